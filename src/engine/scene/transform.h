@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/base/affine.h"
+
+namespace sv {
+
+class Node;
+
+/// Where a node is. Plain names are in world space, `local` ones in the parent's; angles are degrees.
+class Transform {
+ public:
+  explicit Transform(Node& owner) : owner(owner) {}
+  Transform(const Transform&) = delete;
+
+  Vec2 localPosition() const { return local.position; }
+  float localRotation() const { return local.rotation; }
+  Vec2 localScale() const { return local.scale; }
+  /// The turn about the vertical axis: 90 shows the edge and 180 the mirror image.
+  float flip() const { return local.flip; }
+
+  void SetLocalPosition(Vec2 position) { Change(local.position, position); }
+  void SetLocalRotation(float degrees) { Change(local.rotation, degrees); }
+  void SetLocalScale(Vec2 scale) { Change(local.scale, scale); }
+  void SetLocalScale(float scale) { Change(local.scale, Vec2(scale)); }
+  void SetFlip(float degrees) { Change(local.flip, degrees); }
+  void CopyLocal(const Transform& other) { Change(local, other.local); }
+
+  Vec2 position() const { return world().matrix.origin; }
+  /// Not wrapped into any range.
+  float rotation() const { return world().rotation; }
+  /// The product of the scales above; exact unless an unevenly scaled parent has a turned child.
+  Vec2 scale() const { return world().scale; }
+  const Affine& matrix() const { return world().matrix; }
+  Vec2 right() const { return Direction(rotation()); }
+  Vec2 up() const { return Perpendicular(right()); }
+
+  void SetPosition(Vec2 position);
+  void SetRotation(float degrees);
+  void SetScale(Vec2 scale);
+  void SetPose(Vec2 position, float degrees);
+  void SetRight(Vec2 direction) { SetRotation(AngleOf(direction)); }
+  void Translate(Vec2 worldOffset) { SetPosition(position() + worldOffset); }
+  void Rotate(float degrees) { SetLocalRotation(local.rotation + degrees); }
+
+  Vec2 ToWorld(Vec2 localPoint) const { return matrix().Point(localPoint); }
+  Vec2 ToLocal(Vec2 worldPoint) const { return matrix().Inverse().Point(worldPoint); }
+
+  /// Differs from its last reading whenever this node or one above it has moved since.
+  uint32_t revision() const { return world().revision; }
+
+ private:
+  friend class Node;
+
+  struct Local {
+    Vec2 position{0};
+    float rotation = 0;
+    Vec2 scale{1};
+    float flip = 0;
+
+    bool operator==(const Local&) const = default;
+  };
+
+  struct World {
+    bool isMirrored() const { return scale.x * scale.y < 0; }
+
+    Affine matrix;
+    float rotation = 0;
+    Vec2 scale{1};
+    uint32_t revision = 0;
+  };
+
+  template <class T>
+  void Change(T& value, const T& next) {
+    if (value == next) return;
+    value = next;
+    if (!isStale) Invalidate();
+  }
+
+  const World& world() const {
+    if (isStale) Refresh();
+    return cached;
+  }
+
+  const World& parentWorld() const;
+  void Invalidate();
+  void Refresh() const;
+
+  Node& owner;
+  Local local;
+  mutable World cached;
+  /// Below a stale transform all are stale.
+  mutable bool isStale = true;
+};
+
+}  // namespace sv
