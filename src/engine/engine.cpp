@@ -3,8 +3,13 @@
 #include "engine/base/global.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
+#include "engine/device/application.h"
+#include "engine/input/input.h"
+#include "engine/net/http.h"
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/prefs.h"
 
 namespace sv {
 namespace {
@@ -19,16 +24,35 @@ struct FrameWork {
 Engine::Engine(const EngineOptions& options) {
   Random::Seed(options.seed);
   Time::SetWallClock(options.now);
+  if (options.dataFolder.empty()) return;
+  try {
+    DataFolder::Open(options.dataFolder);
+    Prefs::Open();
+  } catch (...) {
+    detail::DestroyGlobals();
+    throw;
+  }
 }
 
 Engine::~Engine() {
+  Shutdown();
+  detail::DestroyGlobals();
+}
+
+void Engine::Shutdown() {
+  if (std::exchange(isShutDown, true)) return;
+  Application::Quit();
+  Application::quitting().Raise();
   Scenes::DestroyEverything();
   detail::Strand::StopAll();
-  detail::DestroyGlobals();
+  Prefs::Flush();
 }
 
 void Engine::Frame(double realSeconds) {
   Time::BeginFrame(realSeconds);
+  Input::BeginFrame();
+  Application::BeginFrame();
+  Http::BeginFrame();
   RunPosted();
 
   LifeCycle::RunStarts();

@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/base/event.h"
 
 namespace sv {
 
 struct EngineOptions {
+  /// Where the player's files are. Without one nothing is loaded or stored.
+  std::string dataFolder;
   uint64_t seed = 0;
   /// Where the wall clock starts, in seconds since 1970.
   double now = 0;
@@ -17,12 +20,15 @@ struct EngineOptions {
 /// and every `Global`. There is one at a time.
 class Engine {
  public:
+  /// Throws, with a message meant for the player, when the data folder cannot be used.
   explicit Engine(const EngineOptions& options);
   Engine(const Engine&) = delete;
   ~Engine();
 
   /// Runs one frame, `realSeconds` after the last.
   void Frame(double realSeconds);
+  /// Quits the game: says so, destroys the scene and stores the preferences. The destructor does it if nobody has.
+  void Shutdown();
 
   /// Runs the callback at the start of the next frame. Main thread only.
   static void Post(std::function<void()> callback);
@@ -32,6 +38,8 @@ class Engine {
  private:
   static void RunPosted();
   static void RunSteps();
+
+  bool isShutDown = false;
 };
 
 }  // namespace sv

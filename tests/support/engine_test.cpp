@@ -1,15 +1,37 @@
 #include "support/engine_test.h"
 
+#include <filesystem>
+
 #include "engine/base/strings.h"
 
 namespace sv {
 
-EngineTest::EngineTest() {
-  engine.emplace(EngineOptions{.seed = 1, .now = START_TIME});
-  Log::SetOutputEnabled(false);
+EngineTest::EngineTest() : dataFolder(std::filesystem::temp_directory_path() / "scarvale-test-XXXXXX") {
+  if (!mkdtemp(dataFolder.data())) throw std::runtime_error("cannot make a data folder");
+  Launch(START_TIME);
 }
 
-EngineTest::~EngineTest() { EXPECT_EQ(Faults::count(), expectedFaults); }
+EngineTest::~EngineTest() {
+  if (engine) engine->Shutdown();
+  EXPECT_EQ(earlierFaults + (engine ? Faults::count() : 0), expectedFaults);
+  engine.reset();
+  std::filesystem::remove_all(dataFolder);
+}
+
+void EngineTest::Launch(double now) {
+  Log::SetOutputEnabled(false);
+  engine.emplace(EngineOptions{.dataFolder = dataFolder, .seed = 1, .now = now});
+}
+
+void EngineTest::Relaunch() {
+  const double now = engine ? Time::wallClock() : START_TIME;
+  if (engine) {
+    engine->Shutdown();
+    earlierFaults += Faults::count();
+    engine.reset();
+  }
+  Launch(now);
+}
 
 void EngineTest::RunFrames(int count) {
   for (int i = 0; i < count; ++i) engine->Frame(FRAME_SECONDS);

@@ -9,7 +9,8 @@
 
 namespace sv {
 
-/// A test with a freshly launched engine, the real content and an empty scene. It fails on any fault it did not expect.
+/// A test with a freshly launched engine, the real content, an empty scene and a data folder of its own. It fails on
+/// any fault it did not expect.
 class EngineTest : public testing::Test {
  protected:
   static constexpr double FRAME_SECONDS = 1.0 / 60;
@@ -18,6 +19,9 @@ class EngineTest : public testing::Test {
 
   EngineTest();
   ~EngineTest() override;
+
+  /// Quits the game and launches it again on the same data folder, with the wall clock where it stood.
+  void Relaunch();
 
   void RunFrames(int count = 1);
   void RunSeconds(double seconds);
@@ -30,6 +34,10 @@ class EngineTest : public testing::Test {
   std::optional<Engine> engine;
 
  private:
+  void Launch(double now);
+
+  std::string dataFolder;
+  int earlierFaults = 0;
   int spawnCount = 0;
 };
 

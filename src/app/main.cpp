@@ -1,0 +1,61 @@
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "app/frame_pacer.h"
+#include "engine/device/application.h"
+#include "engine/device/application_settings.h"
+#include "engine/device/window.h"
+#include "engine/engine.h"
+#include "engine/net/network.h"
+#include "engine/prelude.h"
+#include "engine/storage/data_folder.h"
+
+namespace sv {
+namespace {
+
+double SystemTime() {
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+void Play(const std::string& dataFolder, const std::string& serverUrl) {
+  Engine engine({.dataFolder = dataFolder, .seed = std::random_device()(), .now = SystemTime()});
+  Network::SetServerUrl(serverUrl);
+  Window window;
+  Scenes::Load(ApplicationSettings::Get().firstScene);
+
+  FramePacer pacer;
+  while (!Application::isQuitting()) {
+    const int target = Application::targetFrameRate();
+    const double seconds = pacer.AwaitFrame(target > 0 ? target : window.refreshRate());
+    window.PollEvents();
+    // The player may have set the clock, and a sleeping machine does not count its frames.
+    Time::SetWallClock(SystemTime() - seconds);
+    engine.Frame(seconds);
+    window.Present();
+    while (Application::isAsleep() && !Application::isQuitting()) window.AwaitEvent();
+  }
+  engine.Shutdown();
+}
+
+}  // namespace
+}  // namespace sv
+
+int main(int argc, char** argv) {
+  std::string dataFolder = sv::DataFolder::DefaultPath();
+  std::string serverUrl;
+  CLI::App arguments("Roll an armed boulder downhill, through the zombies and ahead of the avalanche.", "scarvale");
+  arguments.set_version_flag("--version", fmt::format("Scarvale {}", sv::Application::version()));
+  arguments.add_option("--data-dir", dataFolder, "Where the saved game is kept")
+      ->type_name("DIR")
+      ->capture_default_str();
+  arguments.add_option("--server", serverUrl, "A scarvale-server to play online with")->type_name("URL");
+  CLI11_PARSE(arguments, argc, argv);
+
+  try {
+    sv::Play(dataFolder, serverUrl);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

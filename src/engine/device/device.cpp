@@ -1,0 +1,82 @@
+#include "engine/device/device.h"
+
+#include <ctime>
+#include <optional>
+#include <random>
+
+#include "engine/base/global.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/base/strings.h"
+#include "engine/storage/data_folder.h"
+
+namespace sv {
+namespace {
+
+constexpr std::string_view ID_FILE = "device-id";
+constexpr size_t ID_LENGTH = 32;
+
+struct DeviceState {
+  std::string language = "en";
+  std::string uniqueId;
+  std::optional<uint64_t> idSeed;
+  std::unique_ptr<Desktop> desktop = std::make_unique<Desktop>();
+};
+
+DeviceState& state() { return Global<DeviceState>(); }
+
+std::string MakeId() {
+  std::random_device entropy;
+  RandomStream seeded(state().idSeed.value_or(0));
+  std::string id;
+  while (id.size() < ID_LENGTH) id += fmt::format("{:08x}", state().idSeed ? seeded.Next() : entropy());
+  return id;
+}
+
+bool IsId(std::string_view text) { return text.size() == ID_LENGTH && Trim(text, "0123456789abcdef").empty(); }
+
+}  // namespace
+
+const std::string& Device::language() { return state().language; }
+
+void Device::SetLocale(std::string_view locale) {
+  const std::string code = ToLower(locale.substr(0, locale.find_first_of("_-.@:")));
+  state().language = code.size() == 2 || code.size() == 3 ? code : "en";
+}
+
+const std::string& Device::uniqueId() {
+  std::string& id = state().uniqueId;
+  if (id.empty()) id = DataFolder::Read(ID_FILE).value_or("");
+  if (!IsId(id)) {
+    id = MakeId();
+    DataFolder::Write(ID_FILE, id);
+  }
+  return id;
+}
+
+void Device::SeedUniqueId(uint64_t seed) { state().idSeed = seed; }
+
+int Device::UtcOffsetAt(int64_t epochSeconds) {
+  const std::time_t moment = epochSeconds;
+  std::tm local{};
+  return localtime_r(&moment, &local) ? static_cast<int>(local.tm_gmtoff) : 0;
+}
+
+std::string Device::clipboard() { return state().desktop->clipboard(); }
+void Device::SetClipboard(const std::string& text) { state().desktop->SetClipboard(text); }
+
+bool Device::OpenAddress(const std::string& address) {
+  // Addresses also come from the server, and the system's handler would as soon run a local file.
+  if (!address.starts_with("https://") && !address.starts_with("http://") && !address.starts_with("mailto:")) {
+    Log::Warning("[Device] Not a web address: {}", address);
+    return false;
+  }
+  Log::Info("[Device] Opening {}", address);
+  const bool isOpened = state().desktop->Open(address);
+  if (!isOpened) Log::Warning("[Device] Nothing could open {}", address);
+  return isOpened;
+}
+
+void Device::SetDesktop(std::unique_ptr<Desktop> desktop) { state().desktop = std::move(desktop); }
+
+}  // namespace sv

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace sv {
+
+/// What the game asks of the desktop around it. This one keeps its clipboard to itself and opens nothing, which suits
+/// the driver and tests; the window brings the real one.
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+
+  virtual std::string clipboard() const { return copied; }
+  virtual void SetClipboard(const std::string& text) { copied = text; }
+  virtual bool Open(const std::string& /*address*/) { return true; }
+
+ private:
+  std::string copied;
+};
+
+/// The machine that the game runs on.
+class Device {
+ public:
+  /// The player's language as a lower-case ISO 639 code; "en" unless told otherwise.
+  static const std::string& language();
+  /// Takes a locale name such as "pt_BR.UTF-8" or "ar". One that names no language ("C", "") gives "en".
+  static void SetLocale(std::string_view locale);
+
+  /// 32 hex digits that stay the same for one data folder, even when the preferences are wiped.
+  static const std::string& uniqueId();
+  /// Makes an id that has yet to be made depend on this number alone.
+  static void SeedUniqueId(uint64_t seed);
+
+  /// Seconds by which local time is ahead of UTC at that moment.
+  static int UtcOffsetAt(int64_t epochSeconds);
+
+  static std::string clipboard();
+  static void SetClipboard(const std::string& text);
+
+  /// Hands an http, https or mailto address to the system, and logs it. Anything else is refused with a warning.
+  static bool OpenAddress(const std::string& address);
+
+  static void SetDesktop(std::unique_ptr<Desktop> desktop);
+};
+
+}  // namespace sv
