@@ -2,6 +2,7 @@
 #include <random>
 
 #include "app/frame_pacer.h"
+#include "engine/audio/audio.h"
 #include "engine/device/application.h"
 #include "engine/device/application_settings.h"
 #include "engine/device/window.h"
@@ -21,6 +22,7 @@ void Play(const std::string& dataFolder, const std::string& serverUrl) {
   Engine engine({.dataFolder = dataFolder, .seed = std::random_device()(), .now = SystemTime()});
   Network::SetServerUrl(serverUrl);
   Window window;
+  Audio::OpenDevice();
   Scenes::Load(ApplicationSettings::Get().firstScene);
 
   FramePacer pacer;

@@ -2,6 +2,7 @@
 
 #include "command.h"
 #include "driver.h"
+#include "engine/audio/audio.h"
 #include "engine/device/application.h"
 #include "engine/device/device.h"
 #include "engine/prelude.h"
@@ -90,6 +91,9 @@ const Command LOG("log", [](Driver&, Arguments&, Json& answer) {
     answer["lines"].push_back(recent[i].text);
   }
   answer["sounds"] = Json::array();
+  for (const StartedSound& sound : Audio::TakeStarted()) {
+    answer["sounds"].push_back({{"name", sound.clip.name()}, {"pitch", sound.pitch}});
+  }
 });
 
 const Command STATS("stats", [](Driver& driver, Arguments&, Json& answer) { driver.stats().Report(answer); });
