@@ -1,4 +1,4 @@
-// Bakes the templates and assets that have changed, then loads every one as the game would.
+// Bakes the texts, and the templates and assets that have changed, then loads every one as the game would.
 
 #include <cctype>
 #include <filesystem>
@@ -7,15 +7,26 @@
 #include <sstream>
 
 #include "engine/prelude.h"
+#include "text_table.h"
+#include "ui/localization/files/file_controller.h"
 
 namespace sv {
 namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view TEXTS_FOLDER = "Texts";
+
 /// Folders in lower case (art, audio ...) hold the sources of the other bakers.
 bool IsResource(const fs::path& relative) {
-  return relative.extension() == ".yaml" && std::isupper(static_cast<unsigned char>(relative.string()[0]));
+  return relative.extension() == ".yaml" && std::isupper(static_cast<unsigned char>(relative.string()[0])) &&
+         *relative.begin() != TEXTS_FOLDER;
+}
+
+void BakeTexts(const fs::path& sources) {
+  const TextTable table = TextTable::Read(sources / TEXTS_FOLDER);
+  table.Write(FileController::GetResourcesFilePath());
+  if (Faults::count() == 0) table.CheckSources(sources.parent_path() / "src");
 }
 
 void Bake(const fs::path& source, const fs::path& target, const std::string& name) {
@@ -54,6 +65,7 @@ int main(int argc, char** argv) {
     fmt::print(stderr, "usage: scarvale-content CONTENT_FOLDER\n");
     return 2;
   }
+  sv::BakeTexts(argv[1]);
   sv::BakeAll(argv[1], sv::Content::folder() + "/data");
   if (sv::Faults::count() == 0) sv::Content::CheckAll();
   const bool isSound = sv::Faults::count() == 0;

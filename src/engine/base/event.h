@@ -39,6 +39,8 @@ class Event {
   }
 
   void Clear() { listeners.reset(); }
+  /// May still count one whose owner has been destroyed.
+  bool hasListeners() const { return listeners && !listeners->empty(); }
 
   void Raise(Args... args) const {
     const auto snapshot = listeners;

@@ -37,6 +37,14 @@ Component* FindComponent(const Node& node, const ComponentType& type, int ordina
   return nullptr;
 }
 
+/// A lone value stands for the component's first field.
+void ReadComponent(Component& component, const Data& data, const FieldScope& scope) {
+  const Fields fields = Fields::Of(component);
+  if (data.isScalar() && !fields.list.empty()) return fields.list[0].type->read(fields.list[0].value, data, scope);
+  if (const Data* enabled = data.Find("enabled")) component.SetEnabled(enabled->AsBool());
+  fields.Read(data, scope, {"enabled"});
+}
+
 }  // namespace
 
 std::unique_ptr<Node> TemplateBuilder::BuildTree(const Data& document, std::string_view name) {
@@ -48,8 +56,7 @@ std::unique_ptr<Node> TemplateBuilder::BuildTree(const Data& document, std::stri
 void TemplateBuilder::ReadAllFields(Node& root) {
   for (const auto& [component, data] : pending) {
     Faults::Guard(nullptr, [&, component = component, data = data] {
-      if (const Data* enabled = data->Find("enabled")) component->SetEnabled(enabled->AsBool());
-      ReadFields(*component, *data, {&root, &component->node()}, {"enabled"});
+      ReadComponent(*component, *data, {&root, &component->node()});
     });
   }
 }

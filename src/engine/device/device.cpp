@@ -39,6 +39,18 @@ bool IsId(std::string_view text) { return text.size() == ID_LENGTH && Trim(text,
 
 const std::string& Device::language() { return state().language; }
 
+std::string_view Device::languageName() {
+  constexpr std::pair<std::string_view, std::string_view> NAMES[] = {
+      {"ar", "Arabic"},     {"de", "German"},  {"en", "English"},    {"es", "Spanish"},
+      {"fr", "French"},     {"hi", "Hindi"},   {"id", "Indonesian"}, {"it", "Italian"},
+      {"ja", "Japanese"},   {"ko", "Korean"},  {"nl", "Dutch"},      {"pl", "Polish"},
+      {"pt", "Portuguese"}, {"ru", "Russian"}, {"tr", "Turkish"},    {"zh", "Chinese"}};
+  for (const auto& [code, name] : NAMES) {
+    if (code == language()) return name;
+  }
+  return "Unknown";
+}
+
 void Device::SetLocale(std::string_view locale) {
   const std::string code = ToLower(locale.substr(0, locale.find_first_of("_-.@:")));
   state().language = code.size() == 2 || code.size() == 3 ? code : "en";

@@ -24,6 +24,8 @@ class Device {
  public:
   /// The player's language as a lower-case ISO 639 code; "en" unless told otherwise.
   static const std::string& language();
+  /// The same as English spells it, such as "German"; "Unknown" for a less common one.
+  static std::string_view languageName();
   /// Takes a locale name such as "pt_BR.UTF-8" or "ar". One that names no language ("C", "") gives "en".
   static void SetLocale(std::string_view locale);
 
