@@ -6,6 +6,7 @@
 #include "engine/device/application.h"
 #include "engine/input/input.h"
 #include "engine/net/http.h"
+#include "engine/render/rendering.h"
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/data_folder.h"
@@ -63,6 +64,7 @@ void Engine::Frame(double realSeconds) {
   detail::Strand::ResumeDue(ResumePoint::AfterUpdate);
 
   LifeCycle::RunLateUpdates();
+  Rendering::BuildFrame();
 
   detail::Strand::ResumeDue(ResumePoint::EndOfFrame);
   frameEnding().Raise();

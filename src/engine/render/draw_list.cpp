@@ -1,0 +1,182 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/render/texture.h"
+
+namespace sv {
+namespace {
+
+// Without a GPU the cost of a frame is its pixels, so this share of the screen is worth a draw call of its own if
+// that keeps it on the plain shader.
+constexpr float LARGE_SHARE = 0.2f;
+
+uint8_t ToByte(float value) { return static_cast<uint8_t>(std::max(0.0f, std::min(value, 1.0f)) * 255 + 0.5f); }
+
+std::array<uint8_t, 4> ToBytes(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+int FindSlot(const DrawList::Batch& batch, const Texture& texture) {
+  int slot = 0;
+  while (slot < batch.textureCount && batch.textures[slot].get() != &texture) ++slot;
+  return slot;
+}
+
+}  // namespace
+
+void DrawList::Reset(Vec2 screenSize, Color background, Vec2 renderScale) {
+  screen = screenSize;
+  backgroundColor = background;
+  scale = renderScale;
+  worldToScreen = {};
+  state = {.clip = {Vec2(0), screenSize}};
+  outerClips.clear();
+  masks.clear();
+  vertexList.clear();
+  indexList.clear();
+  batchList.clear();
+}
+
+Rect DrawList::VisibleArea(const Affine& frame) const { return (worldToScreen * frame).Inverse().Bounds(state.clip); }
+
+void DrawList::AddQuad(const Texture& texture, const Affine& frame, const Rect& rect, const Rect& uv,
+                       const Paint& paint) {
+  const Affine toScreen = worldToScreen * frame;
+  const Vec2 start = toScreen.Point(rect.min), across = toScreen.x * rect.width(), up = toScreen.y * rect.height();
+  const Rect bounds = Rect{start, start}.Including(start + across).Including(start + up).Including(start + across + up);
+  Vertex corner;
+  if (!Admit(texture, bounds, paint, corner)) return;
+
+  const auto first = static_cast<uint32_t>(vertexList.size());
+  const auto addCorner = [&](Vec2 position, Vec2 cornerUv) {
+    Vertex& vertex = vertexList.emplace_back(corner);
+    vertex.position = position;
+    vertex.uv = cornerUv;
+  };
+  // Each corner from its own coordinates, so that quads with a common edge meet without a crack.
+  addCorner(start, uv.min);
+  addCorner(toScreen.Point({rect.max.x, rect.min.y}), {uv.max.x, uv.min.y});
+  addCorner(toScreen.Point(rect.max), uv.max);
+  addCorner(toScreen.Point({rect.min.x, rect.max.y}), {uv.min.x, uv.max.y});
+  AddTriangle(first, first + 1, first + 2);
+  AddTriangle(first, first + 2, first + 3);
+}
+
+void DrawList::AddMesh(const Texture& texture, const Affine& frame, std::span<const MeshVertex> mesh,
+                       std::span<const int> triangles, const Paint& paint) {
+  const auto first = static_cast<uint32_t>(vertexList.size());
+  if (!AddVertices(texture, frame, mesh, paint)) return;
+  for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    AddTriangle(first + triangles[i], first + triangles[i + 1], first + triangles[i + 2]);
+  }
+}
+
+void DrawList::AddStrip(const Texture& texture, const Affine& frame, std::span<const MeshVertex> strip,
+                        const Paint& paint) {
+  const auto first = static_cast<uint32_t>(vertexList.size());
+  if (!AddVertices(texture, frame, strip, paint)) return;
+  for (uint32_t i = first; i + 2 < vertexList.size(); ++i) AddTriangle(i, i + 1, i + 2);
+}
+
+void DrawList::AddFan(const Texture& texture, const Affine& frame, std::span<const MeshVertex> fan,
+                      const Paint& paint) {
+  const auto first = static_cast<uint32_t>(vertexList.size());
+  if (!AddVertices(texture, frame, fan, paint)) return;
+  for (uint32_t i = first + 1; i + 1 < vertexList.size(); ++i) AddTriangle(first, i, i + 1);
+}
+
+void DrawList::PushClip(const Affine& frame, const Rect& rect) {
+  outerClips.push_back(state.clip);
+  state.clip = state.clip.Intersection((worldToScreen * frame).Bounds(rect));
+}
+
+void DrawList::PopClip() {
+  if (outerClips.empty()) return;
+  state.clip = outerClips.back();
+  outerClips.pop_back();
+}
+
+void DrawList::BeginMask() {
+  masks.push_back({batchList.size(), batchList.size(), state.stencil});
+  state.isMasked = true;
+  state.pass = Pass::RaiseStencil;
+}
+
+void DrawList::EndMask(bool showsInside) {
+  if (masks.empty()) return;
+  masks.back().endBatch = batchList.size();
+  state.pass = Pass::Paint;
+  if (showsInside) ++state.stencil;
+}
+
+void DrawList::PopMask() {
+  if (masks.empty()) return;
+  const Mask mask = masks.back();
+  masks.pop_back();
+  state.isMasked = !masks.empty();
+  state.stencil = mask.outerStencil;
+  // The mask's own triangles, drawn again, take it out of the stencil.
+  for (size_t i = mask.firstBatch; i < mask.endBatch; ++i) {
+    Batch undo = batchList[i];
+    undo.state.pass = Pass::LowerStencil;
+    undo.state.stencil = mask.outerStencil + 1;
+    batchList.push_back(std::move(undo));
+  }
+}
+
+bool DrawList::Admit(const Texture& texture, const Rect& bounds, const Paint& paint, Vertex& corner) {
+  const Rect visible = bounds.Intersection(state.clip);
+  const float area = visible.width() * visible.height();
+  if (visible.isEmpty() || !std::isfinite(area) || paint.tint.a <= 0) return false;
+
+  const bool isField = texture.format() == Texture::Format::DistanceField;
+  const bool isPlain = !isField && paint.flash.a <= 0 && paint.greyscale <= 0 && state.pass == Pass::Paint;
+  if (batchList.empty() || !CanJoin(batchList.back(), texture, isPlain, area)) {
+    batchList.push_back({.state = state, .firstIndex = static_cast<uint32_t>(indexList.size())});
+  }
+  Batch& batch = batchList.back();
+  const int slot = FindSlot(batch, texture);
+  if (slot == batch.textureCount) batch.textures[batch.textureCount++] = texture.shared_from_this();
+  batch.isPlain = batch.isPlain && isPlain && slot == 0;
+  batch.area += area;
+
+  corner.tint = ToBytes(paint.tint);
+  corner.overlay = ToBytes(isField ? paint.outline : paint.flash);
+  corner.textureSlot = static_cast<uint8_t>(slot);
+  corner.greyscale = ToByte(paint.greyscale);
+  corner.coverage = paint.isAdditive ? 0 : 255;
+  corner.fieldEdge = isField ? std::max<uint8_t>(ToByte(0.5f - paint.outlineWidth), 1) : 0;
+  return true;
+}
+
+bool DrawList::CanJoin(const Batch& batch, const Texture& texture, bool isPlain, float area) const {
+  const int slot = FindSlot(batch, texture);
+  if (batch.state != state || slot == TEXTURES_PER_BATCH) return false;
+  if (batch.isPlain && isPlain && slot == 0) return true;
+  const float large = screen.x * screen.y * LARGE_SHARE;
+  return !(batch.isPlain && batch.area > large) && !(isPlain && area > large);
+}
+
+bool DrawList::AddVertices(const Texture& texture, const Affine& frame, std::span<const MeshVertex> mesh,
+                           const Paint& paint) {
+  if (mesh.size() < 3) return false;
+  Rect bounds{mesh[0].position, mesh[0].position};
+  for (const MeshVertex& vertex : mesh) bounds = bounds.Including(vertex.position);
+  const Affine toScreen = worldToScreen * frame;
+  Vertex corner;
+  if (!Admit(texture, toScreen.Bounds(bounds), paint, corner)) return false;
+
+  for (const MeshVertex& vertex : mesh) {
+    corner.position = toScreen.Point(vertex.position);
+    corner.uv = vertex.uv;
+    corner.tint = ToBytes(vertex.color * paint.tint);
+    vertexList.push_back(corner);
+  }
+  return true;
+}
+
+void DrawList::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
+  indexList.push_back(a);
+  indexList.push_back(b);
+  indexList.push_back(c);
+  batchList.back().indexCount += 3;
+}
+
+}  // namespace sv

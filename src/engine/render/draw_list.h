@@ -1,0 +1,153 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/base/affine.h"
+#include "engine/base/color.h"
+
+namespace sv {
+
+class Texture;
+
+/// How a shape is coloured. Any mix of paints can share a draw call.
+struct Paint {
+  /// Multiplies the texture.
+  Color tint;
+  /// Covers the picture by its alpha and keeps the silhouette: opaque white is a full hit flash.
+  Color flash = Color::Clear();
+  /// From 0, full colour, to 1. Applied before the tint.
+  float greyscale = 0;
+  /// Adds light instead of covering what is behind.
+  bool isAdditive = false;
+
+  /// For a distance field, in place of the flash: a rim round the shape, faded along with it by the tint's alpha.
+  Color outline = Color::Clear();
+  /// How far out the rim reaches, in the field's values: 0 is the shape's edge, 0.5 where the field runs out.
+  float outlineWidth = 0;
+};
+
+struct MeshVertex {
+  Vec2 position;
+  Vec2 uv;
+  /// Multiplies the paint's tint.
+  Color color;
+};
+
+/// One frame's picture: triangles in painting order, gathered into as few draw calls as their textures, clips and masks
+/// allow. Building it needs no GL context, and allocates nothing once it has grown to a frame's size.
+///
+/// Every shape is given in a local `frame` that maps it into the world, and the view maps the world to screen pixels
+/// (y up, from the bottom left). Shapes that are off screen, clipped away or fully transparent are dropped.
+class DrawList {
+ public:
+  static constexpr int TEXTURES_PER_BATCH = 6;
+
+  /// Starts an empty picture whose view is the screen itself. A render scale below 1 has it painted with fewer pixels
+  /// and then enlarged.
+  void Reset(Vec2 screenSize, Color background, Vec2 renderScale = Vec2(1));
+
+  Vec2 screenSize() const { return screen; }
+  const Affine& view() const { return worldToScreen; }
+  void SetView(const Affine& view) { worldToScreen = view; }
+  /// The part of a frame that can show through the screen and the clips, for drawing only some of something large.
+  Rect VisibleArea(const Affine& frame) const;
+
+  /// `uv.min` goes to `rect.min` and `uv.max` to `rect.max`, as `Texture::Uv` and `Sprite::uv` give them.
+  void AddQuad(const Texture& texture, const Affine& frame, const Rect& rect, const Rect& uv, const Paint& paint);
+  /// Three indices a triangle, wound either way.
+  void AddMesh(const Texture& texture, const Affine& frame, std::span<const MeshVertex> mesh,
+               std::span<const int> triangles, const Paint& paint);
+  /// A ribbon: the vertices come in pairs, one from each side.
+  void AddStrip(const Texture& texture, const Affine& frame, std::span<const MeshVertex> strip, const Paint& paint);
+  /// A polygon all of which can be seen from its first vertex.
+  void AddFan(const Texture& texture, const Affine& frame, std::span<const MeshVertex> fan, const Paint& paint);
+
+  /// Until `PopClip`, draws only inside the upright screen rectangle around this one. Clips nest.
+  void PushClip(const Affine& frame, const Rect& rect);
+  void PopClip();
+
+  /// Shapes added from here to `EndMask` are not shown. They form a mask wherever they are at least half opaque.
+  void BeginMask();
+  /// Until `PopMask`, draws only inside the mask, or only outside. Masks nest, but not within an outside one.
+  void EndMask(bool showsInside = true);
+  void PopMask();
+
+  int drawCallCount() const { return static_cast<int>(batchList.size()); }
+
+  // What follows is for the painter.
+
+  struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+    std::array<uint8_t, 4> tint;
+    /// The flash, or a distance field's outline.
+    std::array<uint8_t, 4> overlay;
+    uint8_t textureSlot;
+    uint8_t greyscale;
+    /// 0 for additive, otherwise 255.
+    uint8_t coverage;
+    /// The field value at the outline's outer edge; 0 for a colour texture.
+    uint8_t fieldEdge;
+  };
+
+  enum class Pass { Paint, RaiseStencil, LowerStencil };
+
+  struct State {
+    Rect clip;
+    bool isMasked = false;
+    /// While masked, only pixels with this stencil value are touched.
+    int stencil = 0;
+    Pass pass = Pass::Paint;
+
+    bool operator==(const State&) const = default;
+  };
+
+  /// One draw call.
+  struct Batch {
+    State state;
+    std::array<std::shared_ptr<const Texture>, TEXTURES_PER_BATCH> textures;
+    int textureCount = 0;
+    /// One colour texture, only tinted: such a batch gets a much cheaper shader.
+    bool isPlain = true;
+    /// Roughly how many pixels it covers.
+    float area = 0;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+  };
+
+  Color background() const { return backgroundColor; }
+  Vec2 renderScale() const { return scale; }
+  std::span<const Vertex> vertices() const { return vertexList; }
+  std::span<const uint32_t> indices() const { return indexList; }
+  std::span<const Batch> batches() const { return batchList; }
+
+ private:
+  struct Mask {
+    size_t firstBatch;
+    size_t endBatch;
+    int outerStencil;
+  };
+
+  /// Finds a batch for a shape with these screen bounds and gives the vertex that its corners start from; false when
+  /// the shape cannot be seen.
+  bool Admit(const Texture& texture, const Rect& bounds, const Paint& paint, Vertex& corner);
+  bool CanJoin(const Batch& batch, const Texture& texture, bool isPlain, float area) const;
+  bool AddVertices(const Texture& texture, const Affine& frame, std::span<const MeshVertex> mesh, const Paint& paint);
+  void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
+
+  Vec2 screen{0};
+  Color backgroundColor;
+  Vec2 scale{1};
+  Affine worldToScreen;
+  State state;
+  std::vector<Rect> outerClips;
+  std::vector<Mask> masks;
+  std::vector<Vertex> vertexList;
+  std::vector<uint32_t> indexList;
+  std::vector<Batch> batchList;
+};
+
+}  // namespace sv

@@ -1,0 +1,67 @@
+#include "engine/render/gl/offscreen_painter.h"
+
+#define EGL_NO_X11
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GLES3/gl3.h>
+
+#include <stdexcept>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/gl_framebuffer.h"
+#include "engine/render/gl/gl_painter.h"
+
+namespace sv {
+namespace {
+
+class HeadlessContext {
+ public:
+  HeadlessContext() : display(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) {
+    const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+    if (eglInitialize(display, nullptr, nullptr) && eglBindAPI(EGL_OPENGL_ES_API)) {
+      context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
+    }
+    if (context == EGL_NO_CONTEXT) throw std::runtime_error("No OpenGL ES 3 driver was found to draw off screen with");
+    MakeCurrent();
+  }
+  HeadlessContext(const HeadlessContext&) = delete;
+  ~HeadlessContext() {
+    eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    eglDestroyContext(display, context);
+  }
+
+  void MakeCurrent() const { eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context); }
+
+ private:
+  EGLDisplay display;
+  EGLContext context = EGL_NO_CONTEXT;
+};
+
+}  // namespace
+
+struct OffscreenPainter::Resources {
+  HeadlessContext context;
+  GlFramebuffer framebuffer;
+  GlPainter painter;
+};
+
+OffscreenPainter::OffscreenPainter() : gl(std::make_unique<Resources>()) {}
+
+OffscreenPainter::~OffscreenPainter() { gl->context.MakeCurrent(); }
+
+Bitmap OffscreenPainter::Paint(const DrawList& list) {
+  const int width = std::max(1, RoundToInt(list.screenSize().x)), height = std::max(1, RoundToInt(list.screenSize().y));
+  gl->context.MakeCurrent();
+  gl->framebuffer.Bind(width, height);
+  gl->painter.Paint(list, width, height);
+
+  Bitmap bitmap(width, height);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  // GL hands the bottom row over first.
+  for (int y = 0; y < height / 2; ++y) {
+    std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + width, &bitmap.At(0, height - 1 - y));
+  }
+  return bitmap;
+}
+
+}  // namespace sv

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/base/rect.h"
+#include "engine/scene/component.h"
+
+namespace sv {
+
+class DrawList;
+
+/// From back to front.
+enum class SortingLayer { Sky, Backdrop, Scenery, Ground, Default, Effects, Foreground, UI };
+
+/// Which side of the `SpriteMask`s a renderer shows on.
+enum class Masking { None, Inside, Outside };
+
+/// Something that cameras draw: by sorting layer, then by order, then in the order they first woke.
+/// A subclass that overrides `Describe`, `OnEnable`, `OnDisable` or `OnReparented` calls this class's as well.
+class Renderer : public Component {
+ public:
+  static constexpr int ORDER = ENGINE_ORDER;
+
+  void Describe(Fields& fields) override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnReparented() override;
+
+  /// Adds the picture to a list whose view is already set. It must change nothing that the game can see.
+  virtual void Draw(DrawList& list) = 0;
+  /// False saves the sorting and drawing of what cannot reach into this part of the world.
+  virtual bool MayShowIn(const Rect& /*area*/) { return true; }
+  /// An overlay is drawn once, after all cameras, with the world measured in screen pixels.
+  virtual bool isOverlay() const { return false; }
+
+  SortingLayer sortingLayer() const { return _sortingLayer; }
+  void SetSortingLayer(SortingLayer layer) { _sortingLayer = layer; }
+  int sortingOrder() const { return _order; }
+  void SetSortingOrder(int order) { _order = order; }
+  Masking masking() const { return _masking; }
+  /// A lower key is drawn earlier. No two are equal.
+  uint64_t sortingKey() const;
+
+  /// For a host that walks its tree: draws those of its members that sit on this node.
+  void DrawMembersOn(const Node& place, DrawList& list);
+
+ protected:
+  /// What becomes of the renderers on this node and below it.
+  enum class Role {
+    /// Nothing: they are sorted with all others.
+    Single,
+    /// They are its `members`, for it to draw.
+    Group,
+    /// The same, and it is never a member itself. For a canvas.
+    Host,
+  };
+
+  explicit Renderer(Role role = Role::Single, SortingLayer layer = SortingLayer::Default)
+      : _sortingLayer(layer), role(role) {}
+
+  Roster<Renderer>& members() { return memberRoster; }
+
+ private:
+  void Reseat();
+  Renderer* FindContainer() const;
+
+  SortingLayer _sortingLayer;
+  int _order = 0;
+  Masking _masking = Masking::None;
+
+  Role role;
+  uint32_t serial = 0;
+  Roster<Renderer>* roster = nullptr;
+  RosterSeat seat;
+  Roster<Renderer> memberRoster;
+};
+
+}  // namespace sv
