@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <utility>
+
 namespace sv {
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, Format format) {
@@ -14,6 +16,16 @@ std::shared_ptr<Texture> Texture::FromAtlasPage(std::string file, int width, int
   texture->isRepeatedX = repeatsX;
   texture->isRepeatedY = repeatsY;
   return texture;
+}
+
+std::span<const uint8_t> Texture::pixels() const {
+  if (pendingFill) std::exchange(pendingFill, nullptr)(bytes);
+  return bytes;
+}
+
+void Texture::EditPixelsWhenNeeded(std::function<void(std::span<uint8_t>)> fill) {
+  pendingFill = std::move(fill);
+  ++editCount;
 }
 
 Rect Texture::Uv(float left, float top, float width, float height) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -36,12 +37,15 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// Empty unless this is an atlas page.
   const std::string& file() const { return pageFile; }
   /// Tightly packed rows. Empty for an atlas page.
-  std::span<const uint8_t> pixels() const { return bytes; }
+  std::span<const uint8_t> pixels() const;
   /// The same for writing. Call it anew for each change.
   std::span<uint8_t> EditPixels() {
     ++editCount;
     return bytes;
   }
+  /// For pixels that are costly to make: `fill` writes them all once they are read, unless a later call replaces it
+  /// first.
+  void EditPixelsWhenNeeded(std::function<void(std::span<uint8_t>)> fill);
   uint32_t revision() const { return editCount; }
 
   /// The texture coordinates that show a block of pixels upright; `left` and `top` count from the top left.
@@ -56,7 +60,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   bool isRepeatedX = false;
   bool isRepeatedY = false;
   std::string pageFile;
-  std::vector<uint8_t> bytes;
+  mutable std::vector<uint8_t> bytes;
+  mutable std::function<void(std::span<uint8_t>)> pendingFill;
   uint32_t editCount = 0;
 };
 
