@@ -1,0 +1,75 @@
+#include "engine/text/text_block.h"
+
+#include "engine/content/fields.h"
+#include "engine/render/draw_list.h"
+#include "engine/text/font.h"
+#include "engine/text/text_material.h"
+#include "engine/text/text_painter.h"
+#include "engine/text/text_settings.h"
+
+namespace sv {
+
+void TextBlock::DescribeText(Fields& fields) {
+  fields("text", wanted.text);
+  fields("font", wanted.font);
+  fields("material", _material);
+  fields("fontSize", options.fontSize);
+  fields("shrinkTo", options.shrinkTo);
+  fields("wrap", options.wrap);
+  fields("align", options.align);
+  fields("verticalAlign", options.verticalAlign);
+  fields("lineSpacing", options.lineSpacing);
+  fields("characterSpacing", wanted.options.characterSpacing);
+  fields("bold", _bold);
+  fields("rightToLeft", wanted.options.isRightToLeft);
+  fields("richText", wanted.options.readsTags);
+}
+
+std::string TextBlock::visibleText() const { return wanted.options.readsTags ? RichText::StripTags(text()) : text(); }
+
+const Font& TextBlock::font() const { return wanted.font ? *wanted.font : *TextSettings::Get().font; }
+
+const TextMaterial& TextBlock::material() const { return _material ? *_material : *TextSettings::Get().material; }
+
+Vec2 TextBlock::Measure(float maxWidth) {
+  shapedText();
+  std::optional<Measurement>& known = measurements[maxWidth == UNLIMITED];
+  if (!known || known->options != options || known->maxWidth != maxWidth) {
+    known = {options, maxWidth, TextLayout::Measure(shaped, options, maxWidth)};
+  }
+  return known->size;
+}
+
+TextLayout& TextBlock::layout() {
+  shapedText();
+  return arrangedFor == std::pair(options, textBox()) ? arranged : RebuildLayout();
+}
+
+TextLayout& TextBlock::RebuildLayout() {
+  arranged.Arrange(shapedText(), options, textBox());
+  arrangedFor = {options, textBox()};
+  layoutChanged.Raise();
+  return arranged;
+}
+
+int TextBlock::LinkAt(Vec2 screenPoint) {
+  const Vec2 point = ScreenToText(screenPoint);
+  return textBox().isEmpty() || textBox().Contains(point) ? layout().LinkAt(point) : -1;
+}
+
+void TextBlock::DrawText(DrawList& list, const Paint& paint) {
+  const auto characters = layout().characters();
+  TextPainter(list, textFrame(), shaped, _bold).Draw(characters, material(), paint.tint, paint.greyscale);
+}
+
+const ShapedText& TextBlock::shapedText() {
+  if (wanted != shapedSource) {
+    shaped.Shape(wanted.text, font(), wanted.options);
+    shapedSource = wanted;
+    measurements = {};
+    arrangedFor.reset();
+  }
+  return shaped;
+}
+
+}  // namespace sv
