@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/animation/tween.h"
 #include "engine/base/global.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
@@ -62,6 +63,7 @@ void Engine::Frame(double realSeconds) {
 
   LifeCycle::RunUpdates();
   detail::Strand::ResumeDue(ResumePoint::AfterUpdate);
+  Tweens::Advance();
 
   LifeCycle::RunLateUpdates();
   Rendering::BuildFrame();
