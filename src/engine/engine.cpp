@@ -12,6 +12,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout/layout.h"
+#include "engine/ui/pointer/pointers.h"
 
 namespace sv {
 namespace {
@@ -58,6 +61,7 @@ void Engine::Frame(double realSeconds) {
   RunPosted();
 
   LifeCycle::RunStarts();
+  Pointers::Dispatch();
 
   RunSteps();
 
@@ -66,6 +70,8 @@ void Engine::Frame(double realSeconds) {
   Tweens::Advance();
 
   LifeCycle::RunLateUpdates();
+  Canvas::FitAll();
+  Layout::UpdateAll();
   Rendering::BuildFrame();
 
   detail::Strand::ResumeDue(ResumePoint::EndOfFrame);

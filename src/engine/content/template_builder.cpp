@@ -88,7 +88,7 @@ void TemplateBuilder::ApplyProperty(Node& node, const Data& property) {
   } else if (key == "layer") {
     node.SetLayer(Read<Layer>(property));
   } else if (key == "position") {
-    node.transform().SetLocalPosition(Read<Vec2>(property));
+    node.transform().SetAnchoredPosition(Read<Vec2>(property));
   } else if (key == "rotation") {
     node.transform().SetLocalRotation(property.AsFloat());
   } else if (key == "scale") {

@@ -78,6 +78,10 @@ Component& Node::AddComponent(const ComponentType& type) {
   component.owner = this;
   component.ownerTransform = &place;
   component.type = &type;
+  if (auto* anchoring = dynamic_cast<Anchoring*>(&component)) {
+    place.anchor = anchoring;
+    place.Invalidate();
+  }
   if (isActive) LifeCycle::Reconcile(component);
   return component;
 }
@@ -132,6 +136,10 @@ std::unique_ptr<Node> Node::Detach() {
 }
 
 void Node::DeleteComponent(Component& component) {
+  if (dynamic_cast<Anchoring*>(&component)) {
+    place.anchor = nullptr;
+    place.Invalidate();
+  }
   std::erase_if(ownComponents, [&](const auto& owned) { return owned.get() == &component; });
 }
 

@@ -38,8 +38,10 @@ void Transform::Refresh() const {
   const World& parent = parentWorld();
   const Vec2 right = local.rotation == 0 ? Vec2(1, 0) : Direction(local.rotation);
   const float squeeze = local.flip == 0 ? 1 : std::cos(local.flip * DEG_TO_RAD);
+  cached.anchorPoint = anchor ? anchor->ResolveAnchor() : Vec2(0);
+  const Vec2 origin = local.position + cached.anchorPoint;
   cached.matrix =
-      parent.matrix * Affine{right * (local.scale.x * squeeze), Perpendicular(right) * local.scale.y, local.position};
+      parent.matrix * Affine{right * (local.scale.x * squeeze), Perpendicular(right) * local.scale.y, origin};
   cached.rotation = parent.isMirrored() ? parent.rotation - local.rotation : parent.rotation + local.rotation;
   cached.scale = parent.scale * local.scale;
   ++cached.revision;

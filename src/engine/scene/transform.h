@@ -6,24 +6,41 @@ namespace sv {
 
 class Node;
 
+/// A component that ties its node to a point of the parent other than the origin, as a `RectTransform` does.
+class Anchoring {
+ public:
+  /// That point, in the parent's space. Asked again after each `Transform::Invalidate`.
+  virtual Vec2 ResolveAnchor() const = 0;
+
+ protected:
+  ~Anchoring() = default;
+};
+
 /// Where a node is. Plain names are in world space, `local` ones in the parent's; angles are degrees.
 class Transform {
  public:
   explicit Transform(Node& owner) : owner(owner) {}
   Transform(const Transform&) = delete;
 
-  Vec2 localPosition() const { return local.position; }
+  Vec2 localPosition() const { return anchor ? local.position + world().anchorPoint : local.position; }
   float localRotation() const { return local.rotation; }
   Vec2 localScale() const { return local.scale; }
   /// The turn about the vertical axis: 90 shows the edge and 180 the mirror image.
   float flip() const { return local.flip; }
 
-  void SetLocalPosition(Vec2 position) { Change(local.position, position); }
+  void SetLocalPosition(Vec2 position) { Change(local.position, anchor ? position - world().anchorPoint : position); }
   void SetLocalRotation(float degrees) { Change(local.rotation, degrees); }
   void SetLocalScale(Vec2 scale) { Change(local.scale, scale); }
   void SetLocalScale(float scale) { Change(local.scale, Vec2(scale)); }
   void SetFlip(float degrees) { Change(local.flip, degrees); }
   void CopyLocal(const Transform& other) { Change(local, other.local); }
+
+  /// The authored `position`: from the node's anchor if it has one, otherwise the same as the local position.
+  Vec2 anchoredPosition() const { return local.position; }
+  void SetAnchoredPosition(Vec2 position) { Change(local.position, position); }
+  Anchoring* anchoring() const { return anchor; }
+  /// For an `Anchoring` whose answer has changed.
+  void Invalidate();
 
   Vec2 position() const { return world().matrix.origin; }
   /// Not wrapped into any range.
@@ -64,6 +81,7 @@ class Transform {
     bool isMirrored() const { return scale.x * scale.y < 0; }
 
     Affine matrix;
+    Vec2 anchorPoint{0};
     float rotation = 0;
     Vec2 scale{1};
     uint32_t revision = 0;
@@ -82,10 +100,10 @@ class Transform {
   }
 
   const World& parentWorld() const;
-  void Invalidate();
   void Refresh() const;
 
   Node& owner;
+  Anchoring* anchor = nullptr;
   Local local;
   mutable World cached;
   /// Below a stale transform all are stale.
