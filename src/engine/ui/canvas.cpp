@@ -3,6 +3,8 @@
 #include "engine/base/global.h"
 #include "engine/content/fields.h"
 #include "engine/device/display.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas_painter.h"
 #include "engine/ui/canvas_scaler.h"
 
 namespace sv {
@@ -17,25 +19,39 @@ struct Canvases {
 
 SV_COMPONENT(Canvas);
 
-void Canvas::Describe(Fields& fields) { fields("sortingOrder", _sortingOrder); }
+void Canvas::Describe(Fields& fields) {
+  Renderer::Describe(fields);
+  fields("mode", _mode);
+  fields("camera", _camera);
+}
 
 void Canvas::OnEnable() {
+  Renderer::OnEnable();
   rectTransform().parts.canvas = this;
-  Global<Canvases>().live.Add(*this, seat);
+  Global<Canvases>().live.Add(*this, liveSeat);
   FitToScreen();
 }
 
 void Canvas::OnDisable() {
+  Renderer::OnDisable();
   rectTransform().parts.canvas = nullptr;
-  Global<Canvases>().live.Remove(seat);
+  Global<Canvases>().live.Remove(liveSeat);
+}
+
+void Canvas::Draw(DrawList& list) {
+  if (root().enabled()) PaintCanvas(*this, list);
 }
 
 const std::vector<Canvas*>& Canvas::InPaintingOrder() {
   Canvases& canvases = Global<Canvases>();
   canvases.sorted.clear();
-  canvases.live.ForEach([&](Canvas& canvas) { canvases.sorted.push_back(&canvas); });
-  std::ranges::sort(canvases.sorted, {},
-                    [](const Canvas* canvas) { return std::pair(canvas->_sortingOrder, canvas->seat.index); });
+  canvases.live.ForEach([&](Canvas& canvas) {
+    if (canvas.root().enabled()) canvases.sorted.push_back(&canvas);
+  });
+  std::ranges::sort(canvases.sorted, {}, [](const Canvas* canvas) {
+    const Camera* camera = canvas->camera();
+    return std::pair(camera ? camera->depth() : UNLIMITED, canvas->sortingKey());
+  });
   return canvases.sorted;
 }
 
@@ -48,13 +64,36 @@ const Canvas& Canvas::root() const {
   return outer ? outer->root() : *this;
 }
 
+void Canvas::SetMode(CanvasMode mode) {
+  _mode = mode;
+  FitToScreen();
+}
+
+Camera* Canvas::camera() const {
+  const Canvas& top = root();
+  if (top._mode == CanvasMode::Overlay) return nullptr;
+  return top._camera ? top._camera.get() : Camera::main();
+}
+
+void Canvas::SetCamera(Camera* camera) {
+  _camera = camera;
+  FitToScreen();
+}
+
+Affine Canvas::worldToScreen() const {
+  if (mode() != CanvasMode::World) return root().fittedView;
+  return camera() ? camera()->WorldToScreenMatrix() : Affine{};
+}
+
 void Canvas::FitToScreen() {
-  if (&root() != this) return;
+  if (_mode == CanvasMode::World || &root() != this) return;
   const auto* scaler = node().GetComponent<CanvasScaler>();
   pixelScale = scaler ? scaler->ScaleFor(Display::size()) : 1;
   rectTransform().SetSize(Display::size() / pixelScale);
-  transform().SetPose(Display::size() * rectTransform().pivot(), 0);
-  transform().SetScale(Vec2(pixelScale));
+  const Affine screenToWorld = camera() ? camera()->ScreenToWorldMatrix() : Affine{};
+  transform().SetPose(screenToWorld.Point(Display::size() * rectTransform().pivot()), AngleOf(screenToWorld.x));
+  transform().SetScale(Vec2(pixelScale * Length(screenToWorld.x)));
+  fittedView = screenToWorld.Inverse();
 }
 
 }  // namespace sv

@@ -1,0 +1,57 @@
+#include "engine/ui/image.h"
+
+#include "engine/content/fields.h"
+#include "engine/render/texture.h"
+
+namespace sv {
+
+SV_COMPONENT(Image);
+
+void Image::Describe(Fields& fields) {
+  Graphic::Describe(fields);
+  fields("sprite", _sprite);
+  fields("mode", _mode);
+  fields("fill", _fill);
+  fields("fillAmount", _fillAmount);
+  fields("pixelSize", _pixelSize);
+  fields("additive", _additive);
+}
+
+void Image::Draw(DrawList& list, const Paint& inherited) {
+  const Rect area = PaintedArea();
+  if (area.isEmpty()) return;
+  const Affine& frame = transform().matrix();
+  Paint paint = inherited;
+  paint.isAdditive = _additive;
+  if (texture) {
+    const Vec2 size = nativeSize();
+    list.AddQuad(*texture, frame, area, texture->Uv(0, 0, size.x, size.y), paint);
+  } else if (_fillAmount < 1) {
+    DrawFilled(list, _sprite, frame, area, paint, _fill, _fillAmount, _pixelSize);
+  } else if (_mode == ImageMode::Stretch) {
+    DrawSliced(list, _sprite, frame, area, paint, _pixelSize);
+  } else if (_mode == ImageMode::Tile) {
+    DrawTiled(list, _sprite, frame, area, paint, _pixelSize);
+  } else {
+    DrawStretched(list, _sprite, frame, area, paint);
+  }
+}
+
+Rect Image::PaintedArea() const {
+  const Rect& rect = rectTransform().rect();
+  if (_mode != ImageMode::Fit && _mode != ImageMode::Cover) return rect;
+  const Vec2 native = nativeSize();
+  if (native.x <= 0 || native.y <= 0) return rect;
+  const Vec2 ratio = rect.size() / native;
+  const float scale = _mode == ImageMode::Fit ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y);
+  return Rect::FromCenter(rect.center(), native * scale);
+}
+
+Vec2 Image::nativeSize() const {
+  if (texture) return Vec2(texture->width(), texture->height());
+  return _sprite ? _sprite.size() : Vec2(0);
+}
+
+Vec2 Image::PreferredSize(float) { return nativeSize() * _pixelSize; }
+
+}  // namespace sv
