@@ -50,7 +50,6 @@ bool HasNames(const Node& node, const std::vector<std::string>& names, bool allo
   return wanted == names.rend();
 }
 
-// UI-BEGIN
 std::string OwnText(const Node&) { return {}; }
 std::optional<Rect> BoundsOf(const Node&) { return std::nullopt; }
 bool IsShown(const Node& node) { return node.activeInHierarchy(); }
@@ -60,7 +59,6 @@ Node* NodeAt(Vec2) { return nullptr; }
 std::optional<ScreenItem> ItemOf(Node& node) {
   return BoundsOf(node) ? std::optional(ScreenItem{&node}) : std::nullopt;
 }
-// UI-END
 
 /// Exact tails come before those with steps left out.
 std::vector<Node*> Matches(const std::string& target, Include include) {
