@@ -5,10 +5,13 @@
 #include "engine/audio/audio.h"
 #include "engine/device/application.h"
 #include "engine/device/application_settings.h"
+#include "engine/device/display.h"
 #include "engine/device/window.h"
 #include "engine/engine.h"
 #include "engine/net/network.h"
 #include "engine/prelude.h"
+#include "engine/render/gl/gl_painter.h"
+#include "engine/render/rendering.h"
 #include "engine/storage/data_folder.h"
 
 namespace sv {
@@ -22,6 +25,7 @@ void Play(const std::string& dataFolder, const std::string& serverUrl) {
   Engine engine({.dataFolder = dataFolder, .seed = std::random_device()(), .now = SystemTime()});
   Network::SetServerUrl(serverUrl);
   Window window;
+  GlPainter painter;
   Audio::OpenDevice();
   Scenes::Load(ApplicationSettings::Get().firstScene);
 
@@ -33,6 +37,7 @@ void Play(const std::string& dataFolder, const std::string& serverUrl) {
     // The player may have set the clock, and a sleeping machine does not count its frames.
     Time::SetWallClock(SystemTime() - seconds);
     engine.Frame(seconds);
+    painter.Paint(Rendering::drawList(), Display::width(), Display::height());
     window.Present();
     while (Application::isAsleep() && !Application::isQuitting()) window.AwaitEvent();
   }

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <numeric>
 
+#include "engine/render/draw_list.h"
+#include "engine/render/rendering.h"
 #include "engine/scene/scenes.h"
 
 namespace sv {
@@ -37,6 +39,7 @@ void FrameStats::Measure(const std::function<void()>& frame) {
   const auto start = std::chrono::steady_clock::now();
   frame();
   frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  mostDrawCalls = std::max(mostDrawCalls, Rendering::drawList().drawCallCount());
 }
 
 void FrameStats::Report(Json& answer) {

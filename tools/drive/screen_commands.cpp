@@ -3,7 +3,10 @@
 #include "command.h"
 #include "driver.h"
 #include "engine/base/enum_names.h"
+#include "engine/base/global.h"
 #include "engine/device/display.h"
+#include "engine/render/gl/offscreen_painter.h"
+#include "engine/render/rendering.h"
 #include "engine/scene/node.h"
 #include "hand.h"
 #include "screen.h"
@@ -60,6 +63,11 @@ const Command UI("ui", [](Driver&, Arguments&, Json& answer) {
                                {"tappable", item.tapPoint.has_value()},
                                {"overflows", item.overflows}});
   }
+});
+
+const Command SHOT("shot", [](Driver&, Arguments& arguments, Json&) {
+  const std::string file = Unquoted(arguments.TakeRest("FILE"));
+  Global<OffscreenPainter>().Paint(Rendering::drawList()).SavePng(file);
 });
 
 const Command TAP("tap", [](Driver& driver, Arguments& arguments, Json&) { Hand(driver).Tap(TakePoint(arguments)); });
