@@ -4,8 +4,8 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/font.h"
+#include "engine/text/label.h"
 #include "engine/text/text_material.h"
-#include "engine/text/world_label.h"
 #include "support/engine_test.h"
 #include "ui/localization/files/csv_reader.h"
 #include "ui/localization/files/csv_writer.h"
@@ -135,8 +135,8 @@ TEST_F(LocalizationTest, BothWaysOfShowingLeaveTagsAndReadingOrderAlone) {
   Cache("IDENTIFIERS", {"OFFER"});
   Cache("English", {"<size=75%>café</size> 10\\%"});
   Cache("Arabic", {"<color=#71FF41>خَصم</color> <sprite=1>10\\%"});
-  Node& node = Spawn("{WorldLabel: , LocalizedText: {forceCaps: true}}");
-  const WorldLabel& label = node.RequireComponent<WorldLabel>();
+  Node& node = Spawn("{Label: , LocalizedText: {forceCaps: true}}");
+  const Label& label = node.RequireComponent<Label>();
   node.RequireComponent<LocalizedText>().SetIdentifier("OFFER");
   EXPECT_EQ(SVLocalization::GetTranslation("OFFER"), "<size=75%>café</size> 10%");
   EXPECT_EQ(label.text(), "<size=75%>CAFÉ</size> 10%");
@@ -149,8 +149,8 @@ TEST_F(LocalizationTest, BothWaysOfShowingLeaveTagsAndReadingOrderAlone) {
 }
 
 TEST_F(LocalizationTest, AHiddenLabelCatchesUpWhenItIsShown) {
-  Node& node = Spawn("{WorldLabel: , LocalizedText: TAP_TO_CLOSE}");
-  const WorldLabel& label = node.RequireComponent<WorldLabel>();
+  Node& node = Spawn("{Label: , LocalizedText: TAP_TO_CLOSE}");
+  const Label& label = node.RequireComponent<Label>();
   const std::string english = label.text();
   node.SetActive(false);
   Localization::SetLanguage("Arabic");
@@ -162,7 +162,7 @@ TEST_F(LocalizationTest, AHiddenLabelCatchesUpWhenItIsShown) {
 
 TEST_F(LocalizationTest, AnUnknownIdentifierIsAContentMistake) {
   expectedFaults = 1;
-  Spawn("{WorldLabel: , LocalizedText: TAP_TO_CLOES}");
+  Spawn("{Label: , LocalizedText: TAP_TO_CLOES}");
   EXPECT_TRUE(Logged("no text 'TAP_TO_CLOES'"));
 }
 
@@ -182,9 +182,9 @@ TEST_F(LocalizationTest, TheControllerKeepsToTheLanguagesOnOffer) {
 
 TEST_F(LocalizationTest, ALabelKeepsItsVariantAndGetsItsOwnStyleBack) {
   SpawnController("[en, ar]");
-  const WorldLabel& label =
-      Spawn("{WorldLabel: {material: Fonts/Heavy_Plain, bold: true, characterSpacing: 0.1}, LocalizedFont: Regular}")
-          .RequireComponent<WorldLabel>();
+  const Label& label =
+      Spawn("{Label: {material: Fonts/Heavy_Plain, bold: true, characterSpacing: 0.1}, LocalizedFont: Regular}")
+          .RequireComponent<Label>();
   RunFrames();
   EXPECT_EQ(label.font().assetName(), "Body");
   EXPECT_EQ(label.material().assetName(), "Body_Plain");
