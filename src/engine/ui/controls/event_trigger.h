@@ -7,7 +7,7 @@
 namespace sv {
 
 /// Makes authored calls on pointer events, for something that is held rather than clicked:
-/// `EventTrigger: {onDown: "^.:Press", onUp: "^.:Release"}`.
+/// `EventTrigger: {onDown: "^:Press", onUp: "^:Release"}`.
 class EventTrigger : public Component, public PressHandler, public ClickHandler, public HoverHandler {
  public:
   void Describe(Fields& fields) override;
