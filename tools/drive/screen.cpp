@@ -5,7 +5,14 @@
 #include "arguments.h"
 #include "engine/base/strings.h"
 #include "engine/device/display.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/world_label.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/pointer/find_handler.h"
+#include "engine/ui/pointer/hit_test.h"
+#include "engine/ui/pointer/pointer_handlers.h"
 
 namespace sv {
 namespace {
@@ -50,14 +57,71 @@ bool HasNames(const Node& node, const std::vector<std::string>& names, bool allo
   return wanted == names.rend();
 }
 
-std::string OwnText(const Node&) { return {}; }
-std::optional<Rect> BoundsOf(const Node&) { return std::nullopt; }
-bool IsShown(const Node& node) { return node.activeInHierarchy(); }
-bool TakesTaps(Node&) { return false; }
-std::optional<Vec2> ReachOf(const Node&) { return std::nullopt; }
-Node* NodeAt(Vec2) { return nullptr; }
+/// The node's label, on a canvas or in the world, unless it is switched off or faded out.
+TextBlock* LabelOf(const Node& node) {
+  auto* label = node.GetComponent<TextBlock>();
+  if (auto* graphic = dynamic_cast<Graphic*>(label))
+    return graphic->enabled() && graphic->alpha() > 0 ? label : nullptr;
+  auto* inWorld = dynamic_cast<WorldLabel*>(label);
+  return inWorld && inWorld->enabled() && inWorld->alpha() > 0 ? label : nullptr;
+}
+
+std::string OwnText(const Node& node) {
+  const TextBlock* label = LabelOf(node);
+  return label ? label->visibleText() : "";
+}
+
+/// In the world only a label has a size here; anything else is a point.
+std::optional<Rect> BoundsOf(const Node& node) {
+  if (RectTransform::Of(node)) return HitTest::VisibleBounds(node);
+  if (!Camera::main() || !node.activeInHierarchy()) return std::nullopt;
+  TextBlock* label = LabelOf(node);
+  const Vec2 size = label ? label->Measure() / Sprite::PIXELS_PER_METRE : Vec2(0);
+  const Affine toScreen = Camera::main()->WorldToScreenMatrix() * node.transform().matrix();
+  const Rect bounds = toScreen.Bounds(Rect::FromCenter(Vec2(0), size));
+  return bounds.Overlaps({Vec2(0), Display::size()}) ? std::optional(bounds) : std::nullopt;
+}
+
+std::string FirstTextWithin(const Node& top) {
+  std::string text = OwnText(top);
+  Walk(top, Include::Active, [&](Node& node) {
+    if (text.empty()) text = OwnText(node);
+  });
+  return text;
+}
+
+/// A node that is no part of the interface, such as the boulder, counts as shown while it is active.
+bool IsShown(const Node& node) {
+  if (!node.activeInHierarchy()) return false;
+  if (!RectTransform::Of(node) || HitTest::VisibleBounds(node)) return true;
+  // A holder may have no size of its own.
+  return std::ranges::any_of(node.children(), [](Node* child) { return RectTransform::Of(*child) && IsShown(*child); });
+}
+
+bool HandlesTaps(const Node& node) { return HasHandler<PressHandler>(node) || HasHandler<ClickHandler>(node); }
+/// Itself, or as a part of a control.
+bool TakesTaps(Node& node) { return FindHandler<PressHandler, ClickHandler>(&node) != nullptr; }
+
+/// What lets fingers through, as a label does, is reached when they land in its own panel or in the world.
+std::optional<Vec2> ReachOf(const Node& node) {
+  if (const std::optional<Vec2> point = HitTest::FindTapPoint(node)) return point;
+  const std::optional<Rect> bounds = BoundsOf(node);
+  if (!bounds || HandlesTaps(node)) return std::nullopt;
+  const Node* hit = HitTest::TopmostAt(bounds->center());
+  const bool isClear =
+      !hit || node.IsWithin(*hit) || (hit->parent() == node.parent() && hit->siblingIndex() < node.siblingIndex());
+  return isClear ? std::optional(bounds->center()) : std::nullopt;
+}
+
 std::optional<ScreenItem> ItemOf(Node& node) {
-  return BoundsOf(node) ? std::optional(ScreenItem{&node}) : std::nullopt;
+  const bool isLabel = !OwnText(node).empty();
+  const std::optional<Rect> bounds = isLabel || HandlesTaps(node) ? BoundsOf(node) : std::nullopt;
+  if (!bounds) return std::nullopt;
+  return ScreenItem{.node = &node,
+                    .text = FirstTextWithin(node),
+                    .rect = *bounds,
+                    .tapPoint = HitTest::IsTappable(node) ? HitTest::FindTapPoint(node) : std::nullopt,
+                    .overflows = isLabel && LabelOf(node)->overflows()};
 }
 
 /// Exact tails come before those with steps left out.
@@ -117,14 +181,14 @@ Vec2 Screen::PointOn(const std::string& target) {
   const Node& node = FindNode(target);
   if (!IsShown(node)) throw CommandError(fmt::format("{} is hidden", node.path()));
   const std::optional<Rect> bounds = BoundsOf(node);
-  const Node* cover = bounds ? NodeAt(bounds->center()) : nullptr;
+  const Node* cover = bounds ? HitTest::TopmostAt(bounds->center()) : nullptr;
   throw CommandError(cover ? fmt::format("{} is covered by {}", node.path(), cover->path())
                            : fmt::format("{} takes no touches", node.path()));
 }
 
 Node& Screen::FindNode(const std::string& target) {
   const std::optional<Vec2> point = ParsePoint(target);
-  if (Node* node = point ? NodeAt(*point) : FindShown(target)) return *node;
+  if (Node* node = point ? HitTest::TopmostAt(*point) : FindShown(target)) return *node;
   for (const Include include : {Include::Active, Include::Inactive}) {
     if (const std::vector<Node*> matches = Matches(target, include); !matches.empty()) return *matches.front();
   }
