@@ -4,6 +4,7 @@
 #include "engine/content/fields.h"
 #include "engine/device/display.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/ui/canvas_painter.h"
 #include "engine/ui/canvas_scaler.h"
 
@@ -39,7 +40,12 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::Draw(DrawList& list) {
-  if (root().enabled()) PaintCanvas(*this, list);
+  if (!root().enabled()) return;
+  // A canvas that covers the screen keeps doing so wherever its camera is drawn from.
+  const Affine cameraView = list.view();
+  if (mode() != CanvasMode::World) list.SetView(worldToScreen());
+  PaintCanvas(*this, list);
+  list.SetView(cameraView);
 }
 
 const std::vector<Canvas*>& Canvas::InPaintingOrder() {

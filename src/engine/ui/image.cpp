@@ -26,9 +26,9 @@ void Image::Draw(DrawList& list, const Paint& inherited) {
   if (texture) {
     const Vec2 size = nativeSize();
     list.AddQuad(*texture, frame, area, texture->Uv(0, 0, size.x, size.y), paint);
-  } else if (_fillAmount < 1) {
+  } else if (_fillAmount < 1 && _mode != ImageMode::Bar) {
     DrawFilled(list, _sprite, frame, area, paint, _fill, _fillAmount, _pixelSize);
-  } else if (_mode == ImageMode::Stretch) {
+  } else if (_mode == ImageMode::Stretch || _mode == ImageMode::Bar) {
     DrawSliced(list, _sprite, frame, area, paint, _pixelSize);
   } else if (_mode == ImageMode::Tile) {
     DrawTiled(list, _sprite, frame, area, paint, _pixelSize);
@@ -39,6 +39,7 @@ void Image::Draw(DrawList& list, const Paint& inherited) {
 
 Rect Image::PaintedArea() const {
   const Rect& rect = rectTransform().rect();
+  if (_mode == ImageMode::Bar) return Rect::FromSize(rect.min, rect.size() * Vec2(Clamp01(_fillAmount), 1));
   if (_mode != ImageMode::Fit && _mode != ImageMode::Cover) return rect;
   const Vec2 native = nativeSize();
   if (native.x <= 0 || native.y <= 0) return rect;

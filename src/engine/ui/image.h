@@ -15,6 +15,8 @@ enum class ImageMode {
   /// As small as covers the rectangle, keeping its shape; the rest sticks out.
   Cover,
   Tile,
+  /// Nine-sliced over the left share `fillAmount` of the rectangle, so that both its ends stay round.
+  Bar,
 };
 
 /// Shows a sprite, or without one a plain rectangle of its colour.

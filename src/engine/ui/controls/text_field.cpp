@@ -18,6 +18,23 @@ std::string_view FirstCharacters(std::string_view text, long count) {
   return text.substr(0, end);
 }
 
+/// Characters stand from left to right, so a line that was typed leftwards ends at the first of them.
+bool EndsAtLeft(const TextLayout& layout) {
+  const std::span<const PlacedCharacter> characters = layout.characters();
+  return !characters.empty() && characters.front().glyph > characters.back().glyph;
+}
+
+Vec2 EndOfText(Label& label) {
+  const TextLayout& layout = label.layout();
+  if (layout.lineCount() > 1 && !layout.characters().empty()) {
+    const PlacedCharacter& last = *std::ranges::max_element(layout.characters(), {}, &PlacedCharacter::glyph);
+    const bool isLeftwards = last.glyph != layout.characters().back().glyph;
+    return {last.corners[isLeftwards ? PlacedCharacter::BottomLeft : PlacedCharacter::BottomRight].x,
+            last.baseline + layout.fontSize() / 3};
+  }
+  return {EndsAtLeft(layout) ? layout.bounds().min.x : layout.bounds().max.x, label.rectTransform().rect().center().y};
+}
+
 }  // namespace
 
 SV_COMPONENT(TextField);
@@ -93,20 +110,18 @@ void TextField::Type(std::string_view keys) {
 }
 
 void TextField::Show() {
-  if (_label) _label->SetText(_text);
+  _label->SetText(_text);
+  // Of a text too long to show, the end that is being typed matters most.
+  if (!restingAlign) restingAlign = _label->align();
+  const TextAlign end = EndsAtLeft(_label->layout()) ? TextAlign::Left : TextAlign::Right;
+  _label->SetAlign(_label->overflows() ? end : *restingAlign);
   if (_placeholder) _placeholder->SetActive(_text.empty());
 }
 
 void TextField::ShowCaret() {
   if (!_caret) return;
   _caret->SetActive(hasFocus && Repeat(Time::unscaledTime() - blinkStart, BLINK_SECONDS) < BLINK_SECONDS / 2);
-  if (!_caret->activeSelf()) return;
-  const TextLayout& layout = _label->layout();
-  const std::span<const PlacedCharacter> characters = layout.characters();
-  // Characters stand from left to right, so a text that was typed leftwards ends at the first of them.
-  const bool endsLeft = !characters.empty() && characters.front().glyph > characters.back().glyph;
-  const float x = endsLeft ? layout.bounds().min.x : layout.bounds().max.x;
-  _caret->transform().SetLocalPosition({x, _label->rectTransform().rect().center().y});
+  if (_caret->activeSelf()) _caret->transform().SetLocalPosition(EndOfText(*_label));
 }
 
 }  // namespace sv

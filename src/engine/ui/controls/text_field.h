@@ -6,8 +6,9 @@
 namespace sv {
 
 class Label;
+enum class TextAlign;
 
-/// One line that the player types at its end. A press on it gives it the keyboard; Return, the back key or a press
+/// A text that the player types at its end. A press on it gives it the keyboard; Return, the back key or a press
 /// anywhere else takes that away.
 class TextField : public Control {
  public:
@@ -42,6 +43,7 @@ class TextField : public Control {
   /// Active while the text is empty. Optional, as is the caret, which lies below the label.
   Ref<Node> _placeholder;
   Ref<Node> _caret;
+  std::optional<TextAlign> restingAlign;
   bool hasFocus = false;
   float blinkStart = 0;
 };
