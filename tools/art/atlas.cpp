@@ -6,6 +6,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "baking/output_folder.h"
+
 namespace sv {
 namespace {
 
@@ -14,17 +16,10 @@ constexpr std::string_view BAKER_VERSION = "1";
 /// Keeps neighbours out of a sprite's filtered edge, in the half-size copy too.
 constexpr int MARGIN = 2;
 
-/// FNV-1a. Contents rather than dates, so a checkout or a copied build folder rebakes nothing.
+/// Contents rather than dates, so a checkout or a copied build folder rebakes nothing.
 std::string HashSources(const std::vector<SvgSprite>& sprites) {
-  uint64_t hash = 0xcbf29ce484222325;
-  const auto add = [&](std::string_view text) {
-    for (const unsigned char byte : text) hash = (hash ^ byte) * 0x100000001b3;
-  };
-  add(BAKER_VERSION);
-  for (const SvgSprite& sprite : sprites) {
-    add(sprite.entry.name);
-    add(sprite.text);
-  }
+  uint64_t hash = HashBytes(BAKER_VERSION);
+  for (const SvgSprite& sprite : sprites) hash = HashBytes(sprite.text, HashBytes(sprite.entry.name, hash));
   return fmt::format("{:016x}", hash);
 }
 

@@ -1,14 +1,12 @@
 // Bakes a folder of SVG files into atlases: scarvale-art SOURCE_FOLDER OUTPUT_FOLDER
 #include <fmt/core.h>
 
-#include <atomic>
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
-#include <thread>
 
 #include "atlas.h"
+#include "baking/output_folder.h"
 
 namespace sv {
 namespace {
@@ -26,42 +24,14 @@ std::string AtlasNameOf(const fs::path& sprite) {
 }
 
 std::map<std::string, Atlas> ReadSources(const fs::path& source) {
-  std::set<fs::path> files;
-  for (const fs::path& file : fs::recursive_directory_iterator(source)) {
-    if (file.extension() == ".svg") files.insert(file);
-  }
   std::map<std::string, Atlas> atlases;
-  for (const fs::path& file : files) {
+  for (const fs::path& file : FilesUnder(source, ".svg")) {
     const fs::path name = file.lexically_relative(source).replace_extension();
     Atlas& atlas = atlases[AtlasNameOf(name)];
     atlas.name = AtlasNameOf(name);
-    std::ostringstream text;
-    text << std::ifstream(file).rdbuf();
-    atlas.sprites.push_back({.file = file, .text = text.str(), .entry = {.name = name.generic_string()}});
+    atlas.sprites.push_back({.file = file, .text = ReadBytes(file), .entry = {.name = name.generic_string()}});
   }
   return atlases;
-}
-
-/// Runs `work` on every item, on all cores. Prints what it throws, and answers whether nothing was thrown.
-template <class Item, class Work>
-bool InParallel(const std::vector<Item*>& items, Work work) {
-  std::atomic<size_t> next = 0;
-  std::atomic<bool> isFine = true;
-  const auto drain = [&] {
-    for (size_t i; (i = next++) < items.size();) {
-      try {
-        work(*items[i]);
-      } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        isFine = false;
-      }
-    }
-  };
-  std::vector<std::thread> threads;
-  for (unsigned i = 1; i < std::thread::hardware_concurrency(); ++i) threads.emplace_back(drain);
-  drain();
-  for (std::thread& thread : threads) thread.join();
-  return isFine;
 }
 
 /// Deletes the atlases whose folders are gone, and pages that an atlas no longer has.
@@ -81,7 +51,7 @@ void RemoveLeftovers(const std::map<std::string, Atlas>& atlases, const fs::path
   }
 }
 
-bool Bake(const fs::path& source, const fs::path& output) {
+void Bake(const fs::path& source, const fs::path& output) {
   create_directories(output);
   std::map<std::string, Atlas> atlases = ReadSources(source);
   std::vector<Atlas*> stale;
@@ -91,10 +61,9 @@ bool Bake(const fs::path& source, const fs::path& output) {
     stale.push_back(&atlas);
     for (SvgSprite& sprite : atlas.sprites) sprites.push_back(&sprite);
   }
-  if (!InParallel(sprites, [](SvgSprite& sprite) { sprite.Render(); })) return false;
-  if (!InParallel(stale, [&](Atlas& atlas) { atlas.Write(output); })) return false;
+  InParallel(sprites.size(), [&](size_t i) { sprites[i]->Render(); });
+  InParallel(stale.size(), [&](size_t i) { stale[i]->Write(output); });
   RemoveLeftovers(atlases, output);
-  return true;
 }
 
 }  // namespace
@@ -102,7 +71,7 @@ bool Bake(const fs::path& source, const fs::path& output) {
 
 int main(int argc, char** argv) try {
   if (argc != 3) throw std::runtime_error("usage: scarvale-art SOURCE_FOLDER OUTPUT_FOLDER");
-  return sv::Bake(argv[1], argv[2]) ? 0 : 1;
+  sv::Bake(argv[1], argv[2]);
 } catch (const std::exception& error) {
   fmt::print(stderr, "{}\n", error.what());
   return 1;

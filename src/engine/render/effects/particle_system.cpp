@@ -1,0 +1,196 @@
+#include "engine/render/effects/particle_system.h"
+
+#include "engine/prelude.h"
+#include "engine/render/sprite_shapes.h"
+
+namespace sv {
+namespace {
+
+constexpr float PREWARM_STEP_SECONDS = 0.05f;
+
+struct ParticleSeeds {
+  uint64_t next = 1;
+};
+
+template <class Visit>
+void ForEachSystem(const Node& node, Visit visit) {
+  for (const auto& component : node.components()) {
+    auto* system = dynamic_cast<ParticleSystem*>(component.get());
+    if (system && system->isActiveAndEnabled()) visit(*system);
+  }
+  for (const Node* child : node.children()) ForEachSystem(*child, visit);
+}
+
+}  // namespace
+
+SV_COMPONENT(ParticleSystem);
+
+void ParticleSystem::Describe(Fields& fields) {
+  Renderer::Describe(fields);
+  fields("sprites", _sprites);
+  fields("additive", _additive);
+  fields("color", _color);
+  fields("colorOverLife", _colorOverLife);
+  fields("size", _size);
+  fields("sizeOverLife", _sizeOverLife);
+  fields("lifetime", _lifetime);
+  fields("speed", _speed);
+  fields("rotation", _rotation);
+  fields("spin", _spin);
+  fields("stretch", _stretch);
+  fields("gravity", _gravity);
+  fields("drag", _drag);
+  fields("direction", _direction);
+  fields("spread", _spread);
+  fields("box", _box);
+  fields("radius", _radius);
+  fields("burst", _burst);
+  fields("rate", _rate);
+  fields("ratePerMetre", _ratePerMetre);
+  fields("maxParticles", _maxParticles);
+  fields("delay", _delay);
+  fields("duration", _duration);
+  fields("looping", _looping);
+  fields("prewarm", _prewarm);
+  fields("playOnEnable", _playOnEnable);
+  fields("emitting", _emitting);
+  fields("local", _local);
+  fields("unscaledTime", _unscaledTime);
+  fields("ending", _ending);
+  fields.Action("Play", [this] { Play(); });
+  fields.Action("Stop", [this] { Stop(); });
+}
+
+void ParticleSystem::OnCreate() { random = RandomStream(Global<ParticleSeeds>().next++); }
+
+void ParticleSystem::OnEnable() {
+  Renderer::OnEnable();
+  if (_playOnEnable) Begin();
+}
+
+void ParticleSystem::OnDisable() {
+  Renderer::OnDisable();
+  isRunning = isEndingDue = false;
+  particles.clear();
+}
+
+void ParticleSystem::Play() {
+  ForEachSystem(node(), [](ParticleSystem& system) { system.Begin(); });
+}
+
+void ParticleSystem::Stop() {
+  ForEachSystem(node(), [](ParticleSystem& system) { system.isRunning = false; });
+}
+
+void ParticleSystem::Clear() {
+  ForEachSystem(node(), [](ParticleSystem& system) { system.particles.clear(); });
+}
+
+void ParticleSystem::Emit(int count) {
+  if (!isActiveAndEnabled()) return;
+  for (int i = 0; i < std::min(count, _maxParticles); ++i) Spawn(Vec2(0));
+}
+
+bool ParticleSystem::isAlive() const {
+  bool isAnyAlive = false;
+  ForEachSystem(node(), [&](ParticleSystem& system) { isAnyAlive |= system.isRunning || !system.particles.empty(); });
+  return isAnyAlive;
+}
+
+void ParticleSystem::Begin() {
+  if (isRunning && _looping) return;
+  isRunning = isBurstDue = isEndingDue = true;
+  clock = -_delay;
+  owed = 0;
+  lastPosition.reset();
+}
+
+void ParticleSystem::LateUpdate() {
+  if (isRunning && _prewarm && !lastPosition) {
+    for (float warmed = 0; warmed < _lifetime.y; warmed += PREWARM_STEP_SECONDS) Advance(PREWARM_STEP_SECONDS);
+  }
+  Advance(_unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+  EndIfDone();
+}
+
+void ParticleSystem::Advance(float seconds) {
+  if (!particles.empty()) Move(seconds);
+  if (isRunning) EmitDue(seconds);
+}
+
+void ParticleSystem::Move(float seconds) {
+  const Vec2 down = _local ? Normalized(transform().matrix().Inverse().Vector({0, -1})) : Vec2(0, -1);
+  const Vec2 fall = down * (_gravity * Unit() * seconds);
+  const float slowing = std::exp(-_drag * seconds);
+  for (Particle& particle : particles) {
+    particle.age += seconds;
+    particle.velocity = (particle.velocity + fall) * slowing;
+    particle.position += particle.velocity * seconds;
+    particle.rotation += particle.spin * seconds;
+  }
+  std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+}
+
+void ParticleSystem::EmitDue(float seconds) {
+  const Vec2 position = transform().position();
+  const Vec2 travel = position - std::exchange(lastPosition, position).value_or(position);
+  clock += seconds;
+  if (clock < 0) return;
+
+  if (std::exchange(isBurstDue, false) && _emitting) Emit(_burst);
+  if (_emitting) owed += _rate * std::min(seconds, clock) + _ratePerMetre * Length(travel);
+  const int count = Clamp(FloorToInt(owed), 0, _maxParticles);
+  owed -= std::floor(owed);
+  // Spread along the way it came, or a fast emitter would leave clumps.
+  for (int i = 0; i < count; ++i) Spawn(-travel * (static_cast<float>(count - 1 - i) / count));
+
+  if (clock < _duration) return;
+  clock = Repeat(clock, _duration);
+  isRunning = isBurstDue = _looping;
+}
+
+void ParticleSystem::Spawn(Vec2 worldOffset) {
+  if (particleCount() >= _maxParticles) return;
+  Vec2 position = random.InsideUnitCircle() * _radius;
+  position += Vec2{random.Value() - 0.5f, random.Value() - 0.5f} * _box;
+  Vec2 heading = Direction(_direction + (random.Value() - 0.5f) * _spread);
+  if (!_local) {
+    position = transform().ToWorld(position) + worldOffset;
+    heading = Normalized(transform().matrix().Vector(heading));
+  }
+  particles.push_back({.position = position,
+                       .velocity = heading * (Pick(_speed) * Unit()),
+                       .age = 0,
+                       .lifetime = Pick(_lifetime),
+                       .size = Pick(_size) * Unit(),
+                       .rotation = Pick(_rotation),
+                       .spin = Pick(_spin),
+                       .color = _color.Evaluate(random.Value()),
+                       .sprite = random.Range(0, static_cast<int>(_sprites.size()))});
+}
+
+void ParticleSystem::EndIfDone() {
+  if (!isEndingDue || _ending == Ending::Stay || isRunning || !particles.empty() || isAlive()) return;
+  isEndingDue = false;
+  _ending == Ending::Destroy ? Destroy(node()) : node().SetActive(false);
+}
+
+float ParticleSystem::Unit() const { return _local ? 1 : std::abs(transform().scale().y); }
+
+void ParticleSystem::Draw(DrawList& list) {
+  const Affine space = _local ? transform().matrix() : Affine{};
+  const float stretch = Unit() > 0 ? _stretch / Unit() : 0;
+  for (const Particle& particle : particles) {
+    const Sprite& sprite = particle.sprite < std::ssize(_sprites) ? _sprites[particle.sprite] : Sprite::White();
+    const float life = InverseLerp(0, particle.lifetime, particle.age);
+    const Rect rect = sprite.bounds();
+    const float scale = particle.size * _sizeOverLife.Evaluate(life) / rect.width();
+    const float speed = stretch > 0 ? Length(particle.velocity) : 0;
+    const Vec2 axis = (speed > 0 ? particle.velocity / speed : Direction(particle.rotation)) * scale;
+    const Affine frame{axis * (1 + speed * stretch), Perpendicular(axis), particle.position};
+    const Paint paint{.tint = particle.color * _colorOverLife.Evaluate(life), .isAdditive = _additive};
+    DrawStretched(list, sprite, space * frame, rect, paint);
+  }
+}
+
+}  // namespace sv

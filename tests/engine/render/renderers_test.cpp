@@ -1,0 +1,76 @@
+#include "engine/render/effects/particle_system.h"
+#include "engine/render/rendering.h"
+#include "engine/render/scenery/ground_mesh.h"
+#include "support/engine_test.h"
+
+namespace sv {
+namespace {
+
+using RenderersTest = EngineTest;
+
+TEST_F(RenderersTest, SpritesOfSeveralAtlasesShareADrawCallAndThoseOutOfViewCostNothing) {
+  Spawn("Camera: {}");
+  for (int i = 0; i < 30; ++i) {
+    const char* sprite = std::array{"fx/puff", "world/blocks/wood/crate", "ui/icons/coin"}[i % 3];
+    Spawn(fmt::format("SpriteRenderer: {{sprite: {}}}", sprite), {.position = Vec2(i < 12 ? 0 : 50, 0)});
+  }
+  RunFrames();
+  EXPECT_EQ(Rendering::drawList().drawCallCount(), 1);
+  EXPECT_EQ(Rendering::drawList().vertices().size(), 12u * 4);
+}
+
+TEST_F(RenderersTest, AMissingSpriteIsAContentFault) {
+  expectedFaults = 1;
+  Spawn("SpriteRenderer: {sprite: fx/no_such_thing}");
+  EXPECT_TRUE(Logged("there is no sprite 'fx/no_such_thing'"));
+}
+
+TEST_F(RenderersTest, GroundIsSmoothButNeverOvershootsAndKeepsItsCorners) {
+  const auto& ground = Spawn("GroundMesh: {points: [[0, 0], [10, 0], [30, -10], [40, -10], [40, -10], [45, -5]]}")
+                           .RequireComponent<GroundMesh>();
+  EXPECT_EQ(ground.HeightAt(7), 0);
+  EXPECT_NEAR(ground.HeightAt(20), -5, 0.01f);
+  EXPECT_NEAR(ground.HeightAt(41), -9, 0.001f);
+  const std::vector<Vec2>& line = ground.outline();
+  for (size_t i = 2; line[i].x <= 40; ++i) {
+    EXPECT_LE(line[i].y, line[i - 1].y);
+    EXPECT_LT(std::abs(SignedAngle(line[i - 1] - line[i - 2], line[i] - line[i - 1])), 5);
+  }
+  EXPECT_THROW(Spawn("GroundMesh: {points: [[5, 0], [0, 0]]}").GetComponent<GroundMesh>()->Validate(), ContentError);
+}
+
+TEST_F(RenderersTest, APooledEffectBurstsOnceAndEndsWithItsLastChild) {
+  RandomStream untouched = Random::stream();
+  Node& effect = Spawn(R"(
+ParticleSystem: {burst: 10, lifetime: 0.2, ending: Deactivate}
+children:
+  Smoke:
+    ParticleSystem: {burst: 3, lifetime: 1}
+)");
+  auto& system = effect.RequireComponent<ParticleSystem>();
+  for (int use = 0; use < 2; ++use) {
+    effect.SetActive(true);
+    system.Play();
+    RunFrames(2);
+    EXPECT_EQ(system.particleCount(), 10);
+    RunSeconds(0.5);
+    EXPECT_TRUE(effect.activeSelf());
+    RunSeconds(0.6);
+    EXPECT_FALSE(effect.activeSelf());
+  }
+  EXPECT_EQ(Random::stream().Next(), untouched.Next());
+}
+
+TEST_F(RenderersTest, ALoopKeepsItsRateUntilEmissionIsOff) {
+  auto& system = Spawn("ParticleSystem: {rate: 30, lifetime: 9, looping: true}").RequireComponent<ParticleSystem>();
+  RunSeconds(1);
+  EXPECT_NEAR(system.particleCount(), 30, 1);
+  system.SetEmitting(false);
+  system.Clear();
+  system.Emit(4);
+  RunSeconds(1);
+  EXPECT_EQ(system.particleCount(), 4);
+}
+
+}  // namespace
+}  // namespace sv
