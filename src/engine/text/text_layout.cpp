@@ -16,7 +16,7 @@ constexpr int SHRINK_STEPS = 8;
 
 float Ascent(float lineHeight, float size) { return (lineHeight + Font::CAPITAL_HEIGHT) / 2 * size; }
 float Descent(float lineHeight, float size) { return (lineHeight - Font::CAPITAL_HEIGHT) / 2 * size; }
-float Limit(float length) { return length > 0 ? length * TOLERANCE : UNLIMITED; }
+float Limit(float length) { return length == 0 ? UNLIMITED : length * TOLERANCE; }
 
 /// The end of the longest line from `first` that fits. Spaces hang past the limit.
 int FindLineEnd(std::span<const ShapedText::Glyph> glyphs, int first, int end, float maxEms, bool splitsWords) {

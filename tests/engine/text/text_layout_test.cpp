@@ -79,6 +79,7 @@ TEST_F(TextLayoutTest, WrapsThenShrinksThenOverflows) {
       {"ROLL OVER", {30, 10}, "ROLL|OVER", true, true},
       {"BUY <sprite=0> 500", {80, 60}, "BUY|@500", false, false},
       {"A\n\nB", {0, 0}, "A|B", false, false},
+      {"A", {-10, 20}, "A", true, true},
       {"", {10, 10}, "", false, false},
   };
   for (const auto& expected : cases) {

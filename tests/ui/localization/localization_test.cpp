@@ -148,6 +148,20 @@ TEST_F(LocalizationTest, BothWaysOfShowingLeaveTagsAndReadingOrderAlone) {
   EXPECT_TRUE(label.isRightToLeft());
 }
 
+TEST_F(LocalizationTest, TheFontsHaveEveryCharacterOfEveryText) {
+  const Font& font = Content::Get<Font>("Fonts/Heavy");
+  const Values identifiers = FileController().TryLoad(FileController::IDENTIFIERS_FILE_NAME).value();
+  ShapedText shaped;
+  for (const auto& language : Localization::languages()) {
+    Localization::SetLanguage(language->name);
+    for (const std::string& identifier : identifiers) {
+      shaped.Shape(SVLocalization::GetTranslation(identifier), font, {});
+      const auto isMissing = [](const ShapedText::Glyph& glyph) { return glyph.face && glyph.id == 0; };
+      EXPECT_FALSE(std::ranges::any_of(shaped.glyphs(), isMissing)) << identifier << " in " << language->name;
+    }
+  }
+}
+
 TEST_F(LocalizationTest, AHiddenLabelCatchesUpWhenItIsShown) {
   Node& node = Spawn("{Label: , LocalizedText: TAP_TO_CLOSE}");
   const Label& label = node.RequireComponent<Label>();
