@@ -104,12 +104,12 @@ std::unique_ptr<AnimationTrack> BlendField(const Data& track, Component& owner, 
 
 std::unique_ptr<AnimationTrack> BindProperty(const Data& track, Node& node, std::string_view name) {
   Transform& t = node.transform();
-  const Vec2 position = t.localPosition(), scale = t.localScale();
+  const Vec2 position = t.anchoredPosition(), scale = t.localScale();
   if (name == "x")
-    return Blend(track, node, position.x, [&t](float x) { t.SetLocalPosition({x, t.localPosition().y}); });
+    return Blend(track, node, position.x, [&t](float x) { t.SetAnchoredPosition({x, t.anchoredPosition().y}); });
   if (name == "y")
-    return Blend(track, node, position.y, [&t](float y) { t.SetLocalPosition({t.localPosition().x, y}); });
-  if (name == "position") return Blend(track, node, position, [&t](Vec2 p) { t.SetLocalPosition(p); });
+    return Blend(track, node, position.y, [&t](float y) { t.SetAnchoredPosition({t.anchoredPosition().x, y}); });
+  if (name == "position") return Blend(track, node, position, [&t](Vec2 p) { t.SetAnchoredPosition(p); });
   if (name == "scaleX") return Blend(track, node, scale.x, [&t](float x) { t.SetLocalScale({x, t.localScale().y}); });
   if (name == "scaleY") return Blend(track, node, scale.y, [&t](float y) { t.SetLocalScale({t.localScale().x, y}); });
   if (name == "scale") return Blend(track, node, scale, [&t](Vec2 s) { t.SetLocalScale(s); });
