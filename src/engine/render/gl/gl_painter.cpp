@@ -6,6 +6,7 @@
 #include "engine/render/gl/gl_framebuffer.h"
 #include "engine/render/gl/gl_shader.h"
 #include "engine/render/gl/gl_textures.h"
+#include "engine/render/texture.h"
 
 namespace sv {
 namespace {
@@ -47,11 +48,32 @@ void Apply(const DrawList::State& state, Vec2 pixelsPerUnit) {
   glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : state.pass == Pass::RaiseStencil ? GL_INCR : GL_DECR);
 }
 
+/// Whether a batch of one texture shows any of it at less than half its size.
+bool ShrinksItsTexture(const DrawList& list, const DrawList::Batch& batch) {
+  const float texels = static_cast<float>(batch.textures[0]->width()) * batch.textures[0]->height();
+  const auto indices = list.indices().subspan(batch.firstIndex, batch.indexCount);
+  for (size_t i = 0; i < indices.size(); i += 3) {
+    const auto vertices = list.vertices();
+    const Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
+    const float pixels = std::abs(Cross(b.position - a.position, c.position - a.position));
+    if (std::abs(Cross(b.uv - a.uv, c.uv - a.uv)) * texels > 4 * pixels) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 struct GlPainter::Resources {
   const GlShader& ShaderFor(const DrawList::Batch& batch) const {
     return batch.state.pass != Pass::Paint ? mask : batch.isPlain ? plain : full;
+  }
+
+  void BindTextures(const DrawList::Batch& batch, bool mayShrink) {
+    for (int slot = 0; slot < DrawList::TEXTURES_PER_BATCH; ++slot) {
+      glActiveTexture(GL_TEXTURE0 + slot);
+      // A software driver samples every slot that has a texture, used or not.
+      slot < batch.textureCount ? textures.Bind(batch.textures[slot], mayShrink) : glBindTexture(GL_TEXTURE_2D, 0);
+    }
   }
 
   GlShader plain{GlShader::Kind::Plain};
@@ -107,10 +129,7 @@ void GlPainter::PaintBatches(const DrawList& list, int width, int height) {
   for (const DrawList::Batch& batch : list.batches()) {
     Apply(batch.state, Vec2(width, height) / list.screenSize());
     gl->ShaderFor(batch).Use(list.screenSize());
-    for (int slot = 0; slot < batch.textureCount; ++slot) {
-      glActiveTexture(GL_TEXTURE0 + slot);
-      gl->textures.Bind(batch.textures[slot]);
-    }
+    gl->BindTextures(batch, !batch.isPlain || ShrinksItsTexture(list, batch));
     glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, AsOffset(batch.firstIndex * sizeof(uint32_t)));
   }
   glDisable(GL_SCISSOR_TEST);

@@ -21,8 +21,6 @@ int LevelsOf(const Texture& texture) { return texture.file().empty() ? 1 : 2; }
 void Allocate(const Texture& texture) {
   glTexStorage2D(GL_TEXTURE_2D, LevelsOf(texture), IsField(texture) ? GL_R8 : GL_RGBA8, texture.width(),
                  texture.height());
-  // Every texture is sampled alike: a software driver compiles the shader anew for each mix of settings.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, texture.repeatsX() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, texture.repeatsY() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
@@ -54,7 +52,7 @@ GlTextures::~GlTextures() {
   for (const Copy& copy : copies) glDeleteTextures(1, &copy.name);
 }
 
-void GlTextures::Bind(const std::shared_ptr<const Texture>& texture) {
+void GlTextures::Bind(const std::shared_ptr<const Texture>& texture, bool mayShrink) {
   auto copy = std::ranges::find_if(copies, [&](const Copy& c) { return c.source.lock() == texture; });
   const bool isNew = copy == copies.end();
   if (isNew) {
@@ -64,6 +62,7 @@ void GlTextures::Bind(const std::shared_ptr<const Texture>& texture) {
   glBindTexture(GL_TEXTURE_2D, copy->name);
   if (isNew) Allocate(*texture);
   if (isNew || copy->revision != texture->revision()) Upload(*texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mayShrink ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   copy->revision = texture->revision();
   copy->idleFrames = 0;
 }

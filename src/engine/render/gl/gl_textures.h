@@ -15,8 +15,9 @@ class GlTextures {
   GlTextures(const GlTextures&) = delete;
   ~GlTextures();
 
-  /// Binds to the active unit, uploading first if the texture is new or has changed.
-  void Bind(const std::shared_ptr<const Texture>& texture);
+  /// Binds to the active unit, uploading first if the texture is new or has changed. Without `mayShrink` the
+  /// half-size copy is left out, which nearly halves the cost of a pixel on a software driver.
+  void Bind(const std::shared_ptr<const Texture>& texture, bool mayShrink);
   /// Frees the copies of textures that are gone or have not been painted for a while, such as the last level's theme.
   void EndFrame();
 
