@@ -31,6 +31,7 @@ double ResidentMegabytes() {
   return static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+// TODO(#2): the milliseconds spent in physics steps since the launch.
 double PhysicsMs() { return 0; }
 
 }  // namespace

@@ -40,6 +40,7 @@ Json ToJson(const Data& data) {
 
 std::string HashOfGame() {
   Json game = Json::array();
+  // TODO(#2): add the bodies.
   for (const auto& [key, value] : Prefs::all()) game.push_back({key, ToJson(value)});
   return fmt::format("{:016x}", std::hash<std::string>()(Dump(game)));
 }
