@@ -1,0 +1,8 @@
+#include "ui/popups/modal_info.h"
+
+
+namespace sv {
+
+SV_ASSET(ModalInfo);
+
+}  // namespace sv

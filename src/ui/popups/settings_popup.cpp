@@ -1,0 +1,8 @@
+#include "ui/popups/settings_popup.h"
+
+
+namespace sv {
+
+SV_COMPONENT(SettingsPopup);
+
+}  // namespace sv

@@ -1,0 +1,22 @@
+#include "engine/prelude.h"
+#include "state_reporter.h"
+#include "ui/popups/base_popup.h"
+#include "ui/screens/ui_controller.h"
+
+namespace sv {
+
+namespace {
+
+const StateReporter SCREEN([](Json& state) {
+  const auto* ui = Scenes::Find<UIController>();
+  state["screen"] = EnumName(ui ? ui->currentActiveScreen : ScreenType::None);
+});
+
+const StateReporter POPUPS([](Json& state) {
+  state["popups"] = Json::array();
+  for (const auto* popup : Scenes::FindAll<BasePopup>()) state["popups"].push_back(popup->node().name());
+});
+
+}  // namespace
+
+}  // namespace sv
