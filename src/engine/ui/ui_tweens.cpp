@@ -9,7 +9,8 @@ namespace {
 
 template <class Faded>
 Tweener FadeAlpha(Faded& faded, float alpha, float seconds) {
-  return Tweens::To(faded, [&faded] { return faded.alpha(); }, [&faded](float value) { faded.SetAlpha(value); }, alpha, seconds);
+  return Tweens::To(
+      faded, [&faded] { return faded.alpha(); }, [&faded](float value) { faded.SetAlpha(value); }, alpha, seconds);
 }
 
 Tweener MoveAlong(Node& node, int axis, float end, float seconds) {
@@ -18,7 +19,8 @@ Tweener MoveAlong(Node& node, int axis, float end, float seconds) {
     position[axis] = value;
     node.transform().SetAnchoredPosition(position);
   };
-  return Tweens::To(node, [&node, axis] { return node.transform().anchoredPosition()[axis]; }, set, end, seconds);
+  return Tweens::To(
+      node, [&node, axis] { return node.transform().anchoredPosition()[axis]; }, set, end, seconds);
 }
 
 }  // namespace
@@ -28,15 +30,20 @@ Tweener UiTweens::Fade(Graphic& graphic, float alpha, float seconds) { return Fa
 Tweener UiTweens::Fade(CanvasGroup& group, float alpha, float seconds) { return FadeAlpha(group, alpha, seconds); }
 
 Tweener UiTweens::Tint(Graphic& graphic, const Color& color, float seconds) {
-  return Tweens::To(graphic, [&graphic] { return graphic.color(); }, [&graphic](Color value) { graphic.SetColor(value); }, color, seconds);
+  return Tweens::To(
+      graphic, [&graphic] { return graphic.color(); }, [&graphic](Color value) { graphic.SetColor(value); }, color,
+      seconds);
 }
 
 Tweener UiTweens::Fill(Image& image, float amount, float seconds) {
-  return Tweens::To(image, [&image] { return image.fillAmount(); }, [&image](float value) { image.SetFillAmount(value); }, amount, seconds);
+  return Tweens::To(
+      image, [&image] { return image.fillAmount(); }, [&image](float value) { image.SetFillAmount(value); }, amount,
+      seconds);
 }
 
 Tweener UiTweens::AnchoredMove(Node& node, Vec2 position, float seconds) {
-  return Tweens::To(node, [&node] { return node.transform().anchoredPosition(); },
+  return Tweens::To(
+      node, [&node] { return node.transform().anchoredPosition(); },
       [&node](Vec2 value) { node.transform().SetAnchoredPosition(value); }, position, seconds);
 }
 
@@ -45,7 +52,9 @@ Tweener UiTweens::AnchoredMoveX(Node& node, float x, float seconds) { return Mov
 Tweener UiTweens::AnchoredMoveY(Node& node, float y, float seconds) { return MoveAlong(node, 1, y, seconds); }
 
 Tweener UiTweens::SizeDelta(RectTransform& rect, Vec2 size, float seconds) {
-  return Tweens::To(rect.node(), [&rect] { return rect.sizeDelta(); }, [&rect](Vec2 value) { rect.SetSizeDelta(value); }, size, seconds);
+  return Tweens::To(
+      rect.node(), [&rect] { return rect.sizeDelta(); }, [&rect](Vec2 value) { rect.SetSizeDelta(value); }, size,
+      seconds);
 }
 
 }  // namespace sv

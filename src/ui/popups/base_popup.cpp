@@ -89,7 +89,8 @@ void BasePopup::ClosePopup() {
   }
   if (scaleOnClose() && _popup) {
     Tweens::Complete(*_popup);
-    closeTween = Tweens::Scale(*_popup, 0, ANIM_DURATION).Unscaled().OnComplete([this] { OnHideAnimationComplete(); }, this);
+    closeTween =
+        Tweens::Scale(*_popup, 0, ANIM_DURATION).Unscaled().OnComplete([this] { OnHideAnimationComplete(); }, this);
   }
   if (const auto popups = PopupController::instance(); popups && pushOntoPopupStack()) popups->PopPopupStack();
   if (setPopupVolumeOnOpen()) SoundManager::SetMusicVolume(SoundManager::MUSIC_VOLUME);

@@ -14,7 +14,8 @@ void GenericConfirmationPopup::Describe(Fields& fields) {
   fields("submitText", submitText);
 }
 
-void GenericConfirmationPopup::Show(std::string_view title, std::string_view submitString, std::string_view cancelString, std::function<void(bool)> onCloseChoice) {
+void GenericConfirmationPopup::Show(std::string_view title, std::string_view submitString,
+                                    std::string_view cancelString, std::function<void(bool)> onCloseChoice) {
   titleText->SetText(title);
   cancelText->SetText(cancelString);
   submitText->SetText(submitString);

@@ -13,7 +13,8 @@ class GenericConfirmationPopup : public ConfirmationPopup {
 
   void Describe(Fields& fields) override;
 
-  virtual void Show(std::string_view title, std::string_view submitString, std::string_view cancelString, std::function<void(bool)> onCloseChoice);
+  virtual void Show(std::string_view title, std::string_view submitString, std::string_view cancelString,
+                    std::function<void(bool)> onCloseChoice);
 
  private:
   Ref<Label> titleText, cancelText, submitText;

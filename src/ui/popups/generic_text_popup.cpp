@@ -15,7 +15,8 @@ void GenericTextPopup::Describe(Fields& fields) {
   fields("actionText", actionText);
 }
 
-void GenericTextPopup::Show(std::string_view title, std::string_view description, std::function<void()> onClose, std::optional<std::string> action) {
+void GenericTextPopup::Show(std::string_view title, std::string_view description, std::function<void()> onClose,
+                            std::optional<std::string> action) {
   _onClose = std::move(onClose);
   titleText->SetText(title);
   descriptionText->SetText(description);

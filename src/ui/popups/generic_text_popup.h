@@ -12,7 +12,8 @@ class GenericTextPopup : public BasePopup {
   void Describe(Fields& fields) override;
 
   /// The texts are already translated. Without an `action`, the last line says "tap to close".
-  void Show(std::string_view title, std::string_view description, std::function<void()> onClose = {}, std::optional<std::string> action = std::nullopt);
+  void Show(std::string_view title, std::string_view description, std::function<void()> onClose = {},
+            std::optional<std::string> action = std::nullopt);
   virtual void Hide() { ClosePopup(); }
 
  private:

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace sv {
 
 /// A popup that needs nothing to open, so that an `OpenPopupButton` can open it.

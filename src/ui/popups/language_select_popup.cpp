@@ -36,7 +36,8 @@ void LanguageSelectPopup::SetLanguage(std::string_view language) {
 }
 
 void LanguageSelectPopup::MarkFlags(std::string_view language) {
-  for (const Ref<Image>& flag : _languageFlags) flag->SetSprite(flag->node().name() == language ? enabledFlag : disabledFlag);
+  for (const Ref<Image>& flag : _languageFlags)
+    flag->SetSprite(flag->node().name() == language ? enabledFlag : disabledFlag);
 }
 
 }  // namespace sv

@@ -1,6 +1,5 @@
 #include "ui/popups/modal_info.h"
 
-
 namespace sv {
 
 SV_ASSET(ModalInfo);

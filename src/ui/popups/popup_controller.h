@@ -51,9 +51,11 @@ class PopupController : public Component {
   Event<> EventStackChanged;
 
 // A getter is a template so that only its callers need the popup's header.
-#define SV_POPUP(getter, Class, type) \
-  template <class T = class Class>    \
-  Ref<T> getter() { return GetPopup<T>(PopupType::type); }
+#define SV_POPUP(getter, Class, type)    \
+  template <class T = class Class>       \
+  Ref<T> getter() {                      \
+    return GetPopup<T>(PopupType::type); \
+  }
 
   SV_POPUP(modalPopup, ModalPopup, Modal)
   SV_POPUP(dailyPopup, DailyPopup, DailyReward)

@@ -1,6 +1,5 @@
 #include "ui/popups/popup_type.h"
 
-
 namespace sv {
 
 namespace {

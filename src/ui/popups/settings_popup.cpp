@@ -1,6 +1,5 @@
 #include "ui/popups/settings_popup.h"
 
-
 namespace sv {
 
 SV_COMPONENT(SettingsPopup);

@@ -1,6 +1,5 @@
 #include "ui/popups/simple_popup.h"
 
-
 namespace sv {
 
 SV_COMPONENT(SimplePopup);

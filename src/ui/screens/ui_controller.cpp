@@ -90,7 +90,9 @@ void UIController::SetActiveScreen(Screen screen) {
     ++_numActiveAnimations;
     entry->EventAnimationComplete.Subscribe(this, &UIController::OnScreenAnimationComplete);
     if (entry->type == screen) target = entry;
-    Faults::Guard(entry, [&] { entry == target ? entry->SetActive(_hasSetFirstActive) : entry->SetInactive(_hasSetFirstActive); });
+    Faults::Guard(entry, [&] {
+      entry == target ? entry->SetActive(_hasSetFirstActive) : entry->SetInactive(_hasSetFirstActive);
+    });
   }
   if (target && target->blockInputOnTransition) {
     BlockInput(false, "");

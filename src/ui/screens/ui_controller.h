@@ -54,19 +54,33 @@ class UIController : public Component {
 
   // These are templates so that only their callers need the class's header. Empty when the scene lacks the part.
   template <class T = SagaMapScreen>
-  Ref<T> screenSagaMap() const { return dynamic_cast<T*>(_screenSagaMap.get()); }
+  Ref<T> screenSagaMap() const {
+    return dynamic_cast<T*>(_screenSagaMap.get());
+  }
   template <class T = GarageScreen>
-  Ref<T> screenMainGarage() const { return dynamic_cast<T*>(_screenMainGarage.get()); }
+  Ref<T> screenMainGarage() const {
+    return dynamic_cast<T*>(_screenMainGarage.get());
+  }
   template <class T = GarageScreen>
-  Ref<T> screenEventGarage() const { return dynamic_cast<T*>(_screenEventGarage.get()); }
+  Ref<T> screenEventGarage() const {
+    return dynamic_cast<T*>(_screenEventGarage.get());
+  }
   template <class T = InGameScreen>
-  Ref<T> screenInGame() const { return dynamic_cast<T*>(_screenInGame.get()); }
+  Ref<T> screenInGame() const {
+    return dynamic_cast<T*>(_screenInGame.get());
+  }
   template <class T = ResultsScreen>
-  Ref<T> screenResult() const { return dynamic_cast<T*>(_screenResult.get()); }
+  Ref<T> screenResult() const {
+    return dynamic_cast<T*>(_screenResult.get());
+  }
   template <class T = ContinuePopup>
-  Ref<T> continuePopup() const { return _continuePopup ? _continuePopup->GetComponent<T>() : nullptr; }
+  Ref<T> continuePopup() const {
+    return _continuePopup ? _continuePopup->GetComponent<T>() : nullptr;
+  }
   template <class T = PlayerUIControls>
-  Ref<T> controls() const { return _controls ? _controls->GetComponent<T>() : nullptr; }
+  Ref<T> controls() const {
+    return _controls ? _controls->GetComponent<T>() : nullptr;
+  }
 
   Ref<Node> confettiFx;
   /// At (base booster type - 1).

@@ -13,6 +13,8 @@ void AudioInstanceSoundToggleSync::OnCreate() {
   Apply(SoundManager::isEnabled());
 }
 
-void AudioInstanceSoundToggleSync::Apply(bool isSoundOn) { node().RequireComponent<AudioSource>().SetEnabled(isSoundOn); }
+void AudioInstanceSoundToggleSync::Apply(bool isSoundOn) {
+  node().RequireComponent<AudioSource>().SetEnabled(isSoundOn);
+}
 
 }  // namespace sv

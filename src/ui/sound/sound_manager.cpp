@@ -56,7 +56,7 @@ void SoundManager::OnCreate() {
     source = node().AddComponent<AudioSource>();
     source->SetBypassEffects(true);
   }
-  // CORE-READ
+  // TODO(#3): read the setting.
 }
 
 const SoundManager::AudioItem* SoundManager::FindAudioItem(std::string_view nameItem) const {
@@ -142,7 +142,7 @@ void SoundManager::FollowSlowMotion() {
 }
 
 void SoundManager::FollowGameState(bool forceStart) {
-  // CORE-STATE
+  // TODO(#3): ask the state controller.
   const bool isMenu = wasMenu();
   if (isMenu == wasMenu() && !forceStart) return;
   isMenu ? PlayMusic("menu_music", true) : PlayRandomMusic(true);
@@ -151,7 +151,7 @@ void SoundManager::FollowGameState(bool forceStart) {
 
 void SoundManager::ToggleSounds() {
   const bool isOn = Global<Shared>().isEnabled = !isEnabled();
-  // CORE-WRITE
+  // TODO(#3): store the setting.
   if (!isOn) {
     audioSourceMusic->Stop();
   } else if (audioSourceMusic->clip()) {

@@ -27,7 +27,8 @@ bool MoveTransition::Measure() {
 Vec2 MoveTransition::Displaced(Vec2 viewportOffset, float angle) const {
   Vec2 way = Rotated(viewportOffset * Display::size(), angle);
   if (const Canvas* canvas = Canvas::Of(node())) way = canvas->ScreenToWorld(way) - canvas->ScreenToWorld(Vec2(0));
-  if (const Node* parent = node().parent()) way = parent->transform().ToLocal(way) - parent->transform().ToLocal(Vec2(0));
+  if (const Node* parent = node().parent())
+    way = parent->transform().ToLocal(way) - parent->transform().ToLocal(Vec2(0));
   return restingPosition() + way;
 }
 

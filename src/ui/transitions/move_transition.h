@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/scene/transform.h"
 #include "ui/transitions/object_transition.h"
 
 namespace sv {
