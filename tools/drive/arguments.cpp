@@ -6,8 +6,8 @@
 #include <cmath>
 #include <utility>
 
+#include "core/json.h"
 #include "engine/base/strings.h"
-#include "json.h"
 
 namespace sv {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "arguments.h"
-#include "json.h"
+#include "core/json.h"
 
 namespace sv {
 

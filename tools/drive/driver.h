@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "arguments.h"
+#include "core/json.h"
 #include "frame_stats.h"
-#include "json.h"
 
 namespace sv {
 

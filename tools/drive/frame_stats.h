@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "json.h"
+#include "core/json.h"
 
 namespace sv {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "json.h"
+#include "core/json.h"
 
 namespace sv {
 

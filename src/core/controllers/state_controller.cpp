@@ -1,0 +1,187 @@
+#include "core/controllers/state_controller.h"
+
+#include "core/helpers/deferred_calls.h"
+#include "core/save/save_controller.h"
+#include "engine/animation/tween.h"
+#include "engine/device/application.h"
+#include "engine/prelude.h"
+#include "engine/ui/canvas_group.h"
+
+namespace sv {
+
+SV_COMPONENT(StateController);
+
+namespace {
+
+constexpr int FRAME_RATE = 60;
+constexpr float TITLE_CARD_HOLD_SECONDS = 0.5f;
+constexpr float TITLE_CARD_FADE_SECONDS = 0.5f;
+
+struct LaunchState {
+  bool wasLaunch = true;
+  int numSceneLoads = 0;
+  bool isFirstGame = false;
+  bool didLoseLastGame = false;
+  bool isEventMode = false;
+  bool isDemoMode = false;
+  Event<StateController::State> stateChanged;
+};
+
+LaunchState& launch() { return Global<LaunchState>(); }
+
+}  // namespace
+
+bool StateController::wasLaunch() { return launch().wasLaunch; }
+
+int StateController::numSceneLoads() { return launch().numSceneLoads; }
+
+int StateController::sessionCount() { return SaveController::GetInt(SESSION_COUNT_KEY); }
+
+bool StateController::isFirstGame() { return launch().isFirstGame; }
+
+bool StateController::didLoseLastGame() { return launch().didLoseLastGame; }
+
+void StateController::SetDidLoseLastGame(bool didLose) { launch().didLoseLastGame = didLose; }
+
+bool StateController::isDemoMode() { return launch().isDemoMode; }
+
+void StateController::SetDemoMode(bool isDemoMode) { launch().isDemoMode = isDemoMode; }
+
+bool StateController::isEventMode() { return launch().isEventMode; }
+
+void StateController::SetEventMode(bool isEventMode) {
+  if (std::exchange(launch().isEventMode, isEventMode) == isEventMode) return;
+  // TODO(#4): make the event or the main inventory Inventory's active one.
+
+  // TODO(#4): where there is an EnergyController, switch its active tracker.
+
+  // TODO(#4): where there is a CoinsController, switch its active tracker.
+}
+
+StateController::TutorialState StateController::GetTutorialState() {
+  return static_cast<TutorialState>(
+      SaveController::GetInt(TUTORIAL_STATE_KEY, static_cast<int>(TutorialState::FirstGame)));
+}
+
+void StateController::SetTutorialState(TutorialState state) {
+  SaveController::SetInt(TUTORIAL_STATE_KEY, static_cast<int>(state), SaveLocation::LocalAndCloud);
+}
+
+Event<StateController::State>& StateController::OnStateChange() { return launch().stateChanged; }
+
+void StateController::Describe(Fields& fields) { fields("firstPlayTitleCard", firstPlayTitleCard); }
+
+void StateController::Initialize() {
+  if (wasLaunch()) CountSession();
+  ++launch().numSceneLoads;
+  Time::SetTimeScale(1);
+  Application::SetTargetFrameRate(FRAME_RATE);
+  if (GetTutorialState() == TutorialState::FirstGame) SaveController::DeleteNonEssentialKeysImmediate();
+  SetUpStates();
+  SetDemoMode(SaveController::GetInt(IS_DEMO_MODE_KEY) == 1);
+}
+
+void StateController::Start() {
+  Application::focusChanged().Subscribe(this, &StateController::OnFocusChanged);
+  CallNextFrame(*this, [] { launch().wasLaunch = false; });
+  CallInFrames(*this, PRIMARY_INIT_DELAY, [this] { ChooseRoute(); });
+  // TODO(#4): after SECONDARY_INIT_DELAY frames, call Initialize on this node's MissionTracker.
+}
+
+void StateController::SetGameState(State state) {
+  gameState = state;
+  OnStateChange().Raise(state);
+}
+
+void StateController::CountSession() {
+  SaveController::SetAddInt(SESSION_COUNT_KEY, 1, 0, SaveLocation::LocalAndCloud);
+  Log::Info("[GameController] Session Count: {}", sessionCount());
+}
+
+void StateController::SetUpStates() {
+  const TutorialState tutorial = GetTutorialState();
+  const bool isRestart = false;  // TODO(#4): call LevelController::IsRestart(true).
+  if (isRestart) return SetUpRestart();
+  if (tutorial == TutorialState::FirstGame) return SetUpFirstGame();
+  if (tutorial == TutorialState::FirstLootbox || tutorial == TutorialState::Garage) {
+    // TODO(#6): set forcePlayerToGarage on UIController's screenSagaMap.
+  }
+  SetUpMainMenu();
+}
+
+void StateController::SetUpRestart() {
+  SetGameState(State::GameRunning);
+  SaveController::SetAddInt(NUM_GAMES_KEY, 1, 0, SaveLocation::LocalAndCloud);
+  // TODO(#3): call wholeScreenTransition->Block(true).
+}
+
+void StateController::SetUpFirstGame() {
+  SetGameState(State::GameRunning);
+  // TODO(#9): call controlsText->ShowTutorialMode().
+
+  // TODO(#3): set SoundManager's wasMenu.
+  if (firstPlayTitleCard) firstPlayTitleCard->node().SetActive(true);
+  // TODO(#3): call wholeScreenTransition->Disable().
+}
+
+void StateController::SetUpMainMenu() {
+  SetGameState(State::MainMenu);
+  // TODO(#5): call Boulder::DisablePhysics.
+
+  // TODO(#3): where there is a wholeScreenTransition, call Block(true).
+}
+
+void StateController::ChooseRoute() {
+  if (gameState != State::GameRunning) return StartUI();
+  GetTutorialState() == TutorialState::FirstGame ? StartFirstGame() : StartGame();
+}
+
+void StateController::StartFirstGame() {
+  // TODO(#5): call LevelController::InstantiateLevel(true, true, ...), with this as its callback.
+  OnFirstLevelSpawned();
+}
+
+void StateController::OnFirstLevelSpawned() {
+  launch().isFirstGame = true;
+  // TODO(#3): switch UIController to Screen::InGame.
+  if (firstPlayTitleCard) FadeOutTitleCard();
+}
+
+void StateController::FadeOutTitleCard() {
+  CanvasGroup* card = firstPlayTitleCard.get();
+  Tweens::Value(*card, card->alpha(), 0, TITLE_CARD_FADE_SECONDS, [card](float alpha) { card->SetAlpha(alpha); })
+      .SetDelay(TITLE_CARD_HOLD_SECONDS)
+      .Unscaled()
+      .OnComplete([card] { card->node().SetActive(false); });
+}
+
+void StateController::StartGame() {
+  launch().isFirstGame = false;
+  SaveController::DeleteKey(FREE_BOULDER_UPGRADE_TYPE_KEY);
+  SaveController::DeleteKey(FREE_WEAPON_UPGRADE_WEAPON_KEY);
+  // TODO(#5): call LevelController::InstantiateLevel(false, false, ...), with this as its callback.
+  OnLevelSpawned();
+}
+
+void StateController::OnLevelSpawned() {
+  // TODO(#3): switch UIController to Screen::InGame and unblock wholeScreenTransition, each where there is one.
+}
+
+void StateController::StartUI() {
+  // TODO(#3): where both exist, switch UIController to Screen::SagaMap and unblock wholeScreenTransition.
+}
+
+void StateController::OnFocusChanged(bool hasFocus) {
+  if (hasFocus) {
+    // TODO(#3): call SoundManager::UnmuteAudio if it is muted.
+    return;
+  }
+  if (gameState == State::GameRunning) {
+    // TODO(#3): call Pause on the run screen's PauseButton, if it has one.
+
+    // TODO(#5): but not when the boulder is dead.
+  }
+  // TODO(#3): call SoundManager::MuteAudio.
+}
+
+}  // namespace sv

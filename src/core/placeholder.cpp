@@ -1,1 +1,0 @@
-// TODO(#3): remove once the game has a source file of its own.

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/storage/prefs.h"
+#include "support/engine_test.h"
+
+namespace sv {
+
+/// A test of the real gameplay scene. Prepare a save with `Prefs`, or hand it to `LaunchGame`.
+class GameTest : public EngineTest {
+ protected:
+  /// Opens "Scarvale" as a player who has finished the tutorial, unless the save says otherwise.
+  void LaunchGame(const Prefs::Values& save = {});
+  /// Quits, and launches into "Scarvale" again from what was saved.
+  void RelaunchGame();
+  /// Loads "Scarvale" on the save as it is, as every run does, and runs until the scene's start steps are over.
+  void LoadGameplayScene();
+};
+
+}  // namespace sv
