@@ -1,26 +1,42 @@
 #include "support/game_test.h"
 
 #include "core/controllers/state_controller.h"
+#include "engine/device/application_settings.h"
 
 namespace sv {
+namespace {
+
+constexpr int START_FRAMES = 1 + StateController::SECONDARY_INIT_DELAY;
+/// With the cutscene.
+constexpr double LONGEST_START_SECONDS = 15;
+
+}  // namespace
 
 void GameTest::LaunchGame(const Prefs::Values& save) {
   if (!Prefs::HasKey(StateController::TUTORIAL_STATE_KEY)) {
     Prefs::SetInt(StateController::TUTORIAL_STATE_KEY, static_cast<int>(StateController::TutorialState::Done));
   }
   for (const auto& [key, value] : save) Prefs::Set(key, value);
-  LoadGameplayScene();
+  StartUp();
 }
 
 void GameTest::RelaunchGame() {
   Relaunch();
-  LoadGameplayScene();
+  StartUp();
 }
 
 void GameTest::LoadGameplayScene() {
   Scenes::Load("Scarvale");
-  // One frame ends with the load, and the scene starts in the next.
-  RunFrames(2 + StateController::SECONDARY_INIT_DELAY);
+  RunFrames(1 + START_FRAMES);
+}
+
+void GameTest::StartUp() {
+  Scenes::Load(ApplicationSettings::Get().firstScene);
+  for (int frame = 0; Scenes::activeName() != "Scarvale"; ++frame) {
+    if (frame * FRAME_SECONDS > LONGEST_START_SECONDS) throw std::runtime_error("the game never starts");
+    RunFrames();
+  }
+  RunFrames(START_FRAMES);
 }
 
 }  // namespace sv

@@ -8,12 +8,14 @@ namespace sv {
 /// A test of the real gameplay scene. Prepare a save with `Prefs`, or hand it to `LaunchGame`.
 class GameTest : public EngineTest {
  protected:
-  /// Opens "Scarvale" as a player who has finished the tutorial, unless the save says otherwise.
+  /// Goes through the first scene into "Scarvale", as a player who has finished the tutorial, unless the save says otherwise.
   void LaunchGame(const Prefs::Values& save = {});
   /// Quits, and launches into "Scarvale" again from what was saved.
   void RelaunchGame();
   /// Loads "Scarvale" on the save as it is, as every run does, and runs until the scene's start steps are over.
   void LoadGameplayScene();
+  /// Launches on the save as it is; an empty one sees the cutscene and arrives in the first game.
+  void StartUp();
 };
 
 }  // namespace sv
