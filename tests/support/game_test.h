@@ -8,7 +8,8 @@ namespace sv {
 /// A test of the real gameplay scene. Prepare a save with `Prefs`, or hand it to `LaunchGame`.
 class GameTest : public EngineTest {
  protected:
-  /// Goes through the first scene into "Scarvale", as a player who has finished the tutorial, unless the save says otherwise.
+  /// Goes through the first scene into "Scarvale", as a player who has finished the tutorial, unless the save says
+  /// otherwise.
   void LaunchGame(const Prefs::Values& save = {});
   /// Quits, and launches into "Scarvale" again from what was saved.
   void RelaunchGame();

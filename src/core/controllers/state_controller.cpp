@@ -2,6 +2,7 @@
 
 #include "core/helpers/deferred_calls.h"
 #include "core/save/save_controller.h"
+#include "economy/energy/energy_controller.h"
 #include "engine/animation/tween.h"
 #include "engine/device/application.h"
 #include "engine/prelude.h"
@@ -53,7 +54,9 @@ void StateController::SetEventMode(bool isEventMode) {
   if (std::exchange(launch().isEventMode, isEventMode) == isEventMode) return;
   // TODO(#4): make the event or the main inventory Inventory's active one.
 
-  // TODO(#4): where there is an EnergyController, switch its active tracker.
+  if (EnergyController* energy = EnergyController::instance()) {
+    energy->SetActiveEnergyTracker(isEventMode ? energy->eventEnergyTracker() : energy->mainEnergyTracker());
+  }
 
   // TODO(#4): where there is a CoinsController, switch its active tracker.
 }

@@ -1,5 +1,7 @@
 #include "engine/device/device.h"
 
+#include <openssl/sha.h>
+
 #include <ctime>
 #include <optional>
 #include <random>
@@ -64,6 +66,15 @@ const std::string& Device::uniqueId() {
     DataFolder::Write(ID_FILE, id);
   }
   return id;
+}
+
+std::string Device::anonymousId() {
+  const std::string& id = uniqueId();
+  unsigned char digest[SHA256_DIGEST_LENGTH];
+  SHA256(reinterpret_cast<const unsigned char*>(id.data()), id.size(), digest);
+  std::string hex;
+  for (const unsigned char byte : digest) hex += fmt::format("{:02x}", byte);
+  return hex;
 }
 
 void Device::SeedUniqueId(uint64_t seed) { state().idSeed = seed; }

@@ -31,6 +31,8 @@ class Device {
 
   /// 32 hex digits that stay the same for one data folder, even when the preferences are wiped.
   static const std::string& uniqueId();
+  /// A one-way hash of `uniqueId`. That one logs the player in, so only this may be logged or given to outside clients.
+  static std::string anonymousId();
   /// Makes an id that has yet to be made depend on this number alone.
   static void SeedUniqueId(uint64_t seed);
 

@@ -15,12 +15,9 @@ struct TrackerEvents {
 
 std::string_view NameOf(EProgressionEvent event) {
   switch (event) {
-    case EProgressionEvent::D3PROGRESSION_TOP_5:
-      return "D3PROGRESSION_TOP_5";
-    case EProgressionEvent::D3PROGRESSION_TOP_20:
-      return "D3PROGRESSION_TOP_20";
-    case EProgressionEvent::D3PROGRESSION_TOP_50:
-      return "D3PROGRESSION_TOP_50";
+    case EProgressionEvent::D3PROGRESSION_TOP_5: return "D3PROGRESSION_TOP_5";
+    case EProgressionEvent::D3PROGRESSION_TOP_20: return "D3PROGRESSION_TOP_20";
+    case EProgressionEvent::D3PROGRESSION_TOP_50: return "D3PROGRESSION_TOP_50";
   }
   return "";
 }

@@ -3,6 +3,7 @@
 #include "engine/prelude.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
+#include "services/analytics/analytics_controller.h"
 #include "ui/popups/popup_controller.h"
 #include "ui/screens/ui_controller.h"
 #include "ui/sound/sound_manager.h"
@@ -29,7 +30,7 @@ void BasePopup::OpenPopup(std::optional<std::string> name) {
   node().SetActive(true);
   analyticsScreenName = name;
   if (name) {
-    // TODO(#4): call the analytics tracker's screen-shown record with `*name`.
+    AnalyticsController::tracker().ScreenScreenShown(*name);
     const auto popups = PopupController::instance();
     if (pushOntoPopupStack() && popups && !std::exchange(hasPushedName, true)) popups->PushPopup(*name);
   }

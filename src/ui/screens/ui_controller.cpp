@@ -4,6 +4,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "services/analytics/analytics_controller.h"
 
 namespace sv {
 
@@ -144,7 +145,7 @@ void UIController::TrackActiveScreen() {
   const char* id = TrackingId(currentActiveScreen);
   if (!id) return Log::Warning("Could not track current active screen.");
   TrackShownUI(id);
-  // TODO(#4): call the analytics tracker's screen-shown record with `id`, when the analytics controller exists.
+  if (AnalyticsController::instance()) AnalyticsController::tracker().ScreenScreenShown(id);
 }
 
 void UIController::TrackShownUI(std::string uiID) {

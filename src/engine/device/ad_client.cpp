@@ -1,0 +1,30 @@
+#include "engine/device/ad_client.h"
+
+#include "engine/base/global.h"
+
+namespace sv {
+namespace {
+
+class LocalAdClient : public AdClient {
+ public:
+  void Initialize(const Setup&) override {
+    isReady = true;
+    initialized.Raise();
+  }
+  bool isInitialized() const override { return isReady; }
+
+ private:
+  bool isReady = false;
+};
+
+struct AdState {
+  std::unique_ptr<AdClient> client = std::make_unique<LocalAdClient>();
+};
+
+}  // namespace
+
+AdClient& AdClient::current() { return *Global<AdState>().client; }
+
+void AdClient::SetCurrent(std::unique_ptr<AdClient> client) { Global<AdState>().client = std::move(client); }
+
+}  // namespace sv

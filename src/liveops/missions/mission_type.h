@@ -1,0 +1,26 @@
+#pragma once
+
+namespace sv {
+
+/// Saved as its number.
+enum class MissionType {
+  Jump = 0,
+  KillZombie = 1,
+  CompleteLevel = 2,
+  UpgradeWeapon = 3,
+  ChallengeLevel = 4,
+  HiddenChests = 5,
+  SlamBuilding = 6,
+  BeatLevel = 7,
+  KillZombiesQuick = 9,
+  KillLance = 8,
+  KillStunGun = 10,
+  KillFlamethrower = 11,
+  KillDropBomb = 12,
+  DestroyCrates = 13,
+  CompleteRace = 14,
+  WatchAds = 15,
+  UnlockWeapons = 16,
+};
+
+}  // namespace sv

@@ -1,0 +1,7 @@
+#include "liveops/pass/battlepass_popup.h"
+
+namespace sv {
+
+SV_COMPONENT(BattlepassPopup);
+
+}  // namespace sv
