@@ -16,6 +16,17 @@ const Json& JSONNodeExtensions::GetNode(const Json& node, Keys keys) {
   return *member;
 }
 
+template <class T>
+T JSONNodeExtensions::Require(const Json& node, Keys keys) {
+  const std::optional<T> value = ValueAs<T>(GetNode(node, keys));
+  if (!value) throw std::invalid_argument("Mistyped value in JSONNode.");
+  return *value;
+}
+
+template bool JSONNodeExtensions::Require(const Json&, Keys);
+template int JSONNodeExtensions::Require(const Json&, Keys);
+template std::string JSONNodeExtensions::Require(const Json&, Keys);
+
 const Json* JSONNodeExtensions::FindNode(const Json& node, Keys keys) {
   for (const std::string_view key : keys) {
     if (const Json* member = FindMember(node, key)) return member;

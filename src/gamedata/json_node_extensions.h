@@ -16,6 +16,9 @@ class JSONNodeExtensions {
   static int GetInt(const Json& node, int defaultValue, Keys keys);
   /// Throws when none of the keys is present.
   static const Json& GetNode(const Json& node, Keys keys);
+  /// The member as a `bool`, `int` or `std::string`. Throws when it is missing or mistyped.
+  template <class T>
+  static T Require(const Json& node, Keys keys);
   /// Null when none of the keys is present.
   static const Json* FindNode(const Json& node, Keys keys);
 };
