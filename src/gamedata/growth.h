@@ -14,7 +14,8 @@ namespace sv {
 ///     {from: 10, gain: 0.1}           a tenth of the first cell more with each row
 ///     {from: 1, plus: 1, every: 10}   one more every ten rows
 ///
-/// What `to`, `gain` and `plus` add comes on top of `times`. Cells keep three significant digits, so they read well on a card and pass through a sheet unchanged.
+/// What `to`, `gain` and `plus` add comes on top of `times`. Cells keep three significant digits, so they read well on
+/// a card and pass through a sheet unchanged.
 struct Growth {
   Growth(double from = 0) : from(from) {}
   void Describe(Fields& fields);

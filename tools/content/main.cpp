@@ -1,4 +1,5 @@
-// Bakes the texts, and the templates and assets that have changed, then loads every one as the game would.
+// Bakes the texts, and the templates and assets that have changed, then loads every one as the game would, and writes
+// the sheets.
 
 #include <cctype>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <sstream>
 
 #include "engine/prelude.h"
+#include "sheets.h"
 #include "text_table.h"
 #include "ui/localization/files/file_controller.h"
 
@@ -68,6 +70,7 @@ int main(int argc, char** argv) {
   sv::BakeTexts(argv[1]);
   sv::BakeAll(argv[1], sv::Content::folder() + "/data");
   if (sv::Faults::count() == 0) sv::Content::CheckAll();
+  if (sv::Faults::count() == 0) sv::Faults::Guard(nullptr, [] { sv::WriteSheets(sv::Content::folder() + "/sheets"); });
   const bool isSound = sv::Faults::count() == 0;
   sv::detail::DestroyGlobals();
   return isSound ? 0 : 1;

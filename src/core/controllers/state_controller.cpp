@@ -7,6 +7,7 @@
 #include "engine/device/application.h"
 #include "engine/prelude.h"
 #include "engine/ui/canvas_group.h"
+#include "garage/model/inventory.h"
 
 namespace sv {
 
@@ -52,7 +53,7 @@ bool StateController::isEventMode() { return launch().isEventMode; }
 
 void StateController::SetEventMode(bool isEventMode) {
   if (std::exchange(launch().isEventMode, isEventMode) == isEventMode) return;
-  // TODO(#4): make the event or the main inventory Inventory's active one.
+  Inventory::SetActiveInventory(isEventMode ? Inventory::Profile::Event : Inventory::Profile::Main);
 
   if (EnergyController* energy = EnergyController::instance()) {
     energy->SetActiveEnergyTracker(isEventMode ? energy->eventEnergyTracker() : energy->mainEnergyTracker());

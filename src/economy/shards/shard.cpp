@@ -1,8 +1,8 @@
 #include "economy/shards/shard.h"
 
+#include "core/json.h"
 #include "economy/shards/weapon_shard.h"
 #include "engine/base/math.h"
-#include "core/json.h"
 #include "gamedata/json_node_extensions.h"
 
 namespace sv {

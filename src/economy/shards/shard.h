@@ -2,9 +2,9 @@
 
 #include <span>
 
+#include "core/json_fwd.h"
 #include "economy/shards/shardable.h"
 #include "engine/base/event.h"
-#include "core/json_fwd.h"
 
 namespace sv {
 

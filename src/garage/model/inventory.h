@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/event.h"
 #include "core/json_fwd.h"
+#include "engine/base/event.h"
 #include "garage/model/inventory_record.h"
 #include "garage/model/machine_stat_type.h"
 #include "weapons/model/weapon_type.h"

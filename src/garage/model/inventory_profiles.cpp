@@ -83,7 +83,8 @@ void Inventory::InitializeEventInventory(std::string_view startingMachine, std::
   Log::Info("Initializing Event Inventory: {}", EVENT_INVENTORY);
   const bool isKnown = WeaponController::LoadMachineVariableTemplate(startingMachine) != nullptr;
   if (!isKnown && !startingMachine.empty()) Log::Warning("[Inventory] There is no machine {}", startingMachine);
-  std::unique_ptr<Inventory> inventory = CreateFresh(EVENT_INVENTORY, isKnown ? startingMachine : MACHINE_4SLOT_EVENT_ID);
+  std::unique_ptr<Inventory> inventory =
+      CreateFresh(EVENT_INVENTORY, isKnown ? startingMachine : MACHINE_4SLOT_EVENT_ID);
   for (const int index : startingWeapons) {
     inventory->AddToInventory(
         std::make_shared<Weapon>(index, 1, Weapon::NO_SLOT, Weapon::GALAXY_WEAPON_TIER_NUMBER, true));

@@ -32,7 +32,8 @@ std::shared_ptr<Weapon> Inventory::GetAnyWeaponOfType(WeaponType type) const {
 }
 
 std::shared_ptr<Weapon> Inventory::GetWeaponOfTypeTier(WeaponType type, int tier) const {
-  return FindFirst(weapons(), [&](const auto& weapon) { return weapon->type() == type && weapon->tierNumber() == tier; });
+  return FindFirst(weapons(),
+                   [&](const auto& weapon) { return weapon->type() == type && weapon->tierNumber() == tier; });
 }
 
 bool Inventory::OwnsWeaponOfType(WeaponType type, bool checkTrialableWeapons) const {
@@ -82,7 +83,8 @@ Inventory::Weapons Inventory::GetHighestTierUpgradableWeapons() const {
   const Weapons ordinary = Filtered(weapons(), std::not_fn(&Weapon::isGalaxyWeapon));
   if (ordinary.empty()) return {};
   const int tier = std::ranges::max(ordinary, {}, &Weapon::tierNumber)->tierNumber();
-  return Filtered(ordinary, [tier](const auto& weapon) { return weapon->tierNumber() == tier && !weapon->isMaxLevel(); });
+  return Filtered(ordinary,
+                  [tier](const auto& weapon) { return weapon->tierNumber() == tier && !weapon->isMaxLevel(); });
 }
 
 bool Inventory::IsWeaponOfHigherOrEqualLevelOwned(WeaponType weapon, int levelToCheck) const {

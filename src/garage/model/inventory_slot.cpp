@@ -20,7 +20,9 @@ InventorySlot::InventorySlot(std::vector<std::shared_ptr<Weapon>> weapons) : _we
   UpdateNewStatus();
 }
 
-int InventorySlot::equippedNum() const { return static_cast<int>(std::ranges::count_if(_weapons, &Weapon::isEquipped)); }
+int InventorySlot::equippedNum() const {
+  return static_cast<int>(std::ranges::count_if(_weapons, &Weapon::isEquipped));
+}
 
 bool InventorySlot::isAnyTrial() const { return std::ranges::any_of(_weapons, &Weapon::isTrial); }
 

@@ -1,7 +1,7 @@
 #include "garage/model/machine.h"
 
-#include "engine/prelude.h"
 #include "core/json.h"
+#include "engine/prelude.h"
 #include "gamedata/json_node_extensions.h"
 #include "garage/model/inventory.h"
 #include "ui/localization/sv_localization.h"

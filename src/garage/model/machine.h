@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/event.h"
 #include "core/json_fwd.h"
+#include "engine/base/event.h"
 #include "garage/model/inventory_item.h"
 #include "garage/model/machine_variable.h"
 

@@ -1,7 +1,7 @@
 #include "garage/model/machine_stat.h"
 
-#include "engine/prelude.h"
 #include "core/json.h"
+#include "engine/prelude.h"
 #include "gamedata/json_node_extensions.h"
 #include "garage/model/machine_stat_variable.h"
 #include "weapons/model/weapon_controller.h"

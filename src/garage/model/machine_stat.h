@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/base/event.h"
 #include "core/json_fwd.h"
+#include "engine/base/event.h"
 
 namespace sv {
 

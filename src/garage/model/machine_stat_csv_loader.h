@@ -14,7 +14,8 @@ class MachineStatCSVLoader {
  public:
   /// A missing or unsound sheet is logged and gives false, and may have spoilt the templates: hand in copies.
   /// `errorMissing` logs the rows that name no template.
-  static bool LoadDataFromCSV(const std::optional<std::string>& rawData, std::span<const std::shared_ptr<MachineStatVariable>> statVariables, bool errorMissing);
+  static bool LoadDataFromCSV(const std::optional<std::string>& rawData,
+                              std::span<const std::shared_ptr<MachineStatVariable>> statVariables, bool errorMissing);
 };
 
 }  // namespace sv

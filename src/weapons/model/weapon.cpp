@@ -1,7 +1,7 @@
 #include "weapons/model/weapon.h"
 
-#include "engine/prelude.h"
 #include "core/json.h"
+#include "engine/prelude.h"
 #include "gamedata/json_node_extensions.h"
 #include "ui/screens/ui_controller.h"
 #include "weapons/model/weapon_controller.h"
@@ -70,7 +70,8 @@ std::vector<UpgradeStat> Weapon::GetStats() const {
   const WeaponUpgradeLevel& current = currentUpgradeLevel();
   const WeaponUpgradeLevel& next = nextUpgradeLevel() ? *nextUpgradeLevel() : current;
   std::vector<UpgradeStat> bars;
-  _weaponVariable->statDescription.ForEach([&]<class Number>(const WeaponStatDescription::Stat& stat, Number WeaponUpgradeLevel::*column) {
+  _weaponVariable->statDescription.ForEach([&]<class Number>(const WeaponStatDescription::Stat& stat,
+                                                             Number WeaponUpgradeLevel::*column) {
     auto bar = GetStat(stat.show, current.*column, next.*column, static_cast<Number>(stat.max), stat.id, stat.format);
     if (bar) bars.push_back(std::move(*bar));
   });
@@ -85,9 +86,7 @@ const Sprite& Weapon::GetBoulderSprite() const { return _weaponVariable->GetBoul
 
 const Sprite& Weapon::GetHudIcon() const { return _weaponVariable->GetHudIcon(_tierNumber); }
 
-Color Weapon::GetHudIconContainerColor() const {
-  return UIController::instance()->GetTierColor(_tierNumber);
-}
+Color Weapon::GetHudIconContainerColor() const { return UIController::instance()->GetTierColor(_tierNumber); }
 
 void Weapon::ValidateValues() {
   if (!_weaponVariable) return Log::Warning("Attempted to validate values but weapon variable is null");

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "core/json_fwd.h"
 #include "engine/base/color.h"
 #include "engine/base/event.h"
-#include "core/json_fwd.h"
 #include "garage/model/inventory_item.h"
 #include "weapons/model/weapon_type.h"
 #include "weapons/model/weapon_upgrade_level.h"

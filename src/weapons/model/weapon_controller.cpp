@@ -99,6 +99,8 @@ void WeaponController::Initialize() {
   _machineStats = cache.machineStats;
 }
 
+void WeaponController::Start() { Inventory::mainInventory(); }
+
 WeaponController::WeaponTemplates WeaponController::weapons() {
   const WeaponController* controller = instance();
   if (controller && !controller->_weapons.empty()) return controller->_weapons;

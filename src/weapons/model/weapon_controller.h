@@ -54,6 +54,8 @@ class WeaponController : public GenericBaseController<WeaponController> {
 
   void Describe(Fields& fields) override;
   void Initialize() override;
+  /// Loads the main inventory, now that the controllers' pass has settled the save and the templates.
+  void Start() override;
 
   std::shared_ptr<IntVariable> unlockPreviousTierGemCost;
   std::shared_ptr<IntVariable> unlockCurrentTierGemCost;

@@ -37,9 +37,7 @@ std::shared_ptr<Weapon> WeaponTierInfo::CreateWeapon(bool isNew) const {
   return std::make_shared<Weapon>(*weaponVariable, unlockLevel, isNew);
 }
 
-Color WeaponTierInfo::GetHudIconContainerColor() const {
-  return UIController::instance()->GetTierColor(tier());
-}
+Color WeaponTierInfo::GetHudIconContainerColor() const { return UIController::instance()->GetTierColor(tier()); }
 
 int WeaponTierInfo::ComputeCheckpointGemCost() const {
   // TODO(#4): take both from LevelController (lastUnlockedLevelNumber, and its levelProgress rounded down).
