@@ -7,6 +7,7 @@
 #include "engine/device/application.h"
 #include "engine/input/input.h"
 #include "engine/net/http.h"
+#include "engine/physics/world/steps.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/scenes.h"
@@ -81,9 +82,12 @@ void Engine::Frame(double realSeconds) {
 
 void Engine::RunSteps() {
   while (Time::NextStep()) {
+    PhysicsSteps::Begin();
     LifeCycle::RunFixedUpdates();
+    PhysicsSteps::Simulate();
     detail::Strand::ResumeDue(ResumePoint::AfterStep);
   }
+  PhysicsSteps::Interpolate();
 }
 
 void Engine::Post(std::function<void()> callback) { Global<FrameWork>().posted.push_back(std::move(callback)); }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <numeric>
 
+#include "engine/physics/physics.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/scenes.h"
@@ -31,9 +32,6 @@ double ResidentMegabytes() {
   return static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-// TODO(#2): the milliseconds spent in physics steps since the launch.
-double PhysicsMs() { return 0; }
-
 }  // namespace
 
 void FrameStats::Measure(const std::function<void()>& frame) {
@@ -49,13 +47,13 @@ void FrameStats::Report(Json& answer) {
   answer["frameMs"] = {
       {"median", Percentile(frameMs, 0.5)}, {"p99", Percentile(frameMs, 0.99)}, {"max", Percentile(frameMs, 1)}};
   answer["totalMs"] = Rounded(std::accumulate(frameMs.begin(), frameMs.end(), 0.0));
-  answer["physicsMs"] = Rounded(PhysicsMs() - physicsMsAtStart);
+  answer["physicsMs"] = Rounded(Physics::solverMilliseconds() - physicsMsAtStart);
   answer["drawCalls"] = mostDrawCalls;
   answer["nodes"] = CountBelow(Scenes::root());
   answer["rssMb"] = Rounded(ResidentMegabytes());
 
   *this = {};
-  physicsMsAtStart = PhysicsMs();
+  physicsMsAtStart = Physics::solverMilliseconds();
 }
 
 }  // namespace sv

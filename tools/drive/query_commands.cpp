@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/device/application.h"
 #include "engine/device/device.h"
+#include "engine/physics/physics.h"
 #include "engine/prelude.h"
 #include "engine/storage/prefs.h"
 #include "screen.h"
@@ -39,8 +40,7 @@ Json ToJson(const Data& data) {
 }
 
 std::string HashOfGame() {
-  Json game = Json::array();
-  // TODO(#2): add the bodies.
+  Json game = Json::array({Physics::Hash()});
   for (const auto& [key, value] : Prefs::all()) game.push_back({key, ToJson(value)});
   return fmt::format("{:016x}", std::hash<std::string>()(Dump(game)));
 }

@@ -31,6 +31,9 @@ struct ComponentType {
   bool hasFixedUpdate;
   bool hasUpdate;
   bool hasLateUpdate;
+  /// Whether it has any of the six contact callbacks, and one of the two that come every step.
+  bool hearsContacts;
+  bool hearsLastingContacts;
   /// Whether one of its kind has woken in this process.
   mutable bool hasWoken = false;
 };
@@ -114,14 +117,20 @@ namespace detail {
 
 bool RegisterComponent(const ComponentType& type);
 
+/// A callback that no class overrides is still a member of Component, and is never called.
+template <class Owner, class... Arguments>
+constexpr bool IsOverridden(void (Owner::*)(Arguments...)) {
+  return !std::is_same_v<Owner, Component>;
+}
+
 template <class T>
 bool RegisterComponent(std::string_view name) {
-  // A callback that no class overrides is still a member of Component, and is never called.
-  using Inherited = void (Component::*)();
+  const bool hearsLasting = IsOverridden(&T::OnInside) || IsOverridden(&T::OnTouching);
+  const bool hearsAny = hearsLasting || IsOverridden(&T::OnEntered) || IsOverridden(&T::OnExited) ||
+                        IsOverridden(&T::OnTouched) || IsOverridden(&T::OnParted);
   return RegisterComponent({name, &typeid(T), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
-                            T::ORDER, !std::is_same_v<decltype(&T::FixedUpdate), Inherited>,
-                            !std::is_same_v<decltype(&T::Update), Inherited>,
-                            !std::is_same_v<decltype(&T::LateUpdate), Inherited>});
+                            T::ORDER, IsOverridden(&T::FixedUpdate), IsOverridden(&T::Update),
+                            IsOverridden(&T::LateUpdate), hearsAny, hearsLasting});
 }
 
 }  // namespace detail
