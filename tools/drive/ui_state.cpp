@@ -1,3 +1,4 @@
+#include "services/consent/a_user_consent_popup.h"
 #include "engine/prelude.h"
 #include "state_reporter.h"
 #include "ui/popups/base_popup.h"
@@ -15,6 +16,7 @@ const StateReporter SCREEN([](Json& state) {
 const StateReporter POPUPS([](Json& state) {
   state["popups"] = Json::array();
   for (const auto* popup : Scenes::FindAll<BasePopup>()) state["popups"].push_back(popup->node().name());
+  for (const auto* popup : Scenes::FindAll<AUserConsentPopup>()) state["popups"].push_back(popup->node().name());
 });
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include "core/helpers/deferred_calls.h"
 #include "core/save/save_controller.h"
 #include "economy/energy/energy_controller.h"
+#include "ui/buttons/pause_button.h"
+#include "ui/screens/ui_controller.h"
+#include "ui/sound/sound_manager.h"
+#include "ui/transitions/whole_screen_transition.h"
 #include "engine/animation/tween.h"
 #include "engine/device/application.h"
 #include "engine/prelude.h"
@@ -73,7 +77,10 @@ void StateController::SetTutorialState(TutorialState state) {
 
 Event<StateController::State>& StateController::OnStateChange() { return launch().stateChanged; }
 
-void StateController::Describe(Fields& fields) { fields("firstPlayTitleCard", firstPlayTitleCard); }
+void StateController::Describe(Fields& fields) {
+  fields("firstPlayTitleCard", firstPlayTitleCard);
+  fields("wholeScreenTransition", wholeScreenTransition);
+}
 
 void StateController::Initialize() {
   if (wasLaunch()) CountSession();
@@ -116,23 +123,23 @@ void StateController::SetUpStates() {
 void StateController::SetUpRestart() {
   SetGameState(State::GameRunning);
   SaveController::SetAddInt(NUM_GAMES_KEY, 1, 0, SaveLocation::LocalAndCloud);
-  // TODO(#3): call wholeScreenTransition->Block(true).
+  if (wholeScreenTransition) wholeScreenTransition->Block(true);
 }
 
 void StateController::SetUpFirstGame() {
   SetGameState(State::GameRunning);
   // TODO(#9): call controlsText->ShowTutorialMode().
 
-  // TODO(#3): set SoundManager's wasMenu.
+  SoundManager::SetWasMenu(true);
   if (firstPlayTitleCard) firstPlayTitleCard->node().SetActive(true);
-  // TODO(#3): call wholeScreenTransition->Disable().
+  if (wholeScreenTransition) wholeScreenTransition->Disable();
 }
 
 void StateController::SetUpMainMenu() {
   SetGameState(State::MainMenu);
   // TODO(#5): call Boulder::DisablePhysics.
 
-  // TODO(#3): where there is a wholeScreenTransition, call Block(true).
+  if (wholeScreenTransition) wholeScreenTransition->Block(true);
 }
 
 void StateController::ChooseRoute() {
@@ -147,7 +154,7 @@ void StateController::StartFirstGame() {
 
 void StateController::OnFirstLevelSpawned() {
   launch().isFirstGame = true;
-  // TODO(#3): switch UIController to Screen::InGame.
+  if (const auto ui = UIController::instance()) ui->SetActiveScreen(ScreenType::InGame);
   if (firstPlayTitleCard) FadeOutTitleCard();
 }
 
@@ -168,24 +175,28 @@ void StateController::StartGame() {
 }
 
 void StateController::OnLevelSpawned() {
-  // TODO(#3): switch UIController to Screen::InGame and unblock wholeScreenTransition, each where there is one.
+  if (const auto ui = UIController::instance()) ui->SetActiveScreen(ScreenType::InGame);
+  if (wholeScreenTransition) wholeScreenTransition->PlayUnblockAnimation();
 }
 
 void StateController::StartUI() {
-  // TODO(#3): where both exist, switch UIController to Screen::SagaMap and unblock wholeScreenTransition.
+  const auto ui = UIController::instance();
+  if (!ui || !wholeScreenTransition) return;
+  ui->SetActiveScreen(ScreenType::SagaMap);
+  wholeScreenTransition->PlayUnblockAnimation();
 }
 
 void StateController::OnFocusChanged(bool hasFocus) {
-  if (hasFocus) {
-    // TODO(#3): call SoundManager::UnmuteAudio if it is muted.
-    return;
-  }
-  if (gameState == State::GameRunning) {
-    // TODO(#3): call Pause on the run screen's PauseButton, if it has one.
+  // TODO(#5): do not pause when the boulder is dead.
+  if (!hasFocus && gameState == State::GameRunning) PauseRun();
+  if (const auto sound = SoundManager::Instance()) hasFocus ? sound->UnmuteAudio() : sound->MuteAudio();
+}
 
-    // TODO(#5): but not when the boulder is dead.
-  }
-  // TODO(#3): call SoundManager::MuteAudio.
+void StateController::PauseRun() {
+  const auto ui = UIController::instance();
+  const auto screen = ui ? ui->FindScreen(ScreenType::InGame) : nullptr;
+  if (!screen) return;
+  if (auto* button = screen->node().GetComponentInChildren<PauseButton>(Include::Inactive)) button->Pause();
 }
 
 }  // namespace sv

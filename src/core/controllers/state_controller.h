@@ -5,6 +5,7 @@
 namespace sv {
 
 class CanvasGroup;
+class WholeScreenTransition;
 
 /// Decides whether this load of the gameplay scene shows the hub, a run or the tutorial's first game, and owns the
 /// state that the rest of the game goes by. What is static here lasts across scene loads.
@@ -59,6 +60,8 @@ class StateController : public GenericBaseController<StateController> {
   void StartUI();
 
   State gameState = State::MainMenu;
+  /// May be absent.
+  Ref<WholeScreenTransition> wholeScreenTransition;
 
  private:
   void CountSession();
@@ -71,6 +74,7 @@ class StateController : public GenericBaseController<StateController> {
   void OnLevelSpawned();
   void FadeOutTitleCard();
   void OnFocusChanged(bool hasFocus);
+  void PauseRun();
 
   Ref<CanvasGroup> firstPlayTitleCard;
 };

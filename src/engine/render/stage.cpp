@@ -15,9 +15,11 @@ void Stage::BuildFrame() {
   for (const Camera* camera : cameras) {
     picture.SetView(camera->WorldToScreenMatrix());
     visibleLayers = camera->cullingMask();
+    drawingCamera = camera;
     DrawSorted(renderers, picture);
   }
   picture.SetView({});
+  drawingCamera = nullptr;
   visibleLayers = LayerMask::All();
   DrawSorted(renderers, picture, [](const Renderer& renderer) { return renderer.isOverlay(); });
 }

@@ -27,6 +27,8 @@ class Stage {
   uint32_t lastSerial = 0;
   Vec2 renderScale{1};
   DrawList picture;
+  /// The one whose view is being drawn; null for the overlays.
+  const Camera* drawingCamera = nullptr;
 
  private:
   struct Queued {

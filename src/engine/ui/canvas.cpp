@@ -1,3 +1,4 @@
+#include "engine/render/stage.h"
 #include "engine/ui/canvas.h"
 
 #include "engine/base/global.h"
@@ -41,6 +42,7 @@ void Canvas::OnDisable() {
 
 void Canvas::Draw(DrawList& list) {
   if (!root().enabled()) return;
+  if (mode() == CanvasMode::Camera && camera() != Global<Stage>().drawingCamera) return;
   // A canvas that covers the screen keeps doing so wherever its camera is drawn from.
   const Affine cameraView = list.view();
   if (mode() != CanvasMode::World) list.SetView(worldToScreen());

@@ -10,7 +10,7 @@ class Camera;
 enum class CanvasMode {
   /// Covers the screen, over all that cameras draw. World units on it are screen pixels.
   Overlay,
-  /// Covers its camera's view and is sorted with what that camera draws. World units on it are the camera's.
+  /// Covers its camera's view, and is drawn and sorted by that camera alone. World units on it are the camera's.
   Camera,
   /// Lies in the world wherever its node is. At `scale: 0.02` its art is as large as the world's.
   World,

@@ -1,5 +1,7 @@
 #include "ui/sound/sound_manager.h"
 
+#include "core/controllers/state_controller.h"
+#include "core/save/save_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/prelude.h"
@@ -56,7 +58,7 @@ void SoundManager::OnCreate() {
     source = node().AddComponent<AudioSource>();
     source->SetBypassEffects(true);
   }
-  // TODO(#3): read the setting.
+  shared.isEnabled = SaveController::GetInt(SOUND_ENABLED_KEY, 1) == 1;
 }
 
 const SoundManager::AudioItem* SoundManager::FindAudioItem(std::string_view nameItem) const {
@@ -142,8 +144,10 @@ void SoundManager::FollowSlowMotion() {
 }
 
 void SoundManager::FollowGameState(bool forceStart) {
-  // TODO(#3): ask the state controller.
-  const bool isMenu = wasMenu();
+  // The scenes before the game have no state, and no music.
+  const auto* state = StateController::instance();
+  if (!state) return;
+  const bool isMenu = state->gameState == StateController::State::MainMenu;
   if (isMenu == wasMenu() && !forceStart) return;
   isMenu ? PlayMusic("menu_music", true) : PlayRandomMusic(true);
   SetWasMenu(isMenu);
@@ -151,7 +155,7 @@ void SoundManager::FollowGameState(bool forceStart) {
 
 void SoundManager::ToggleSounds() {
   const bool isOn = Global<Shared>().isEnabled = !isEnabled();
-  // TODO(#3): store the setting.
+  SaveController::SetInt(SOUND_ENABLED_KEY, isOn, SaveLocation::LocalOnly);
   if (!isOn) {
     audioSourceMusic->Stop();
   } else if (audioSourceMusic->clip()) {

@@ -28,7 +28,9 @@ void RichTextLinkHandler::OnPointerClick(const PointerEvent& event) {
   // The text may have changed since the last frame, and a second finger is not where the mouse is.
   SelectLinkAt(event.position);
   if (_selectedLink < 0) return;
-  const auto link = std::ranges::find(links, m_TextComponent->links()[_selectedLink], &LinkURL::linkID);
+  const std::string id = m_TextComponent->links()[_selectedLink];
+  linkClicked.Raise(id);
+  const auto link = std::ranges::find(links, id, &LinkURL::linkID);
   if (link != links.end()) Device::OpenAddress(link->url);
 }
 

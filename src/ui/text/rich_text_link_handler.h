@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer/pointer_handlers.h"
 
@@ -24,6 +25,9 @@ class RichTextLinkHandler : public Component, public ClickHandler {
   void OnCreate() override;
   void LateUpdate() override;
   void OnPointerClick(const PointerEvent& event) override;
+
+  /// With the link's id, whether or not it has an address.
+  Event<std::string_view> linkClicked;
 
  private:
   void SelectLinkAt(Vec2 screenPoint);

@@ -1,0 +1,59 @@
+#include "ui/buttons/pause_button.h"
+
+#include "core/controllers/state_controller.h"
+#include "engine/device/application.h"
+#include "engine/prelude.h"
+#include "ui/popups/pause_popup.h"
+#include "ui/popups/popup_controller.h"
+
+namespace sv {
+
+SV_COMPONENT(PauseButton);
+
+namespace {
+
+struct Shared {
+  Ref<PauseButton> instance;
+  float nextUnpauseTime = 0;
+};
+
+}  // namespace
+
+Ref<PauseButton> PauseButton::instance() { return Global<Shared>().instance; }
+
+void PauseButton::Describe(Fields& fields) {
+  BaseButton::Describe(fields);
+  fields("pauseGame", pauseGame);
+}
+
+void PauseButton::OnCreate() {
+  BaseButton::OnCreate();
+  if (!instance()) Global<Shared>().instance = this;
+  Application::pauseChanged().Subscribe(this, &PauseButton::OnApplicationPause);
+}
+
+void PauseButton::OnClick() {
+  BaseButton::OnClick();
+  if (pauseGame) {
+    Pause();
+  } else if (Time::unscaledTime() > Global<Shared>().nextUnpauseTime) {
+    Unpause();
+  }
+}
+
+void PauseButton::Pause() {
+  Global<Shared>().nextUnpauseTime = Time::unscaledTime() + MIN_PAUSE_TIME;
+  PopupController::instance()->pausePopup()->Pause();
+}
+
+void PauseButton::Unpause() { PopupController::instance()->pausePopup()->Unpause(); }
+
+void PauseButton::OnApplicationPause(bool isPaused) {
+  if (isPaused || !node().activeInHierarchy()) return;
+  const auto* state = StateController::instance();
+  if (!state || state->gameState != StateController::State::GameRunning) return;
+  // TODO(#5): return unless Boulder::Instance exists and is not dead.
+  Pause();
+}
+
+}  // namespace sv

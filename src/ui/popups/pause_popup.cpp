@@ -1,0 +1,32 @@
+#include "ui/popups/pause_popup.h"
+
+#include "core/controllers/state_controller.h"
+#include "engine/prelude.h"
+#include "engine/ui/canvas_group.h"
+#include "ui/screens/ui_controller.h"
+
+namespace sv {
+
+SV_COMPONENT(PausePopup);
+
+void PausePopup::OnCreate() {
+  StateController::OnStateChange().Subscribe(this, [this](StateController::State state) {
+    if (state != StateController::State::GameRunning) Unpause();
+  });
+}
+
+void PausePopup::Pause() {
+  Time::SetTimeScale(0);  // TODO(#5): call SlowMoController::StopTime instead.
+  node().SetActive(true);
+  if (!StateController::isDemoMode()) return;
+  // Demo mode hides the run's display, except while paused.
+  const auto screen = UIController::instance()->FindScreen(ScreenType::InGame);
+  if (screen && screen->canvasGroup) screen->canvasGroup->SetAlpha(1);
+}
+
+void PausePopup::Unpause() {
+  Time::SetTimeScale(1);  // TODO(#5): call SlowMoController::ResumeTime(true) instead.
+  node().SetActive(false);
+}
+
+}  // namespace sv

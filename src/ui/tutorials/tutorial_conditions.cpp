@@ -1,0 +1,64 @@
+#include "ui/tutorials/tutorial_conditions.h"
+
+#include "core/save/save_controller.h"
+#include "engine/prelude.h"
+#include "ui/popups/modal_info.h"
+#include "ui/screens/ui_controller.h"
+
+namespace sv {
+
+SV_COMPONENT(TutorialConditions);
+
+void TutorialConditions::Describe(Fields& fields) {
+  fields("showType", showType);
+  // TODO(#4): declare "weaponEquip", and add `weaponToBuy` (a WeaponType, Cargo by default).
+  fields("value", value);
+  fields("showLocation", showLocation);
+  fields("showBeforeLootboxes", showBeforeLootboxes);
+  fields("hasFreeUpgrade", hasFreeUpgrade);
+  fields("key", key);
+  fields("setKeyOnClose", setKeyOnClose);
+  fields("popupInfoPath", popupInfoPath);
+}
+
+bool TutorialConditions::IsCorrectLevel() const {
+  // TODO(#4): compare `value` with the size of LevelController's unlocked or completed levels.
+  return false;
+}
+
+bool TutorialConditions::IsKeySet() const { return SaveController::GetInt(key) == 1; }
+
+void TutorialConditions::SetAsComplete() { SaveController::SetInt(key, 1, SaveLocation::LocalAndCloud); }
+
+bool TutorialConditions::CheckLevelConditions(bool isBeforeLootboxes, const Callback& onPopupClose) {
+  if (!WillShowTutorial()) return false;
+  const ScreenType screen = UIController::instance()->currentActiveScreen;
+  if (screen == ScreenType::SagaMap && showLocation == ScreenType::MainGarage) {
+    // TODO(#6): set the pending force-garage flag of UIController's screenSagaMap.
+  }
+  if (screen != showLocation) return false;
+  if (screen == ScreenType::SagaMap && showBeforeLootboxes != isBeforeLootboxes) return false;
+  ForceShowPopup(onPopupClose);
+  return true;
+}
+
+bool TutorialConditions::CheckWeaponConditions(const WeaponVariable& weaponEquipped, const Callback& onPopupClose) {
+  if (showType != ShowType::OnEquip || HasShownBefore() || weaponEquip.get() != &weaponEquipped) return false;
+  ForceShowPopup(onPopupClose);
+  return true;
+}
+
+void TutorialConditions::ForceShowPopup(const Callback& onPopupClose) {
+  const auto pages = Content::Find<ModalInfo>("Tutorials/" + popupInfoPath);
+  if (!pages || pages->info.empty()) return OnPagesClosed(onPopupClose);
+  ModalPopup::ShowPopupSequence(pages->info, [self = Ref(this), onPopupClose] { self->OnPagesClosed(onPopupClose); });
+}
+
+void TutorialConditions::OnPagesClosed(const Callback& onPopupClose) {
+  if (setKeyOnClose && !hasFreeUpgrade) SetAsComplete();
+  // Before the callback, which may well check the tutorials again.
+  _hasShownThisScene = true;
+  if (onPopupClose) onPopupClose();
+}
+
+}  // namespace sv

@@ -1,0 +1,8 @@
+#include "ui/widgets/tab_button.h"
+
+
+namespace sv {
+
+SV_COMPONENT(TabButton);
+
+}  // namespace sv

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace sv {
+
+/// Marks a button as a tab.
+class TabButton : public Component {};
+
+}  // namespace sv
