@@ -143,6 +143,9 @@ class Play:
     def do_remember(self, name, path):
         self.variables[name] = self.send(f"pick {path}")["value"]
 
+    def do_define(self, name, text):
+        self.variables[name] = text
+
     def do_server(self, *flags):
         """Stops the server that is running, if any, and starts one unless told `off`."""
         if self.server:
