@@ -24,7 +24,8 @@ std::string Sentence() { return SVLocalization::GetTranslation("QUIT_QUESTION");
 PopupController& Popups() { return *PopupController::instance(); }
 
 void ShowConfirmation() {
-  Popups().genericConfirmationPopup()->Show(Sentence(), SVLocalization::GetTranslation("QUIT_LEAVE"), SVLocalization::GetTranslation("QUIT_STAY"), {});
+  Popups().genericConfirmationPopup()->Show(Sentence(), SVLocalization::GetTranslation("QUIT_LEAVE"),
+                                            SVLocalization::GetTranslation("QUIT_STAY"), {});
 }
 
 Routine ShowLoading() {

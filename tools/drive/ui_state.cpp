@@ -1,5 +1,5 @@
-#include "services/consent/a_user_consent_popup.h"
 #include "engine/prelude.h"
+#include "services/consent/a_user_consent_popup.h"
 #include "state_reporter.h"
 #include "ui/popups/base_popup.h"
 #include "ui/screens/ui_controller.h"

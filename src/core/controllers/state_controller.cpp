@@ -3,15 +3,15 @@
 #include "core/helpers/deferred_calls.h"
 #include "core/save/save_controller.h"
 #include "economy/energy/energy_controller.h"
-#include "ui/buttons/pause_button.h"
-#include "ui/screens/ui_controller.h"
-#include "ui/sound/sound_manager.h"
-#include "ui/transitions/whole_screen_transition.h"
 #include "engine/animation/tween.h"
 #include "engine/device/application.h"
 #include "engine/prelude.h"
 #include "engine/ui/canvas_group.h"
 #include "garage/model/inventory.h"
+#include "ui/buttons/pause_button.h"
+#include "ui/screens/ui_controller.h"
+#include "ui/sound/sound_manager.h"
+#include "ui/transitions/whole_screen_transition.h"
 
 namespace sv {
 

@@ -1,4 +1,3 @@
-#include "engine/render/stage.h"
 #include "engine/ui/canvas.h"
 
 #include "engine/base/global.h"
@@ -6,6 +5,7 @@
 #include "engine/device/display.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/stage.h"
 #include "engine/ui/canvas_painter.h"
 #include "engine/ui/canvas_scaler.h"
 

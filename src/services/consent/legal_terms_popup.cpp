@@ -27,7 +27,8 @@ void LegalTermsPopup::Describe(Fields& fields) {
 void LegalTermsPopup::Start() {
   textEventHandler->linkClicked.Subscribe(this, &LegalTermsPopup::OnLinkSelection);
   if (!_bodyText) return;
-  _bodyText->SetText(SVLocalization::GetTranslation("TOS_LEGAL_TITLE") + " " + SVLocalization::GetTranslation("TOS_LEGAL_LABEL"));
+  _bodyText->SetText(SVLocalization::GetTranslation("TOS_LEGAL_TITLE") + " " +
+                     SVLocalization::GetTranslation("TOS_LEGAL_LABEL"));
 }
 
 void LegalTermsPopup::Update() {

@@ -5,7 +5,8 @@
 
 namespace sv {
 
-Routine UIAnimatorHelper::Tween(std::function<void(float)> set, std::function<float()> get, float target, float duration) {
+Routine UIAnimatorHelper::Tween(std::function<void(float)> set, std::function<float()> get, float target,
+                                float duration) {
   const float start = get();
   for (float progress = 0; progress < 1;) {
     progress = duration > 0 ? Clamp01(progress + Time::deltaTime() / duration) : 1;
@@ -23,8 +24,11 @@ Routine UIAnimatorHelper::ResizeWidth(Ref<RectTransform> rect, float target, flo
 }
 
 Routine UIAnimatorHelper::MoveAnchoredX(Ref<RectTransform> rect, float target, float duration) {
-  return Tween([rect](float x) { rect->SetAnchoredPosition({x, rect->anchoredPosition().y}); },
-               [rect] { return rect->anchoredPosition().x; }, target, duration);
+  return Tween(
+      [rect](float x) {
+        rect->SetAnchoredPosition({x, rect->anchoredPosition().y});
+      },
+      [rect] { return rect->anchoredPosition().x; }, target, duration);
 }
 
 }  // namespace sv

@@ -22,7 +22,8 @@ void ViolatorAnimator::OnEnable() {
   const Vec2 reach(0, _moveDistance / 2);
   Tweens::Kill(node());
   transform().SetAnchoredPosition(*_initialAnchoredPosition - reach);
-  UiTweens::AnchoredMove(node(), *_initialAnchoredPosition + reach, _moveDuration).SetLoops(Tweener::FOREVER, Loop::Yoyo);
+  UiTweens::AnchoredMove(node(), *_initialAnchoredPosition + reach, _moveDuration)
+      .SetLoops(Tweener::FOREVER, Loop::Yoyo);
 }
 
 void ViolatorAnimator::OnDisable() {

@@ -40,7 +40,8 @@ void SettingsToggleButton::UpdateDisplay() {
   const bool isOn = isEnabled();
   icon->SetSprite(isOn ? activeSprite : inactiveSprite);
   _buttonImage->SetSprite(isOn ? onButtonSprite : offButtonSprite);
-  text->SetText(fmt::format("{}{} {}{}", SVLocalization::GetTranslation(prefixLocID), isOn ? colorOnPrefix : colorOffPrefix,
+  text->SetText(fmt::format("{}{} {}{}", SVLocalization::GetTranslation(prefixLocID),
+                            isOn ? colorOnPrefix : colorOffPrefix,
                             SVLocalization::GetTranslation(isOn ? "ON_LABEL" : "OFF_LABEL"), colorSuffix));
 }
 

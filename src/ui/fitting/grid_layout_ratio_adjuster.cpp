@@ -17,7 +17,9 @@ void GridLayoutRatioAdjuster::GridLayoutSettings::Describe(Fields& fields) {
 
 void GridLayoutRatioAdjuster::Describe(Fields& fields) { fields("settings", settings); }
 
-auto GridLayoutRatioAdjuster::ChooseSetting(float aspect) const -> const AspectRatioSetting* { return ChooseForAspect(settings, aspect); }
+auto GridLayoutRatioAdjuster::ChooseSetting(float aspect) const -> const AspectRatioSetting* {
+  return ChooseForAspect(settings, aspect);
+}
 
 void GridLayoutRatioAdjuster::SetSetting(const AspectRatioSetting& setting) {
   const auto& entry = static_cast<const GridLayoutSettings&>(setting);

@@ -17,7 +17,9 @@ void RectTransformAdjuster::RectTransformSetting::Describe(Fields& fields) {
 
 void RectTransformAdjuster::Describe(Fields& fields) { fields("settings", settings); }
 
-auto RectTransformAdjuster::ChooseSetting(float aspect) const -> const AspectRatioSetting* { return ChooseForAspect(settings, aspect); }
+auto RectTransformAdjuster::ChooseSetting(float aspect) const -> const AspectRatioSetting* {
+  return ChooseForAspect(settings, aspect);
+}
 
 void RectTransformAdjuster::SetSetting(const AspectRatioSetting& setting) {
   const auto& entry = static_cast<const RectTransformSetting&>(setting);

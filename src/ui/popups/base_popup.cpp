@@ -1,9 +1,9 @@
 #include "ui/popups/base_popup.h"
 
-#include "services/analytics/analytics_controller.h"
 #include "engine/prelude.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
+#include "services/analytics/analytics_controller.h"
 #include "ui/popups/popup_controller.h"
 #include "ui/screens/ui_controller.h"
 #include "ui/sound/sound_manager.h"

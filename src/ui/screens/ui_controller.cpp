@@ -1,10 +1,10 @@
 #include "ui/screens/ui_controller.h"
 
-#include "services/analytics/analytics_controller.h"
 #include "engine/prelude.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "services/analytics/analytics_controller.h"
 
 namespace sv {
 

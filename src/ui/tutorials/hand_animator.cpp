@@ -43,7 +43,9 @@ Routine HandAnimator::TapAndHold() {
   Tweens::Rotate(*_shadow, _shadowTapAngle, _tapDuration);
   Tweens::Kill(*_fingerFX);
   const auto pulse = [this] {
-    Tweens::Scale(*_fingerFX, _tapFXPulseScale, _tapFXPulseDuration).SetEase(Ease::InOutQuad).SetLoops(Tweener::FOREVER, Loop::Yoyo);
+    Tweens::Scale(*_fingerFX, _tapFXPulseScale, _tapFXPulseDuration)
+        .SetEase(Ease::InOutQuad)
+        .SetLoops(Tweener::FOREVER, Loop::Yoyo);
   };
   Tweens::Scale(*_fingerFX, 1, _tapFXDuration).SetDelay(TOUCH_SHARE * _tapDuration).OnComplete(pulse, this);
   co_await Seconds(_tapDuration);

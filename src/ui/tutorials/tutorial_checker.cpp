@@ -11,14 +11,18 @@ Ref<TutorialChecker> TutorialChecker::instance() { return Global<Ref<TutorialChe
 
 void TutorialChecker::OnCreate() { Global<Ref<TutorialChecker>>() = this; }
 
-std::vector<TutorialConditions*> TutorialChecker::tutorials() const { return node().GetComponentsInChildren<TutorialConditions>(); }
+std::vector<TutorialConditions*> TutorialChecker::tutorials() const {
+  return node().GetComponentsInChildren<TutorialConditions>();
+}
 
 bool TutorialChecker::CheckTutorials(bool isBeforeLootboxes, const std::function<void()>& onPopupClose) {
-  return std::ranges::any_of(tutorials(), [&](auto* tutorial) { return tutorial->CheckLevelConditions(isBeforeLootboxes, onPopupClose); });
+  return std::ranges::any_of(
+      tutorials(), [&](auto* tutorial) { return tutorial->CheckLevelConditions(isBeforeLootboxes, onPopupClose); });
 }
 
 bool TutorialChecker::CheckTutorials(const WeaponVariable& equippedWeapon, const std::function<void()>& onPopupClose) {
-  return std::ranges::any_of(tutorials(), [&](auto* tutorial) { return tutorial->CheckWeaponConditions(equippedWeapon, onPopupClose); });
+  return std::ranges::any_of(
+      tutorials(), [&](auto* tutorial) { return tutorial->CheckWeaponConditions(equippedWeapon, onPopupClose); });
 }
 
 std::vector<Ref<TutorialConditions>> TutorialChecker::GetTutorialsWithFreeUpgrades() const {

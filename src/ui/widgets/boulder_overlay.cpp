@@ -30,7 +30,8 @@ void BoulderOverlay::Show(bool setOnTop) {
 
 void BoulderOverlay::Dim(Graphic& graphic) {
   if (std::ranges::count(objectsToIgnore, Ref(graphic.node())) > 0) return;
-  const bool isSaved = std::ranges::any_of(savedColors, [&](const auto& saved) { return saved.first.get() == &graphic; });
+  const bool isSaved =
+      std::ranges::any_of(savedColors, [&](const auto& saved) { return saved.first.get() == &graphic; });
   if (!isSaved) savedColors.emplace_back(graphic, graphic.color());
   graphic.SetColor(disabledColor);
 }

@@ -1,6 +1,5 @@
 #include "ui/widgets/drag_trigger.h"
 
-
 namespace sv {
 
 SV_COMPONENT(DragTrigger);

@@ -17,7 +17,8 @@ void MatchWorldToCanvas::Describe(Fields& fields) {
 void MatchWorldToCanvas::LateUpdate() {
   if (!worldObject || !worldObject->activeInHierarchy()) return node().SetActive(false);
   const Ref<Camera> camera = worldObjectCamera ? worldObjectCamera : Ref(Camera::main());
-  transform().SetPosition(UIHelper::WorldToCanvasPoint(*camera, worldObject->transform().position(), *Ref(Canvas::Of(node()))));
+  transform().SetPosition(
+      UIHelper::WorldToCanvasPoint(*camera, worldObject->transform().position(), *Ref(Canvas::Of(node()))));
 }
 
 }  // namespace sv

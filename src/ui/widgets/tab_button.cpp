@@ -1,6 +1,5 @@
 #include "ui/widgets/tab_button.h"
 
-
 namespace sv {
 
 SV_COMPONENT(TabButton);

@@ -25,7 +25,8 @@ void TabScroller::Describe(Fields& fields) {
 void TabScroller::SnapTo(const Node& target) {
   Layout::UpdateAll();
   const Transform& view = scroller->transform();
-  targetPos = view.ToLocal(contentObject->transform().position()) - view.ToLocal(target.transform().position() - Vec2(LEAD, 0));
+  targetPos =
+      view.ToLocal(contentObject->transform().position()) - view.ToLocal(target.transform().position() - Vec2(LEAD, 0));
   lerping = true;
 }
 
