@@ -16,7 +16,7 @@ class SpriteRenderer : public Renderer {
   void SetSprite(const Sprite& sprite) { _sprite = sprite; }
   Color color() const { return _paint.tint; }
   void SetColor(Color color) { _paint.tint = color; }
-  void SetAlpha(float alpha) { _paint.tint.a = alpha; }
+  void SetAlpha(float alpha) { _paint.tint.a = Clamp01(alpha); }
   /// Covers the picture with a colour, as strongly as that colour's alpha. `Color::Clear()` ends it.
   void SetFlash(Color flash) { _paint.flash = flash; }
   Color flash() const { return _paint.flash; }

@@ -24,7 +24,7 @@ class Graphic : public Widget {
   const Color& color() const { return _color; }
   void SetColor(const Color& color) { _color = color; }
   float alpha() const { return _color.a; }
-  void SetAlpha(float alpha) { _color.a = alpha; }
+  void SetAlpha(float alpha) { _color.a = Clamp01(alpha); }
   /// From 0, full colour, to 1.
   float greyscale() const { return _greyscale; }
   void SetGreyscale(float amount) { _greyscale = amount; }
