@@ -5,6 +5,8 @@
 #include "engine/prelude.h"
 #include "gamedata/data_loader.h"
 #include "garage/model/machine_stat_variable.h"
+#include "levels_sheet.h"
+#include "run/levels/simple_level_set.h"
 #include "weapons/model/weapon.h"
 #include "weapons/model/weapon_controller.h"
 #include "weapons/model/weapon_variable.h"
@@ -63,6 +65,7 @@ void WriteSheets(const std::filesystem::path& folder) {
   write(DataLoader::WEAPON_DATA_FILENAME, WeaponDataSheet());
   write(DataLoader::WEAPON_STATS_FILENAME, WeaponStatsSheet());
   write(DataLoader::BOULDER_STATS_FILENAME, BoulderStatsSheet());
+  write(DataLoader::LEVELS_FILENAME, LevelsSheet(Content::Get<SimpleLevelSet>("LevelSets/MainLevelSet")));
 }
 
 }  // namespace sv

@@ -2,12 +2,14 @@
 
 #include "core/helpers/deferred_calls.h"
 #include "core/save/save_controller.h"
+#include "economy/coins_controller.h"
 #include "economy/energy/energy_controller.h"
 #include "engine/animation/tween.h"
 #include "engine/device/application.h"
 #include "engine/prelude.h"
 #include "engine/ui/canvas_group.h"
 #include "garage/model/inventory.h"
+#include "run/progress/level_hand_over.h"
 #include "ui/buttons/pause_button.h"
 #include "ui/screens/ui_controller.h"
 #include "ui/sound/sound_manager.h"
@@ -63,7 +65,9 @@ void StateController::SetEventMode(bool isEventMode) {
     energy->SetActiveEnergyTracker(isEventMode ? energy->eventEnergyTracker() : energy->mainEnergyTracker());
   }
 
-  // TODO(#4): where there is a CoinsController, switch its active tracker.
+  if (CoinsController* coins = CoinsController::instance()) {
+    coins->SetActiveCoins(isEventMode ? coins->eventCoins() : coins->coins());
+  }
 }
 
 StateController::TutorialState StateController::GetTutorialState() {
@@ -111,7 +115,7 @@ void StateController::CountSession() {
 
 void StateController::SetUpStates() {
   const TutorialState tutorial = GetTutorialState();
-  const bool isRestart = false;  // TODO(#4): call LevelController::IsRestart(true).
+  const bool isRestart = LevelHandOver::IsRestart(true);
   if (isRestart) return SetUpRestart();
   if (tutorial == TutorialState::FirstGame) return SetUpFirstGame();
   if (tutorial == TutorialState::FirstLootbox || tutorial == TutorialState::Garage) {

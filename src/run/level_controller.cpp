@@ -1,0 +1,132 @@
+#include "run/level_controller.h"
+
+#include "core/tunables/variables.h"
+#include "engine/prelude.h"
+#include "garage/model/inventory.h"
+#include "run/levels/level_set_loader.h"
+#include "run/levels/simple_level_set.h"
+#include "run/progress/level_hand_over.h"
+#include "run/progress/streaks.h"
+#include "services/analytics/analytics_controller.h"
+
+namespace sv {
+
+SV_COMPONENT(LevelController);
+
+void LevelController::Describe(Fields& fields) {
+  fields("levelSetTemplate", _levelSetTemplate);
+  fields("eventSetTemplate", _eventSetTemplate);
+  fields("loseStreakHelp", loseStreakHelp);
+}
+
+void LevelController::Initialize() {
+  // Whatever was read earlier predates the state controller's wipe.
+  _progress.reset();
+  progress().Save();
+  _boosters.Load();
+  _boosters.Save();
+  UpdateLevelNumber();
+  UpdateLevelStatuses();
+}
+
+const SimpleLevelSet& LevelController::mainLevelSet() {
+  if (!_mainLevelSet) _mainLevelSet = LevelSetLoader::Load(_levelSetTemplate);
+  return *_mainLevelSet;
+}
+
+int LevelController::maxLevelCount() { return mainLevelSet().GetLevelCount(); }
+
+const GameLevel& LevelController::GetLastUnlockedGameLevel() {
+  return mainLevelSet().levels[std::max(lastUnlockedLevelNumber() - 1, 0) % maxLevelCount()];
+}
+
+LevelProgress& LevelController::progress() {
+  if (!_progress) {
+    mainLevelSet();
+    _progress.emplace(_mainLevelSet);
+  }
+  return *_progress;
+}
+
+void LevelController::UnlockNextLevel() {
+  progress().SetNextLevelsUnlocked(selectedLevelNumber);
+  didForceLevel = false;
+  UpdateLevelNumber();
+  UpdateLevelStatuses();
+  DeliverCargo();
+  // TODO(#4): call Initialize on MissionTracker::instance(), where there is one.
+  ReportUnlock();
+  Streaks::SetLevelAttempts(0);
+  levelUnlockedEvent.Raise();
+}
+
+void LevelController::DeliverCargo() {
+  const GameLevel& level = GetLastUnlockedGameLevel();
+  if (!level.isCargoDropoff || !level.isSlotUnlock) return;
+  Inventory& inventory = Inventory::activeInventory();
+  inventory.RemoveFromInventory(inventory.GetAnyWeaponOfType(WeaponType::Cargo), true);
+  // TODO(#7): set isNewSlot on BoulderUI::GetWeaponSlotByIndex of the slot that it was in, if any.
+}
+
+void LevelController::ReportUnlock() {
+  AnalyticsController::tracker().TrackGameLevelUnlocked(lastUnlockedLevelNumber(),
+                                                        SaturatingAdd(Streaks::levelAttempts(), 1));
+  // TODO(#6): call the tracker's TrackWorldLevelUnlocked with the analytics id of the last unlocked level's area.
+}
+
+void LevelController::UpdateLevelStatuses() {
+  levelStatuses.clear();
+  for (int number = 1; number <= maxLevelCount(); ++number) levelStatuses.push_back(progress().GetStatus(number));
+}
+
+int LevelController::selectedLevelIndex() { return (selectedLevelNumber - 1) % maxLevelCount(); }
+
+void LevelController::SetSelectedLevel(int level) {
+  didForceLevel = level != lastUnlockedLevelNumber();
+  selectedLevelNumber = level;
+  UpdateLevelNumber();
+}
+
+void LevelController::UpdateLevelNumber() {
+  if (!selectedGameLevel) PickGameLevel();
+  if (!didForceLevel) {
+    selectedLevelNumber = lastUnlockedLevelNumber();
+    selectedLevelSpawn = 0;
+  }
+  numCompletedSegments = progress().CountCompletedSegments();
+}
+
+void LevelController::PickGameLevel() {
+  const std::optional<LevelHandOver> choice = LevelHandOver::Take();
+  didForceLevel = choice && TrySelect(*choice);
+  if (!didForceLevel) SelectMainLevel(lastUnlockedLevelNumber(), 0, "lastunlocked");
+}
+
+bool LevelController::TrySelect(const LevelHandOver& choice) {
+  if (const std::optional<int> number = choice.levelNumber) {
+    const bool exists = mainLevelSet().HasLevel(*number) || (*number > 0 && mainLevelSet().loopLevels);
+    if (exists) SelectMainLevel(*number, choice.spawn, "preset");
+    if (!exists) Log::Error("Failed to find Level Number: {}", *number);
+    return exists;
+  }
+
+  const auto& levels = eventLevelSet().levels;
+  const auto found = std::ranges::find(levels, choice.eventLevelName, &GameLevel::levelName);
+  if (found == levels.end()) {
+    Log::Error("Failed to find Level Name: {}", choice.eventLevelName);
+    return false;
+  }
+  selectedLevelNumber = EVENT_LEVEL_NUMBER;
+  selectedLevelSpawn = choice.spawn;
+  selectedGameLevel = &*found;
+  return true;
+}
+
+void LevelController::SelectMainLevel(int number, int spawn, std::string_view reason) {
+  selectedLevelNumber = number;
+  selectedLevelSpawn = spawn;
+  selectedGameLevel = &mainLevelSet().levels.at(selectedLevelIndex());
+  Log::Info("[LevelController] Setting Level Number ({}): {}", reason, number);
+}
+
+}  // namespace sv

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace sv {
+
+/// What a level's template says about itself, for checking the levels sheet against it.
+struct CourseSurvey {
+  float startX = 0;
+  float finishX = 0;
+  std::vector<float> checkpointXs;
+  /// Only of a streamed level, whose checkpoints stand at the ends of its segments.
+  std::vector<float> streamedSegmentLengths;
+  std::string levelChestKey;
+  bool isRace = false;
+};
+
+/// The component on the root of a level's template. It is asked while still asleep in the template.
+// TODO(#5): LevelManager implements this. TODO(#9): so does JITLevelManager, with its segments' lengths.
+class Surveyable {
+ public:
+  virtual CourseSurvey Survey() const = 0;
+
+ protected:
+  ~Surveyable() = default;
+};
+
+}  // namespace sv
