@@ -16,7 +16,8 @@ void EnergyShowcase::Describe(Fields& fields) {
   fields("blocker", _blocker);
   fields.Action("Gain", [this] { EnergyController::instance()->AddEnergy(_gain, "debug"); });
   fields.Action("Play", [this] { Play(); });
-  fields.Action("ShowPass", [] { PopupController::instance()->GetPopup<BattlepassPopup>(PopupType::Battlepass)->Show(); });
+  fields.Action("ShowPass",
+                [] { PopupController::instance()->GetPopup<BattlepassPopup>(PopupType::Battlepass)->Show(); });
   fields.Action("LoadTime", [this] { _blocker->LoadTime(nullptr); });
 }
 

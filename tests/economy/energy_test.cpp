@@ -37,7 +37,8 @@ class EnergyTest : public GameTest {
 
 TEST_F(EnergyTest, TheMainPoolIsSavedAtOnceAndCostsNothing) {
   LaunchGame();
-  EXPECT_TRUE(Prefs::GetString("MAIN_ENERGY").starts_with(R"({"amount":10,"maxEnergy":10,"lastGained":-1,"timeElapsed":)"));
+  EXPECT_TRUE(
+      Prefs::GetString("MAIN_ENERGY").starts_with(R"({"amount":10,"maxEnergy":10,"lastGained":-1,"timeElapsed":)"));
   EXPECT_EQ(Saved("MAIN_ENERGY").size(), 4u);
   EXPECT_FALSE(Prefs::HasKey("EVENT_ENERGY"));
 
@@ -49,6 +50,7 @@ TEST_F(EnergyTest, TheMainPoolIsSavedAtOnceAndCostsNothing) {
 
 TEST_F(EnergyTest, DamagedPoolsReadAsMissingAndOlderKeysStandIn) {
   for (const std::string damaged : {R"({"amount":3,"maxEn)", "[3,5]"}) {
+    Relaunch();
     LaunchGame({{"MAIN_ENERGY", damaged}, {"EVENT_ENERGY", damaged}, {"ENERGY", 7}, {"MAX_ENERGY", 6}});
     EXPECT_EQ(Saved("MAIN_ENERGY")["amount"], 7);
     EXPECT_EQ(Saved("MAIN_ENERGY")["maxEnergy"], 6);

@@ -9,9 +9,8 @@ using BattlePassTest = GameTest;
 TEST_F(BattlePassTest, ThePassIsAnnouncedOnceInEachScene) {
   const Object screen;
   int announcements = 0;
-  BattlePassController::OnBattlePassActivated().Subscribe(&screen, [&] {
-    announcements += BattlePassController::IsBattlePassActive();
-  });
+  BattlePassController::OnBattlePassActivated().Subscribe(
+      &screen, [&] { announcements += BattlePassController::IsBattlePassActive(); });
   EXPECT_FALSE(BattlePassController::IsBattlePassActive());
 
   LaunchGame();

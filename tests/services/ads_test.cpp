@@ -34,7 +34,8 @@ TEST_F(AdsTest, ARewardIsGrantedInsideTheCallEvenWhenTheClientIsBroken) {
 
   const Object listener;
   std::string heard;
-  AdsController::EventRewardAdComplete().Subscribe(&listener, [&](bool success) { heard += success ? " earned" : " lost"; });
+  AdsController::EventRewardAdComplete().Subscribe(&listener,
+                                                   [&](bool success) { heard += success ? " earned" : " lost"; });
   AdsController::EventRewardAdSuccess().Subscribe(&listener, [&] { heard += "success"; });
   AdsController::ShowRewardAd("debug");
   EXPECT_EQ(heard, "success earned");

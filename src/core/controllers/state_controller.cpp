@@ -9,6 +9,7 @@
 #include "engine/prelude.h"
 #include "engine/ui/canvas_group.h"
 #include "garage/model/inventory.h"
+#include "liveops/missions/mission_tracker.h"
 #include "run/progress/level_hand_over.h"
 #include "ui/buttons/pause_button.h"
 #include "ui/screens/ui_controller.h"
@@ -100,7 +101,9 @@ void StateController::Start() {
   Application::focusChanged().Subscribe(this, &StateController::OnFocusChanged);
   CallNextFrame(*this, [] { launch().wasLaunch = false; });
   CallInFrames(*this, PRIMARY_INIT_DELAY, [this] { ChooseRoute(); });
-  // TODO(#4): after SECONDARY_INIT_DELAY frames, call Initialize on this node's MissionTracker.
+  CallInFrames(*this, SECONDARY_INIT_DELAY, [this] {
+    if (auto* missions = node().GetComponent<MissionTracker>()) missions->Initialize();
+  });
 }
 
 void StateController::SetGameState(State state) {

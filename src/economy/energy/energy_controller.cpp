@@ -14,6 +14,7 @@ namespace sv {
 namespace {
 
 std::unique_ptr<EnergyTracker> ReadPool(std::string_view key) {
+  if (SaveController::GetString(key).empty()) return nullptr;
   const std::optional<Json> record = LoadObject(key);
   return record ? std::make_unique<EnergyTracker>(*record) : nullptr;
 }

@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "garage/model/machine.h"
 #include "garage/model/machine_stat.h"
+#include "liveops/missions/mission_tracker.h"
 #include "weapons/model/weapon.h"
 #include "weapons/model/weapon_variable.h"
 
@@ -36,7 +37,7 @@ std::shared_ptr<Weapon> Inventory::Receive(const std::shared_ptr<Weapon>& weapon
   weapon->EventWeaponChanged.Subscribe(this, &Inventory::UpdateWeapons);
   if (!known) {
     Log::Info("[Inventory] First unlock of weapon: Notifying tracker");
-    // TODO(#4): call MissionTracker::NotifyTracker("TRACKING_UNLOCKWEAPON", weapon->type()).
+    MissionTracker::NotifyTracker(MissionTracker::TRACKING_UNLOCKWEAPON_KEY);
   }
   return weapon;
 }

@@ -4,6 +4,7 @@
 #include "engine/prelude.h"
 #include "gamedata/json_node_extensions.h"
 #include "garage/model/inventory.h"
+#include "liveops/missions/mission_tracker.h"
 #include "ui/localization/sv_localization.h"
 #include "weapons/model/weapon_controller.h"
 
@@ -95,7 +96,7 @@ const MachineVariable::UpgradeLevel* Machine::nextUpgradeLevel() const {
 
 void Machine::Upgrade() {
   ++_level;
-  // TODO(#4): call MissionTracker::NotifyTracker("UPGRADEBOULDER").
+  MissionTracker::NotifyTracker(MissionTracker::TRACKING_UPGRADEBOULDER_KEY);
   EventMachineChanged.Raise();
 }
 

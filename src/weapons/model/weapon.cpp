@@ -3,6 +3,7 @@
 #include "core/json.h"
 #include "engine/prelude.h"
 #include "gamedata/json_node_extensions.h"
+#include "liveops/missions/mission_tracker.h"
 #include "ui/screens/ui_controller.h"
 #include "weapons/model/weapon_controller.h"
 #include "weapons/model/weapon_variable.h"
@@ -18,9 +19,7 @@ std::shared_ptr<WeaponVariable> FindTemplate(int index) {
   return WeaponController::GetWeapon(WeaponType::Spikes);
 }
 
-void ReportUpgrade() {
-  // TODO(#4): call MissionTracker::NotifyTracker("UPGRADEWEAPON").
-}
+void ReportUpgrade() { MissionTracker::NotifyTracker(MissionTracker::TRACKING_UPGRADEWEAPON_KEY); }
 
 }  // namespace
 
