@@ -18,7 +18,8 @@ TEST_F(PopupsTest, SortByLayerAndThenByCreation) {
   }
   std::vector<std::string> names;
   for (const Node* popup : popups().node().children()) names.push_back(popup->name());
-  EXPECT_EQ(names, (std::vector<std::string>{"QuitConfirmationPopup", "SettingsPopup", "LanguageSelectPopup", "PauseOverlay", "GenericTextPopup", "AdTrackingPopup"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"QuitConfirmationPopup", "SettingsPopup", "LanguageSelectPopup",
+                                             "PauseOverlay", "GenericTextPopup", "AdTrackingPopup"}));
   EXPECT_FALSE(popups().GetPopup<Component>(CheatPopup));
 }
 

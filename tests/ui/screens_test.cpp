@@ -65,7 +65,8 @@ children:
 TEST_F(ScreensTest, ASlideFollowsTheSizeOfTheWindow) {
   Node& badge = Spawn(R"(
 RectTransform: {anchor: TopRight, size: 10}
-MoveTransition: {viewportStartPositionOffset: [0, -1], startOffsetAngle: 90})", {.parent = &ui().node()});
+MoveTransition: {viewportStartPositionOffset: [0, -1], startOffsetAngle: 90})",
+                      {.parent = &ui().node()});
   auto& slide = badge.RequireComponent<MoveTransition>();
   const auto corner = [&] { return RectTransform::Of(badge)->screenBounds().max; };
   slide.SetTransformHidden();

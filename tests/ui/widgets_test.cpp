@@ -21,7 +21,8 @@ TEST_F(WidgetsTest, TheLastEntryAboveTheAspectSizesTheCamera) {
   const std::tuple<int, int, float> cases[] = {{400, 1000, 7}, {500, 1000, 6}, {1000, 1000, 9}};
   for (const auto& [width, height, size] : cases) {
     Display::SetSize(width, height);
-    Node& camera = Spawn("Camera: {size: 9}\nCameraAspectSizer: {settings: [{maxAspect: 0.8, size: 6}, {maxAspect: 0.5, size: 7}]}");
+    Node& camera = Spawn(
+        "Camera: {size: 9}\nCameraAspectSizer: {settings: [{maxAspect: 0.8, size: 6}, {maxAspect: 0.5, size: 7}]}");
     RunFrames();
     EXPECT_EQ(camera.RequireComponent<Camera>().orthographicSize(), size) << width;
   }
@@ -80,7 +81,9 @@ TEST_F(WidgetsTest, AnOverlayShownTwiceRestoresTheFirstColours) {
 }
 
 TEST_F(WidgetsTest, AMissingVideoDoesNotLeaveItsBlockerUp) {
-  Show("  Video: {VideoPlayer: {}, VideoLoader: {resourcePath: Videos/none, loadingBlocker: ./Wait}, children: {Wait: {}}}");
+  Show(
+      "  Video: {VideoPlayer: {}, VideoLoader: {resourcePath: Videos/none, loadingBlocker: ./Wait}, children: {Wait: "
+      "{}}}");
   RunFrames(2);
   EXPECT_FALSE(canvas->Find("Video/Wait")->activeSelf());
   EXPECT_TRUE(Logged("Videos/none"));
@@ -108,7 +111,8 @@ TEST_F(WidgetsTest, TheHandHoldsForTwoSecondsBetweenItsEvents) {
   Show("  Hand: {from: UI/Widgets/Hand, HandAnimator: TapAndHold}");
   std::vector<float> times;
   auto& hand = At<HandAnimator>("Hand");
-  for (Event<>* event : {&hand.EventTapStart, &hand.EventTapEnd}) event->Subscribe(&hand, [&] { times.push_back(Time::time()); });
+  for (Event<>* event : {&hand.EventTapStart, &hand.EventTapEnd})
+    event->Subscribe(&hand, [&] { times.push_back(Time::time()); });
   RunSeconds(3);
   ASSERT_EQ(times.size(), 3);
   EXPECT_NEAR(times[1] - times[0], 2, 0.04);

@@ -2,8 +2,10 @@
 
 #include "core/save/save_controller.h"
 #include "engine/prelude.h"
+#include "run/level_controller.h"
 #include "ui/popups/modal_info.h"
 #include "ui/screens/ui_controller.h"
+#include "weapons/model/weapon_variable.h"
 
 namespace sv {
 
@@ -11,19 +13,22 @@ SV_COMPONENT(TutorialConditions);
 
 void TutorialConditions::Describe(Fields& fields) {
   fields("showType", showType);
-  // TODO(#4): declare "weaponEquip", and add `weaponToBuy` (a WeaponType, Cargo by default).
+  fields("weaponEquip", weaponEquip);
   fields("value", value);
   fields("showLocation", showLocation);
   fields("showBeforeLootboxes", showBeforeLootboxes);
   fields("hasFreeUpgrade", hasFreeUpgrade);
+  fields("weaponToBuy", weaponToBuy);
   fields("key", key);
   fields("setKeyOnClose", setKeyOnClose);
   fields("popupInfoPath", popupInfoPath);
 }
 
 bool TutorialConditions::IsCorrectLevel() const {
-  // TODO(#4): compare `value` with the size of LevelController's unlocked or completed levels.
-  return false;
+  if (showType != ShowType::OnLevelUnlock && showType != ShowType::OnLevelComplete) return false;
+  const LevelProgress& progress = Ref(LevelController::instance())->progress();
+  const auto& levels = showType == ShowType::OnLevelUnlock ? progress.unlockedLevels() : progress.completedLevels();
+  return std::ssize(levels) >= value.Value();
 }
 
 bool TutorialConditions::IsKeySet() const { return SaveController::GetInt(key) == 1; }

@@ -5,6 +5,7 @@
 #include "core/tunables/references.h"
 #include "engine/scene/component.h"
 #include "ui/screens/screen_type.h"
+#include "weapons/model/weapon_type.h"
 
 namespace sv {
 
@@ -40,6 +41,8 @@ class TutorialConditions : public Component {
   bool showBeforeLootboxes = true;
   /// The garage marks such a tutorial done, once the upgrade is taken; `setKeyOnClose` counts as off.
   bool hasFreeUpgrade = false;
+  /// What the garage's tutorial on buying offers.
+  WeaponType weaponToBuy = WeaponType::Cargo;
   /// In the save; 1 means done.
   std::string key;
   bool setKeyOnClose = true;
