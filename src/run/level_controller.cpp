@@ -3,6 +3,7 @@
 #include "core/tunables/variables.h"
 #include "engine/prelude.h"
 #include "garage/model/inventory.h"
+#include "liveops/missions/mission_tracker.h"
 #include "run/levels/level_set_loader.h"
 #include "run/levels/simple_level_set.h"
 #include "run/progress/level_hand_over.h"
@@ -54,7 +55,7 @@ void LevelController::UnlockNextLevel() {
   UpdateLevelNumber();
   UpdateLevelStatuses();
   DeliverCargo();
-  // TODO(#4): call Initialize on MissionTracker::instance(), where there is one.
+  if (MissionTracker* missions = MissionTracker::instance()) missions->Initialize();
   ReportUnlock();
   Streaks::SetLevelAttempts(0);
   levelUnlockedEvent.Raise();

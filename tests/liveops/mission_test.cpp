@@ -8,6 +8,7 @@
 #include "liveops/missions/mission_tracker.h"
 #include "liveops/missions/numeric_mission.h"
 #include "liveops/missions/weapon_unlock_mission.h"
+#include "run/level_controller.h"
 #include "support/game_test.h"
 #include "weapons/model/weapon.h"
 #include "weapons/model/weapon_controller.h"
@@ -61,6 +62,18 @@ TEST_F(MissionTest, AFirstLaunchStoresTheChainsAndNoDailies) {
 
   RelaunchGame();
   EXPECT_EQ(Prefs::GetString("CONTINUOUS_MISSIONS"), chains);
+}
+
+TEST_F(MissionTest, DailiesAreDrawnTheMomentTheirLevelIsUnlocked) {
+  LaunchGame();
+  Notify("JUMP", 4);
+  LevelController::instance()->UnlockNextLevel();
+  EXPECT_TRUE(tracker().dailyMissions().empty());
+
+  LevelController::instance()->UnlockNextLevel();
+  EXPECT_EQ(tracker().dailyMissions().size(), 3u);
+  EXPECT_TRUE(tracker().HasDailyChanges());
+  EXPECT_EQ(Count(*Chain(Jump)), 4);
 }
 
 TEST_F(MissionTest, AClaimPaysAndCarriesTheCountIntoTheNextStep) {
