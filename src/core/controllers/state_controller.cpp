@@ -15,6 +15,7 @@
 #include "ui/screens/ui_controller.h"
 #include "ui/sound/sound_manager.h"
 #include "ui/transitions/whole_screen_transition.h"
+#include "world/boulder/boulder.h"
 
 namespace sv {
 
@@ -83,6 +84,7 @@ void StateController::SetTutorialState(TutorialState state) {
 Event<StateController::State>& StateController::OnStateChange() { return launch().stateChanged; }
 
 void StateController::Describe(Fields& fields) {
+  fields("gameState", gameState);
   fields("firstPlayTitleCard", firstPlayTitleCard);
   fields("wholeScreenTransition", wholeScreenTransition);
 }
@@ -144,8 +146,7 @@ void StateController::SetUpFirstGame() {
 
 void StateController::SetUpMainMenu() {
   SetGameState(State::MainMenu);
-  // TODO(#5): call Boulder::DisablePhysics.
-
+  if (Boulder* boulder = Boulder::Instance()) boulder->DisablePhysics();
   if (wholeScreenTransition) wholeScreenTransition->Block(true);
 }
 
@@ -194,8 +195,8 @@ void StateController::StartUI() {
 }
 
 void StateController::OnFocusChanged(bool hasFocus) {
-  // TODO(#5): do not pause when the boulder is dead.
-  if (!hasFocus && gameState == State::GameRunning) PauseRun();
+  const Boulder* boulder = Boulder::Instance();
+  if (!hasFocus && gameState == State::GameRunning && !(boulder && boulder->dead)) PauseRun();
   if (const auto sound = SoundManager::Instance()) hasFocus ? sound->UnmuteAudio() : sound->MuteAudio();
 }
 

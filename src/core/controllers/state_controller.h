@@ -46,6 +46,8 @@ class StateController : public GenericBaseController<StateController> {
   static bool IsTutorialActive() { return GetTutorialState() != TutorialState::Done; }
 
   static Event<State>& OnStateChange();
+  /// False in a scene without a state controller.
+  static bool IsGameRunning() { return instance() && instance()->gameState == State::GameRunning; }
 
   void Describe(Fields& fields) override;
   int priority() const override { return 20; }

@@ -5,6 +5,7 @@
 #include "engine/prelude.h"
 #include "ui/popups/pause_popup.h"
 #include "ui/popups/popup_controller.h"
+#include "world/boulder/boulder.h"
 
 namespace sv {
 
@@ -50,10 +51,8 @@ void PauseButton::Unpause() { PopupController::instance()->pausePopup()->Unpause
 
 void PauseButton::OnApplicationPause(bool isPaused) {
   if (isPaused || !node().activeInHierarchy()) return;
-  const auto* state = StateController::instance();
-  if (!state || state->gameState != StateController::State::GameRunning) return;
-  // TODO(#5): return unless Boulder::Instance exists and is not dead.
-  Pause();
+  const Boulder* boulder = Boulder::Instance();
+  if (StateController::IsGameRunning() && boulder && !boulder->dead) Pause();
 }
 
 }  // namespace sv

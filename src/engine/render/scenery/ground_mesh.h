@@ -25,6 +25,8 @@ class GroundMesh : public Renderer {
   float HeightAt(float localX) const;
   void SetPoints(std::vector<Vec2> points);
 
+  const Sprite& fill() const { return _fill; }
+  const Sprite& surface() const { return _surface; }
   /// The fill must tile both ways. The surface must tile sideways, with its pivot on the ground line.
   void SetSprites(const Sprite& fill, const Sprite& surface);
   void SetColor(Color color) { _color = color; }

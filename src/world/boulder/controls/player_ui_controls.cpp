@@ -1,0 +1,127 @@
+#include "world/boulder/controls/player_ui_controls.h"
+
+#include "core/helpers/scene_instance.h"
+#include "core/save/save_controller.h"
+#include "engine/animation/tween.h"
+#include "engine/prelude.h"
+#include "engine/ui/rect_transform.h"
+#include "garage/model/inventory.h"
+#include "world/boulder/boulder.h"
+#include "world/boulder/boulder_input_controller.h"
+#include "world/boulder/controls/jump_button.h"
+#include "world/boulder/controls/move_button.h"
+
+namespace sv {
+namespace {
+
+constexpr float PULSE_SCALE = 1.3f;
+constexpr float PULSE_SECONDS = 0.35f;
+
+Vec2 ChosenEntry(const std::vector<Vec2>& offsets, std::string_view key) {
+  const int index = SaveController::GetInt(key);
+  return offsets[index >= 0 && index < std::ssize(offsets) ? index : 0];
+}
+
+Vec2 ChosenOffset(const std::vector<Vec2>& offsets) {
+  return {ChosenEntry(offsets, PlayerUIControls::HORIZONTAL_CONTROLS_KEY).x,
+          ChosenEntry(offsets, PlayerUIControls::VERTICAL_CONTROLS_KEY).y};
+}
+
+void MoveToCorner(RectTransform& container, Vec2 corner) {
+  container.SetAnchor(Anchor::At(corner));
+  container.SetPivot(corner);
+}
+
+}  // namespace
+
+SV_COMPONENT(PlayerUIControls);
+
+PlayerUIControls* PlayerUIControls::instance() { return SceneInstance<PlayerUIControls>(); }
+
+void PlayerUIControls::Describe(Fields& fields) {
+  fields("jumpButton", jumpButton);
+  fields("rightButton", rightButton);
+  fields("abilitiesContainer", abilitiesContainer);
+  fields("movementContainer", movementContainer);
+  fields("movementOffsets", movementOffsets);
+  fields("abilitiesOffsets", abilitiesOffsets);
+}
+
+void PlayerUIControls::Validate() {
+  if (movementOffsets.empty() || abilitiesOffsets.empty()) throw std::runtime_error("an offset table is empty");
+}
+
+void PlayerUIControls::OnCreate() {
+  _defaultMovementPosition = movementContainer->anchoredPosition();
+  _defaultAbilitiesPosition = abilitiesContainer->anchoredPosition();
+}
+
+void PlayerUIControls::Start() {
+  ApplyLayout();
+  SetupWeapons();
+  Inventory::activeInventory().EventEquippedChange.Subscribe(this, &PlayerUIControls::SetupWeapons);
+}
+
+void PlayerUIControls::Press(bool isReverse) {
+  const Boulder* boulder = Boulder::Instance();
+  if (!boulder) return;
+  BoulderInputController& input = boulder->input();
+  input.isPushing = true;
+  input.isReversing = isReverse;
+  input.wasSet = true;
+}
+
+void PlayerUIControls::Release() {
+  const Boulder* boulder = Boulder::Instance();
+  if (!boulder) return;
+  boulder->input().isPushing = false;
+  boulder->input().wasSet = false;
+}
+
+void PlayerUIControls::ApplyLayout() {
+  const bool isMirrored = SaveController::GetInt(MIRROR_CONTROLS_KEY) == 1;
+  if (isMirrored) Mirror();
+  const Vec2 side(isMirrored ? -1 : 1, 1);
+  movementContainer->SetAnchoredPosition(side * (_defaultMovementPosition + ChosenOffset(movementOffsets)));
+  abilitiesContainer->SetAnchoredPosition(side * (_defaultAbilitiesPosition + ChosenOffset(abilitiesOffsets)));
+}
+
+void PlayerUIControls::Mirror() {
+  MoveToCorner(*abilitiesContainer, {0, 0});
+  MoveToCorner(*movementContainer, {1, 0});
+  // The abilities stand in pairs, which this swaps, and the jump button stays under the thumb.
+  for (Node* button : abilitiesContainer->node().children()) {
+    button->transform().SetAnchoredPosition(button->transform().anchoredPosition() * Vec2(-1, 1));
+  }
+}
+
+void PlayerUIControls::SetupWeapons() {
+  // TODO(#5): declare abilityButtons in Describe; SetActive(false) on each, then bind, activate and show those whose
+  // slot of Boulder::weapons() has a baseWeapon, and hide the rest.
+}
+
+Node* PlayerUIControls::PulseTarget(ControlAnimationType type) const {
+  if (type == ControlAnimationType::PulseJump) return &jumpButton->node();
+  if (type == ControlAnimationType::PulseRight) return &rightButton->node();
+  return nullptr;
+}
+
+void PlayerUIControls::StartAnimation(ControlAnimationType type) {
+  Node* target = PulseTarget(type);
+  if (!target) return;
+  Tweens::Kill(*target);
+  target->transform().SetLocalScale(1);
+  Tweens::Scale(*target, PULSE_SCALE, PULSE_SECONDS)
+      .SetEase(Ease::InOutQuad)
+      .SetLoops(Tweener::FOREVER, Loop::Yoyo)
+      .Unscaled();
+}
+
+void PlayerUIControls::StopAnimation(ControlAnimationType type) {
+  Node* target = PulseTarget(type);
+  if (!target) return;
+  Tweens::Kill(*target);
+  Tweens::Scale(*target, 1.0f, PULSE_SECONDS).Unscaled();
+}
+
+}  // namespace sv

@@ -1,0 +1,62 @@
+#include "boulder_fixture.h"
+#include "core/save/save_controller.h"
+#include "engine/input/input.h"
+#include "engine/ui/rect_transform.h"
+#include "world/boulder/controls/player_ui_controls.h"
+
+namespace sv {
+namespace {
+
+class RunControlsTest : public BoulderFixture {
+ protected:
+  void Show() {
+    if (canvas) Destroy(*canvas);
+    RunFrames();
+    canvas = Spawn("{from: UI/Kit/Canvas, children: {Controls: {from: UI/Run/Controls}}}");
+    RunFrames(2);
+  }
+
+  Vec2 CentreOf(const std::string& path) {
+    return RectTransform::Of(*canvas->Find("Controls/" + path))->screenBounds().center();
+  }
+
+  Ref<Node> canvas;
+};
+
+TEST_F(RunControlsTest, FollowTheSavedLayout) {
+  Show();
+  const Vec2 movement = CentreOf("Movement"), jump = CentreOf("Abilities/Jump");
+
+  const struct {
+    int mirror, horizontal, vertical;
+    Vec2 inwards;
+  } cases[] = {{0, 1, 2, {45, 70}}, {1, 0, 0, {0, 0}}, {1, 2, 1, {90, 35}}, {0, 3, -1, {0, 0}}};
+  for (const auto& [mirror, horizontal, vertical, inwards] : cases) {
+    constexpr auto LOCAL = SaveLocation::LocalOnly;
+    SaveController::SetInt(PlayerUIControls::MIRROR_CONTROLS_KEY, mirror, LOCAL);
+    SaveController::SetInt(PlayerUIControls::HORIZONTAL_CONTROLS_KEY, horizontal, LOCAL);
+    SaveController::SetInt(PlayerUIControls::VERTICAL_CONTROLS_KEY, vertical, LOCAL);
+    Show();
+    const auto seen = [isMirrored = mirror == 1](Vec2 point) {
+      return isMirrored ? Vec2(1300 - point.x, point.y) : point;
+    };
+    EXPECT_LT(Distance(CentreOf("Movement"), seen(movement + inwards)), 0.1) << mirror << horizontal << vertical;
+    EXPECT_LT(Distance(CentreOf("Abilities/Jump"), seen(jump + inwards * Vec2(-1, 1))), 0.1);
+  }
+}
+
+TEST_F(RunControlsTest, AButtonHiddenUnderTheFingerLetsGo) {
+  Show();
+  Input::QueueTouch(0, TouchPhase::Began, CentreOf("Movement/Reverse"));
+  RunSeconds(0.5);
+  EXPECT_LT(body().velocity().x, -1);
+
+  canvas->SetActive(false);
+  Input::QueueReleaseAll();
+  RunFrames(2);
+  EXPECT_FALSE(boulder().input().isPushing);
+  EXPECT_FALSE(boulder().input().wasSet);
+}
+
+}  // namespace
+}  // namespace sv
