@@ -41,7 +41,8 @@ TEST_F(CosmeticsTest, AGiftIsSavedOnceAndIsNewUntilTheNextLaunch) {
 }
 
 TEST_F(CosmeticsTest, ADamagedRecordKeepsWhatIsGoodAndAlwaysHasSomethingToWear) {
-  const char* fresh = R"({"pilots":["default"],"pilotSkin":"default","particles":["default"],"particleSkin":"default"})";
+  const char* fresh =
+      R"({"pilots":["default"],"pilotSkin":"default","particles":["default"],"particleSkin":"default"})";
   const std::pair<const char*, const char*> cases[] = {
       {R"({"pilots":["default","nin)", fresh},
       {R"(["ninja"])", fresh},
@@ -65,7 +66,8 @@ children: {Helmet: {SpriteRenderer: {}}, Torso: {SpriteRenderer: {}}, Arm: {Spri
 )");
   for (const PilotSkin& skin : loader().pilots->items) {
     Wear(CosmeticType::Pilot, skin.id);
-    EXPECT_EQ(pilot.Find("Arm")->GetComponent<SpriteRenderer>()->sprite().name(), "cosmetics/pilot/" + skin.id + "_arm");
+    EXPECT_EQ(pilot.Find("Arm")->GetComponent<SpriteRenderer>()->sprite().name(),
+              "cosmetics/pilot/" + skin.id + "_arm");
     EXPECT_EQ(pilot.Find("Sparkle")->activeSelf(), skin.id == "golden");
     EXPECT_TRUE(skin.icon() && skin.iconBG());
   }

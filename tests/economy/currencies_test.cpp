@@ -26,7 +26,7 @@ TEST_F(CurrenciesTest, BalancesKeepToTheirLimits) {
     int after;
     int counted;
   };
-  const Case cases[] = {{10, 5, 15, 5},           {10, 0, 10, 0},   {CAP - 1, 5, CAP, 5}, {CAP, MOST, CAP, MOST},
+  const Case cases[] = {{10, 5, 15, 5},          {10, 0, 10, 0},     {CAP - 1, 5, CAP, 5}, {CAP, MOST, CAP, MOST},
                         {1500000000, 1, CAP, 1}, {MOST, 1, MOST, 0}, {30, -50, 0, 50}};
   LaunchGame();
   int announcements = 0;

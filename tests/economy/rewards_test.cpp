@@ -57,8 +57,9 @@ TEST_F(RewardsTest, OnlyALootboxTakesNegativeEnergyAsARefill) {
 TEST_F(RewardsTest, FactoriesPutEachAmountInItsPlace) {
   const CosmeticReward skin(CosmeticType::Pilot, "ninja");
   const auto bundle = LootboxReward::CreateSingleReward(std::nullopt, std::nullopt, skin, 1, 2, 3, 4, 5, true, "");
-  EXPECT_EQ((std::array{bundle.shardReward, bundle.coinReward, bundle.gemReward, bundle.energyReward, bundle.coinAdBonus}),
-            (std::array{1, 2, 3, 4, 5}));
+  EXPECT_EQ(
+      (std::array{bundle.shardReward, bundle.coinReward, bundle.gemReward, bundle.energyReward, bundle.coinAdBonus}),
+      (std::array{1, 2, 3, 4, 5}));
   EXPECT_EQ(bundle.cosmetics, std::vector{skin});
   EXPECT_TRUE(bundle.weapons.empty() && bundle.coinAdBonusTitle.empty());
 

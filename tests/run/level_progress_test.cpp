@@ -83,8 +83,8 @@ TEST_F(LevelProgressTest, TheFrontierFollowsBranchesAndMerges) {
 }
 
 TEST_F(LevelProgressTest, LevelsCanBeReplayedLockedAndForgotten) {
-  LevelProgress progress = Loaded(
-      {{"UNLOCKED_LEVELS", "[1,2,3,4,5,6]"}, {"COMPLETED_LEVELS", "[1,2,3,5]"}, {"LEVEL_PROGRESS", "[2,2,2]"}});
+  LevelProgress progress =
+      Loaded({{"UNLOCKED_LEVELS", "[1,2,3,4,5,6]"}, {"COMPLETED_LEVELS", "[1,2,3,5]"}, {"LEVEL_PROGRESS", "[2,2,2]"}});
   progress.SetLevelCompleted(2);
   EXPECT_EQ(progress.completedLevels(), (Numbers{1, 3, 5, 2}));
 

@@ -106,10 +106,18 @@ TEST_F(LevelSheetTest, AnUnsoundSheetGivesTheBuiltInSetWhole) {
 
 TEST_F(LevelSheetTest, ABadItemOrRuleCostsOnlyItself) {
   SimpleLevelSet set = builtIn();
-  ASSERT_TRUE(SimpleLevelSet::LoadDataFromCSV(
-      Edited({{21, 0, "WeaponSpoon"}, {23, 0, "Sled"}, {25, 0, "Hat"}, {16, 0, ""}, {40, 0, "{"}, {14, 1, ""},
-              {21, 2, "WeaponLaser"}, {22, 2, "20"}, {23, 2, "Machine-4slot-Event"}, {25, 2, "2"}, {26, 2, "fire"}}),
-      set, false));
+  ASSERT_TRUE(SimpleLevelSet::LoadDataFromCSV(Edited({{21, 0, "WeaponSpoon"},
+                                                      {23, 0, "Sled"},
+                                                      {25, 0, "Hat"},
+                                                      {16, 0, ""},
+                                                      {40, 0, "{"},
+                                                      {14, 1, ""},
+                                                      {21, 2, "WeaponLaser"},
+                                                      {22, 2, "20"},
+                                                      {23, 2, "Machine-4slot-Event"},
+                                                      {25, 2, "2"},
+                                                      {26, 2, "fire"}}),
+                                              set, false));
   for (const char* line : {"Could not find weapon at row 2: WeaponSpoon", "Could not load machine at row 2: Sled",
                            "Could not parse CosmeticType at row 2: Hat", "Failed to Parse node: (40, 2): {"}) {
     EXPECT_TRUE(Logged(line)) << line;
