@@ -113,7 +113,7 @@ void BoulderSoundController::FollowThrottle(float throttle) {
     engineVolume += ATTACK * step;
   } else {
     engineVolume -= RELEASE * step;
-    if (isOpen && !decelSound->isPlaying()) {
+    if (isOpen && engineVolume < DECEL_CUTOFF && !decelSound->isPlaying()) {
       decelSound->SetTime(Random::Value());
       decelSound->Play();
     }
@@ -141,7 +141,7 @@ void BoulderSoundController::SetPitches(float spin) {
 }
 
 void BoulderSoundController::Mix(float throttle) {
-  if (engineVolume >= DECEL_CUTOFF) {
+  if (engineVolume >= DECEL_CUTOFF && decelSound->isPlaying()) {
     decelSound->Stop();
     PickDecelClip();
   }
