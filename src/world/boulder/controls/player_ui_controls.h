@@ -51,6 +51,7 @@ class PlayerUIControls : public Component {
   std::vector<Ref<AbilityButton>> abilityButtons;
   Ref<JumpButton> jumpButton;
   Ref<MoveButton> rightButton;
+  // TODO(#9): add vignette, the ControlsVignette.
   /// An entry's x belongs to that horizontal choice, and its y to that vertical one.
   std::vector<Vec2> movementOffsets;
   std::vector<Vec2> abilitiesOffsets;
