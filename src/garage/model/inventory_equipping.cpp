@@ -5,6 +5,7 @@
 #include "garage/model/machine.h"
 #include "weapons/model/weapon.h"
 #include "weapons/model/weapon_controller.h"
+#include "run/level_controller.h"
 
 namespace sv {
 namespace {
@@ -143,8 +144,7 @@ int Inventory::GetFreeWeaponSlot() const {
 
 int Inventory::GetPreferredEquippableSlot() const {
   if (HasFreeEquipSlot()) return GetFreeWeaponSlot();
-  const int lastCompletedLevel = 0;  // TODO(#4): ask LevelController.
-  const bool keepsLance = lastCompletedLevel <= LAST_LEVEL_KEEPING_LANCE;
+  const bool keepsLance = LevelController::instance()->lastCompletedLevelNumber() <= LAST_LEVEL_KEEPING_LANCE;
   return FindIndex(_equippedWeapons, [keepsLance](const auto& entry) {
     return IsRealWeapon(entry) && !(keepsLance && IsOfType(entry, WeaponType::Lance));
   });

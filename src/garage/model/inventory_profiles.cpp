@@ -8,13 +8,14 @@
 #include "ui/localization/localization_variable.h"
 #include "weapons/model/weapon.h"
 #include "weapons/model/weapon_controller.h"
+#include "run/level_controller.h"
+#include "run/progress/weapon_slot_unlocks.h"
+#include "run/levels/simple_level_set.h"
 
 namespace sv {
 namespace {
 
-// TODO(#4): take these from LevelController.
-constexpr std::array UNLOCK_SLOT_LEVELS = {1, 3, 5};
-constexpr std::string_view COMPLETED_LEVELS_KEY = "COMPLETED_LEVELS";
+using WeaponSlotUnlocks::UNLOCK_SLOT_LEVELS;
 
 struct Profiles {
   std::unique_ptr<Inventory> main;
@@ -30,9 +31,22 @@ Profiles& profiles() { return Global<Profiles>(); }
 bool HasMissedSlotUnlock() {
   const int next = WeaponController::GetNumAdBoulderSlotsUnlocked();
   if (next < 0 || next >= std::ssize(UNLOCK_SLOT_LEVELS)) return false;
-  const std::optional<Json> completedLevels = LoadArray(COMPLETED_LEVELS_KEY);
+  const std::optional<Json> completedLevels = LoadArray(LevelRecord::COMPLETED_LEVELS_KEY);
   const auto isPastUnlock = [next](const Json& level) { return ValueAs<int>(level) == UNLOCK_SLOT_LEVELS[next] + 1; };
   return completedLevels && std::any_of(completedLevels->begin(), completedLevels->end(), isPastUnlock);
+}
+
+std::vector<WeaponReward> PassedWeaponRewards(LevelController& levels) {
+  std::vector<WeaponReward> rewards;
+  const int lastLevel = levels.lastUnlockedLevelNumber();
+  for (int number = 1; number <= lastLevel; ++number) {
+    const GameLevel& level = levels.mainLevelSet().GetLevel(number);
+    const int passed = number == lastLevel ? levels.lastCompletedCheckpoint() : level.GetRewardsLength();
+    for (int checkpoint = 0; checkpoint < std::min(passed, level.GetRewardsLength()); ++checkpoint) {
+      std::ranges::copy(level.GetCheckpointReward(checkpoint).weaponRewards, std::back_inserter(rewards));
+    }
+  }
+  return rewards;
 }
 
 InventoryRecord ReadSnapshot(const Json& dataNode) {
@@ -159,8 +173,12 @@ void Inventory::CatchUpSlotUnlocks() {
 }
 
 void Inventory::AwardWeaponsFromProgress() {
-  // TODO(#4): Receive the weapons of the checkpoints that LevelController has passed.
-  Log::Info("Tried to award weapons retroactively but main level set was not found");
+  LevelController* levels = LevelController::instance();
+  if (!levels) return Log::Info("Tried to award weapons retroactively but main level set was not found");
+  profiles().hasAwardedWeaponsRetroactively = true;
+  for (const WeaponReward& reward : PassedWeaponRewards(*levels)) {
+    Receive(std::make_shared<Weapon>(reward.weaponIndex, reward.starRating(), Weapon::NO_SLOT, true));
+  }
 }
 
 }  // namespace sv

@@ -8,14 +8,12 @@
 #include "garage/model/machine_stat_variable.h"
 #include "weapons/model/weapon.h"
 #include "weapons/model/weapon_variable.h"
+#include "economy/coins_controller.h"
 
 namespace sv {
 namespace {
 
-int ActiveCoinBalance() {
-  // TODO(#4): ask CoinsController's activeCoins.
-  return 0;
-}
+int ActiveCoinBalance() { return CoinsController::instance()->activeCoins().Get(); }
 
 std::string DebugList(const Inventory::Weapons& entries) {
   std::string text;

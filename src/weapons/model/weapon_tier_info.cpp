@@ -6,6 +6,8 @@
 #include "weapons/model/weapon.h"
 #include "weapons/model/weapon_controller.h"
 #include "weapons/model/weapon_variable.h"
+#include "economy/coins_controller.h"
+#include "run/level_controller.h"
 
 namespace sv {
 
@@ -29,8 +31,8 @@ WeaponTierInfo::Cost WeaponTierInfo::GetCurrencyCost() const {
 }
 
 bool WeaponTierInfo::CanAfford() const {
-  // TODO(#4): compare with the balance of CoinsController's tracker of that currency.
-  return GetCurrencyCost().amount <= 0;
+  const Cost cost = GetCurrencyCost();
+  return CoinsController::instance()->GetCurrency(cost.currency)->Get() >= cost.amount;
 }
 
 std::shared_ptr<Weapon> WeaponTierInfo::CreateWeapon(bool isNew) const {
@@ -40,9 +42,10 @@ std::shared_ptr<Weapon> WeaponTierInfo::CreateWeapon(bool isNew) const {
 Color WeaponTierInfo::GetHudIconContainerColor() const { return UIController::instance()->GetTierColor(tier()); }
 
 int WeaponTierInfo::ComputeCheckpointGemCost() const {
-  // TODO(#4): take both from LevelController (lastUnlockedLevelNumber, and its levelProgress rounded down).
-  const int lastUnlockedLevel = 1;
-  const int progress = -1;
+  LevelController& levels = *LevelController::instance();
+  const int lastUnlockedLevel = levels.lastUnlockedLevelNumber();
+  // An unplayed level's progress is -1, so its offers cost one gem more.
+  const int progress = FloorToInt(levels.progress().GetProgress(lastUnlockedLevel));
   const int tiersAhead = std::max(0, tier() - lastUnlockedLevel);
   const int cost = WeaponController::instance()->unlockNextTierGemCost->Value() * (tiersAhead + 1) + checkpointPosition;
   return tiersAhead == 0 ? cost - progress : cost;

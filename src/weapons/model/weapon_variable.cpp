@@ -5,6 +5,7 @@
 #include "engine/prelude.h"
 #include "garage/model/inventory.h"
 #include "ui/localization/sv_localization.h"
+#include "run/level_controller.h"
 
 namespace sv {
 namespace {
@@ -142,8 +143,7 @@ std::vector<Node*> WeaponVariable::GetWeaponPrefabs() const {
 }
 
 bool WeaponVariable::isUnlocked() const {
-  // TODO(#4): compare with the number of LevelController's unlocked levels.
-  return unlockLevel <= 1 || isEarlyUnlocked();
+  return std::ssize(LevelController::instance()->unlockedLevels()) >= unlockLevel || isEarlyUnlocked();
 }
 
 bool WeaponVariable::isEarlyUnlocked() const {
