@@ -37,7 +37,7 @@ std::shared_ptr<Weapon> Inventory::Receive(const std::shared_ptr<Weapon>& weapon
   weapon->EventWeaponChanged.Subscribe(this, &Inventory::UpdateWeapons);
   if (!known) {
     Log::Info("[Inventory] First unlock of weapon: Notifying tracker");
-    MissionTracker::NotifyTracker(MissionTracker::TRACKING_UNLOCKWEAPON_KEY);
+    ReportToMissions(MissionTracker::TRACKING_UNLOCKWEAPON_KEY);
   }
   return weapon;
 }

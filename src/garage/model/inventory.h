@@ -59,6 +59,10 @@ class Inventory : public Object {
   static void UpdateInventorySummaryVariables(const Json& node, LocalizationVariable& weaponsOwnedLocVariable,
                                               LocalizationVariable& boulderUpgradesLocVariable);
 
+  /// Tells the missions what happened to an item, unless it happened in a load. That is not the player's doing, and
+  /// after a cloud restore the old missions would be saved over the restored ones.
+  static void ReportToMissions(std::string_view trackingKey);
+
   /// Reads the saved record, or starts afresh, and saves the result. What is damaged is logged and left out.
   static std::unique_ptr<Inventory> Load(std::string_view saveKey);
   /// Null unless the node is an object.

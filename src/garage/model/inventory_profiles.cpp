@@ -5,6 +5,7 @@
 #include "garage/model/inventory.h"
 #include "garage/model/machine.h"
 #include "garage/model/machine_stat.h"
+#include "liveops/missions/mission_tracker.h"
 #include "ui/localization/localization_variable.h"
 #include "weapons/model/weapon.h"
 #include "weapons/model/weapon_controller.h"
@@ -23,9 +24,16 @@ struct Profiles {
   /// Which one, rather than the object, so that it follows a reload.
   std::optional<Inventory::Profile> active;
   bool hasAwardedWeaponsRetroactively = false;
+  int loadsUnderWay = 0;
 };
 
 Profiles& profiles() { return Global<Profiles>(); }
+
+struct LoadUnderWay {
+  LoadUnderWay() { ++profiles().loadsUnderWay; }
+  LoadUnderWay(const LoadUnderWay&) = delete;
+  ~LoadUnderWay() { --profiles().loadsUnderWay; }
+};
 
 /// Goes by the save, because after a cloud restore the scene's levels are still the old ones.
 bool HasMissedSlotUnlock() {
@@ -125,7 +133,12 @@ void Inventory::UpdateInventorySummaryVariables(const Json& node, LocalizationVa
   Log::Info("[Inventory] Set Variables: {} > {}", weaponsOwnedLocVariable.value(), boulderUpgradesLocVariable.value());
 }
 
+void Inventory::ReportToMissions(std::string_view trackingKey) {
+  if (profiles().loadsUnderWay == 0) MissionTracker::NotifyTracker(trackingKey);
+}
+
 std::unique_ptr<Inventory> Inventory::Load(std::string_view saveKey) {
+  const LoadUnderWay load;
   const std::string text = SaveController::GetString(saveKey);
   Log::Info("[Inventory] Loading: {}", text);
   const std::optional<Json> node = text.empty() ? std::nullopt : ParseObject(text, saveKey);

@@ -48,7 +48,9 @@ bool TutorialConditions::CheckLevelConditions(bool isBeforeLootboxes, const Call
 }
 
 bool TutorialConditions::CheckWeaponConditions(const WeaponVariable& weaponEquipped, const Callback& onPopupClose) {
-  if (showType != ShowType::OnEquip || HasShownBefore() || weaponEquip.get() != &weaponEquipped) return false;
+  if (showType != ShowType::OnEquip || HasShownBefore()) return false;
+  // By kind, because with downloaded sheets an owned weapon has a copy of the template.
+  if (!weaponEquip || weaponEquip->weaponType != weaponEquipped.weaponType) return false;
   ForceShowPopup(onPopupClose);
   return true;
 }

@@ -3,6 +3,7 @@
 #include "core/json.h"
 #include "engine/prelude.h"
 #include "gamedata/json_node_extensions.h"
+#include "garage/model/inventory.h"
 #include "liveops/missions/mission_tracker.h"
 #include "ui/screens/ui_controller.h"
 #include "weapons/model/weapon_controller.h"
@@ -19,8 +20,6 @@ std::shared_ptr<WeaponVariable> FindTemplate(int index) {
   Log::Warning("Weapon does not exist in GameController: index {}. Setting weapon as Spikes.", index);
   return WeaponController::GetWeapon(WeaponType::Spikes);
 }
-
-void ReportUpgrade() { MissionTracker::NotifyTracker(MissionTracker::TRACKING_UPGRADEWEAPON_KEY); }
 
 }  // namespace
 
@@ -103,7 +102,7 @@ void Weapon::EquipWeapon(int slotIndex, bool triggerEvent) {
 
 void Weapon::Upgrade() {
   ++_level;
-  ReportUpgrade();
+  Inventory::ReportToMissions(MissionTracker::TRACKING_UPGRADEWEAPON_KEY);
   EventWeaponChanged.Raise();
 }
 
@@ -127,7 +126,7 @@ Weapon* Weapon::ReplaceWeaponWithUpgrade(const Weapon* newWeapon) {
   _tierNumber = std::max(_tierNumber, newWeapon->_tierNumber);
   isNew = newWeapon->isNew;
   ValidateValues();
-  ReportUpgrade();
+  Inventory::ReportToMissions(MissionTracker::TRACKING_UPGRADEWEAPON_KEY);
   EventWeaponChanged.Raise();
   return this;
 }

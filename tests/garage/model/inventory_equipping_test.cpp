@@ -51,7 +51,7 @@ TEST_F(InventoryEquippingTest, AChangeOfMachineKeepsTheOrderAndUnequipsWhatDoesN
 }
 
 TEST_F(InventoryEquippingTest, AWeaponBeyondTheLastSlotHidesNoOther) {
-  LaunchGame({{"INVENTORY", R"({"items":[{"i":1,"l":1,"s":7},{"i":6,"l":1,"s":3},{"i":11,"l":1,"s":3}],
+  LaunchGame({{"INVENTORY", R"({"items":[{"i":1,"l":1,"s":7},{"i":6,"l":1,"s":1},{"i":11,"l":1,"s":1}],
                                 "machines":[{"i":"Machine-4slot-Standard","s":[{"i":0}],"l":1,"e":true}]})"}});
   EXPECT_EQ(Layout(), "Cargo Lance - -");
   EXPECT_EQ(inventory().GetUnequippedWeapons().size(), 2u);

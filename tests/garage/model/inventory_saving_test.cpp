@@ -88,7 +88,9 @@ TEST_F(InventorySavingTest, ARestoredSaveIsCaughtUpByItsOwnLevelsAndNotOverwritt
   Give(Laser);
   Prefs::SetString("INVENTORY", OLD_RECORD);
   Prefs::SetString("COMPLETED_LEVELS", "[1,2]");
+  Prefs::SetString("CONTINUOUS_MISSIONS", "restored");
   Inventory::ForceReload();
+  EXPECT_EQ(Prefs::GetString("CONTINUOUS_MISSIONS"), "restored");
   EXPECT_EQ(Layout(), "CarpetBomb Cargo Mortar -");
   EXPECT_FALSE(inventory().OwnsWeaponOfType(Laser, false));
   EXPECT_EQ(Layout(*Inventory::eventInventory()), "Cargo - - -");
