@@ -58,7 +58,7 @@ TEST_F(TutorialsTest, ALevelTutorialShowsOnceWhenItIsDue) {
 TEST_F(TutorialsTest, AnEquipTutorialShowsOnceForItsOwnWeapon) {
   TutorialConditions& tutorial = Add("showType: OnEquip, popupInfoPath: Sample");
   tutorial.weaponEquip = std::make_shared<WeaponVariable>();
-  EXPECT_FALSE(checker().CheckTutorials(WeaponVariable(), {}));
+  EXPECT_FALSE(checker().CheckTutorials(Content::Get<WeaponVariable>("WeaponVariables/WeaponMortar"), {}));
   EXPECT_TRUE(checker().CheckTutorials(*tutorial.weaponEquip, {}));
   ClosePages();
   EXPECT_FALSE(checker().CheckTutorials(*tutorial.weaponEquip, {}));

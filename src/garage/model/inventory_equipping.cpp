@@ -3,9 +3,9 @@
 #include "garage/model/inventory.h"
 #include "garage/model/inventory_slot.h"
 #include "garage/model/machine.h"
+#include "run/level_controller.h"
 #include "weapons/model/weapon.h"
 #include "weapons/model/weapon_controller.h"
-#include "run/level_controller.h"
 
 namespace sv {
 namespace {

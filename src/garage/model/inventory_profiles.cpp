@@ -6,12 +6,12 @@
 #include "garage/model/machine.h"
 #include "garage/model/machine_stat.h"
 #include "liveops/missions/mission_tracker.h"
+#include "run/level_controller.h"
+#include "run/levels/simple_level_set.h"
+#include "run/progress/weapon_slot_unlocks.h"
 #include "ui/localization/localization_variable.h"
 #include "weapons/model/weapon.h"
 #include "weapons/model/weapon_controller.h"
-#include "run/level_controller.h"
-#include "run/progress/weapon_slot_unlocks.h"
-#include "run/levels/simple_level_set.h"
 
 namespace sv {
 namespace {

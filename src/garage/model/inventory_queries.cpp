@@ -1,4 +1,5 @@
 #include "core/helpers/lists.h"
+#include "economy/coins_controller.h"
 #include "economy/shards/shard.h"
 #include "engine/prelude.h"
 #include "garage/model/inventory.h"
@@ -8,7 +9,6 @@
 #include "garage/model/machine_stat_variable.h"
 #include "weapons/model/weapon.h"
 #include "weapons/model/weapon_variable.h"
-#include "economy/coins_controller.h"
 
 namespace sv {
 namespace {

@@ -7,7 +7,6 @@
 #include "liveops/missions/mission_tracker.h"
 #include "ui/localization/sv_localization.h"
 #include "weapons/model/weapon_controller.h"
-#include "liveops/missions/mission_tracker.h"
 
 namespace sv {
 namespace {

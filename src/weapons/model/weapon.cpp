@@ -8,7 +8,6 @@
 #include "ui/screens/ui_controller.h"
 #include "weapons/model/weapon_controller.h"
 #include "weapons/model/weapon_variable.h"
-#include "liveops/missions/mission_tracker.h"
 
 namespace sv {
 namespace {

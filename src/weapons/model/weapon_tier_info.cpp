@@ -2,12 +2,12 @@
 
 #include "core/controllers/state_controller.h"
 #include "core/tunables/variables.h"
+#include "economy/coins_controller.h"
+#include "run/level_controller.h"
 #include "ui/screens/ui_controller.h"
 #include "weapons/model/weapon.h"
 #include "weapons/model/weapon_controller.h"
 #include "weapons/model/weapon_variable.h"
-#include "economy/coins_controller.h"
-#include "run/level_controller.h"
 
 namespace sv {
 

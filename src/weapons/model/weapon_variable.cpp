@@ -4,8 +4,8 @@
 #include "economy/shards/weapon_shard.h"
 #include "engine/prelude.h"
 #include "garage/model/inventory.h"
-#include "ui/localization/sv_localization.h"
 #include "run/level_controller.h"
+#include "ui/localization/sv_localization.h"
 
 namespace sv {
 namespace {

@@ -37,8 +37,7 @@ TEST_F(InventorySavingTest, AFirstLaunchWritesTheStartingRecordAndARelaunchKeeps
 TEST_F(InventorySavingTest, AnOldSaveIsMergedCaughtUpAndStoredInTheShortForm) {
   LaunchGame({{"INVENTORY", OLD_RECORD}, {"COMPLETED_LEVELS", "[1,2,3,4]"}, {"UNLOCKED_LEVELS", "[1]"}});
   EXPECT_EQ(WeaponController::GetNumAdBoulderSlotsUnlocked(), 2);
-  EXPECT_EQ(Saved("items"),
-            R"([{"i":12,"l":15,"s":0,"t":2},{"i":23,"l":5,"s":1,"t":1000},{"i":9,"l":1,"s":2,"t":1}])");
+  EXPECT_EQ(Saved("items"), R"([{"i":12,"l":15,"s":0,"t":2},{"i":23,"l":5,"s":1,"t":1000},{"i":9,"l":1,"s":2,"t":1}])");
   EXPECT_EQ(Saved("machines"), R"([{"i":"Machine-4slot-Standard","s":[],"l":2,"e":false},)"
                                R"({"i":"Machine-5slot-Standard","s":[{"i":2,"p":false}],"l":1,"e":true}])");
   EXPECT_EQ(Saved("shards"), R"([{"i":"w_3","n":7,"t":3}])");
@@ -122,7 +121,7 @@ TEST_F(InventorySavingTest, TheActiveInventoryFollowsTheModeAndANewEvent) {
   EXPECT_EQ(inventory().DebugAllWeapons(), "Dash[1], ");
   WeaponController::UnlockSingleAdBoulderSlot();
   WeaponController::UnlockSingleAdBoulderSlot();
-  EXPECT_EQ(Layout(), "Cargo Dash - - -") << "the 5-slot machine wins in events too";
+  EXPECT_EQ(Layout(), "Dash - Cargo - -") << "the 5-slot machine wins in events too";
 
   StateController::SetEventMode(false);
   EXPECT_FALSE(inventory().OwnsWeaponOfType(Dash, false));

@@ -1,25 +1,21 @@
 #include <filesystem>
 
 #include "engine/base/strings.h"
+#include "engine/storage/data_folder.h"
 #include "gamedata/data_loader.h"
 #include "garage/model/inventory_test.h"
 #include "garage/model/machine_stat_variable.h"
-#include "engine/storage/data_folder.h"
 
 namespace sv {
 namespace {
 
 class WeaponSheetsTest : public InventoryTest {
  protected:
-  WeaponSheetsTest() {
-    std::filesystem::copy(Content::folder() + "/sheets", DataFolder::path());
-  }
+  WeaponSheetsTest() { std::filesystem::copy(Content::folder() + "/sheets", DataFolder::path()); }
 
   void LaunchWithSheets() { LaunchGame({{"LAST_VERSION_DOWNLOADED", 1}}); }
 
-  static void Write(std::string_view sheet, const std::string& text) {
-    DataFolder::Write(sheet, text);
-  }
+  static void Write(std::string_view sheet, const std::string& text) { DataFolder::Write(sheet, text); }
 
   static void Edit(std::string_view sheet, std::string_view from, std::string_view to) {
     Write(sheet, ReplaceAll(*DataLoader::LoadFile(sheet), from, to));
@@ -49,11 +45,12 @@ TEST_F(WeaponSheetsTest, TheGeneratedSheetsLoadEqualToTheBuiltInTables) {
 
 TEST_F(WeaponSheetsTest, ASheetReplacesOnlyWhatItNamesAndTheLaterRunWins) {
   Write("weapon_data.csv", "a,b,c,d,e,f\nLaser,legendary,100,50,3,2\nTrebuchet,Epic,x,x,x,x");
-  Write("weapon_stats.csv", "a,,,,,,,,,,,,,,,,\n"
-                            "WeaponRocket,9,,,,,,,,,,,,,1,,\n"
-                            "WeaponTrebuchet,x,,,,,,,,,,,,,,,\n"
-                            "WeaponRocket,1,2,3,4,5,6,6.6,8,9,10,x,12,x,14,15,gems\n"
-                            "WeaponRocket,,,,,,,,,,,,,,,,Gems");
+  Write("weapon_stats.csv",
+        "a,,,,,,,,,,,,,,,,\n"
+        "WeaponRocket,9,,,,,,,,,,,,,1,,\n"
+        "WeaponTrebuchet,x,,,,,,,,,,,,,,,\n"
+        "WeaponRocket,1,2,3,4,5,6,6.6,8,9,10,x,12,x,14,15,gems\n"
+        "WeaponRocket,,,,,,,,,,,,,,,,Gems");
   Write("boulder_stats.csv", "a,b,c,d,e\nFuel,1,2,3,4");
   LaunchWithSheets();
   const auto laser = WeaponController::GetWeapon(Laser);
