@@ -230,7 +230,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("paths", nargs="*", type=Path, default=[SCRIPTS], help="scripts or folders (default: all)")
     parser.add_argument("--build", type=Path, default=ROOT / "build", help="the folder with scarvale-drive")
-    parser.add_argument("-j", "--jobs", type=int, default=os.cpu_count())
+    parser.add_argument("-j", "--jobs", type=int, default=int(os.environ.get("SCARVALE_JOBS", 0)) or os.cpu_count())
     parser.add_argument("-v", "--verbose", action="store_true", help="show every command and its answer")
     options = parser.parse_args()
 

@@ -26,10 +26,10 @@ install_packages() {
   fi
 }
 
-# build PRESET FOLDER [TARGET...]
+# build PRESET FOLDER [TARGET...]. SCARVALE_JOBS, when set, caps the parallel jobs.
 build() {
   local preset=$1 folder=$2
   shift 2
   [[ -f $folder/build.ninja ]] || cmake --preset "$preset" >&2 || return
-  ninja -C "$folder" "$@" >&2
+  ninja -C "$folder" ${SCARVALE_JOBS:+-j "$SCARVALE_JOBS"} "$@" >&2
 }
