@@ -1,14 +1,18 @@
 #include "run/level_controller.h"
 
+#include "core/controllers/state_controller.h"
 #include "core/tunables/variables.h"
 #include "engine/prelude.h"
 #include "garage/model/inventory.h"
 #include "liveops/missions/mission_tracker.h"
+#include "run/levels/game_level.h"
 #include "run/levels/level_set_loader.h"
 #include "run/levels/simple_level_set.h"
 #include "run/progress/level_hand_over.h"
 #include "run/progress/streaks.h"
 #include "services/analytics/analytics_controller.h"
+#include "world/objects/destructible.h"
+#include "world/objects/zombie.h"
 
 namespace sv {
 
@@ -18,6 +22,7 @@ void LevelController::Describe(Fields& fields) {
   fields("levelSetTemplate", _levelSetTemplate);
   fields("eventSetTemplate", _eventSetTemplate);
   fields("loseStreakHelp", loseStreakHelp);
+  fields("collectedCoinSprites", collectedCoinSprites);
 }
 
 void LevelController::Initialize() {
@@ -128,6 +133,65 @@ void LevelController::SelectMainLevel(int number, int spawn, std::string_view re
   selectedLevelSpawn = spawn;
   selectedGameLevel = &mainLevelSet().levels.at(selectedLevelIndex());
   Log::Info("[LevelController] Setting Level Number ({}): {}", reason, number);
+}
+
+// TODO(#5): ask the current level manager for its scale at the entity's position.
+float LevelController::CalculateCurrentDifficultyScale(const Transform& /*entity*/) {
+  if (StateController::IsTutorialActive() || !selectedGameLevel) return 1;
+  return selectedGameLevel->firstSpawn().difficultyRating;
+}
+
+// TODO(#5): ask the current level manager for its multiplier at the entity's position.
+float LevelController::CalculateCoinRewardScaleAtTransform(const Transform& /*entity*/) {
+  if (StateController::IsTutorialActive() || maxLevelCount() == 0) return 1;
+  const GameLevel& next = mainLevelSet().levels[std::min(lastCompletedLevelNumber(), maxLevelCount() - 1)];
+  return next.firstSpawn().coinMultiplier;
+}
+
+// TODO(#5): open the zombie combo and report the quick kills.
+void LevelController::IncrementZombieKillCount() { ++killedZombies; }
+
+// TODO(#5): open the block combo.
+void LevelController::IncrementBoxKillCount(const Destructible& destructible) {
+  ++destroyedBoxes;
+  destroyedDamage = SaturatingAdd(destroyedDamage, destructible.damageCost);
+}
+
+namespace {
+
+bool IsTargetable(const BoulderDestroyable* target) {
+  return target && !target->IsDead() && target->node().activeSelf() && target->node().activeInHierarchy();
+}
+
+}  // namespace
+
+// TODO(#5): walk the level manager's zombies and blocks, in its order, rather than the scene.
+std::vector<Zombie*> LevelController::GetZombiesInRadius(Vec2 position, float radius) {
+  std::vector<Zombie*> found;
+  for (Zombie* zombie : Scenes::FindAll<Zombie>()) {
+    if (IsTargetable(zombie) && SqrLength(zombie->transform().position() - position) < radius * radius) {
+      found.push_back(zombie);
+    }
+  }
+  return found;
+}
+
+std::vector<Destructible*> LevelController::GetDestructiblesInRadius(Vec2 position, float radius) {
+  std::vector<Destructible*> found;
+  for (Destructible* block : Scenes::FindAll<Destructible>()) {
+    if (IsTargetable(block) && SqrLength(block->BodyPosition() - position) < radius * radius) {
+      found.push_back(block);
+    }
+  }
+  return found;
+}
+
+void LevelController::KillAndExplodeAllNearbyZombies(Vec2 position, float radius) {
+  for (Zombie* zombie : Scenes::FindAll<Zombie>()) {
+    if (zombie->rb() && Distance(zombie->transform().position(), position) < radius) {
+      Zombie::KillZombie(zombie, zombie->transform().position());
+    }
+  }
 }
 
 }  // namespace sv

@@ -8,11 +8,17 @@
 #include "core/controllers/base_controller.h"
 #include "run/progress/level_progress.h"
 #include "run/progress/stored_boosters.h"
+#include "world/objects/collected_coin.h"
 
 namespace sv {
 
+class Destructible;
+class Doomwall;
 class GameLevel;
 class IntVariable;
+class LevelManager;
+class Transform;
+class Zombie;
 struct LevelHandOver;
 
 /// The way to the campaign: its levels, the player's progress, and the level that this scene plays or would play.
@@ -72,6 +78,37 @@ class LevelController : public GenericBaseController<LevelController> {
   /// These two are as of their last update, so that the map can show the change.
   std::vector<LevelStatus> levelStatuses;
   int numCompletedSegments = 0;
+
+  // The world of the run.
+
+  /// 1 in the tutorial; otherwise how hard the level is where the entity stands.
+  float CalculateCurrentDifficultyScale(const Transform& entity);
+  /// 1 in the tutorial; otherwise what the level multiplies coins by where the entity stands.
+  float CalculateCoinRewardScaleAtTransform(const Transform& entity);
+  void IncrementZombieKillCount();
+  void IncrementBoxKillCount(const Destructible& destructible);
+  void IncrementCoinsCollected() { ++coinsCollected; }
+  /// Those that exist, are alive and active, within the radius.
+  std::vector<Zombie*> GetZombiesInRadius(Vec2 position, float radius);
+  std::vector<Destructible*> GetDestructiblesInRadius(Vec2 position, float radius);
+  /// Kills every zombie with a body closer than the radius, at its own position.
+  void KillAndExplodeAllNearbyZombies(Vec2 position, float radius);
+
+  int killedZombies = 0;
+  int destroyedBoxes = 0;
+  int destroyedDamage = 0;
+  int coinsCollected = 0;
+  int checkpointsPassed = 0;
+  int sessionWinStreak = 0;
+  float zombieDragMultiplier = 1;
+  /// The coin pictures by amount, from the smallest.
+  std::vector<CollectedCoin::CollectedCoinSprite> collectedCoinSprites;
+  /// The spawned level; none before it is built.
+  Ref<LevelManager> currentLevelManager;
+  /// The run's avalanche, if the level has one.
+  Ref<Doomwall> doomwall;
+  Event<> playerWinEvent;
+  Event<> playerReviveEvent;
 
   /// The losses in a row after which the garage offers help.
   std::shared_ptr<IntVariable> loseStreakHelp;

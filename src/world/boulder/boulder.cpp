@@ -8,6 +8,7 @@
 #include "engine/physics/contact.h"
 #include "engine/prelude.h"
 #include "engine/render/effects/particle_system.h"
+#include "run/level_controller.h"
 #include "run/levels/death_condition.h"
 #include "ui/localization/sv_localization.h"
 #include "ui/sound/sound_manager.h"
@@ -17,6 +18,7 @@
 #include "world/boulder/boulder_sound_controller.h"
 #include "world/boulder/boulder_zombie_handler.h"
 #include "world/boulder/machine_stats.h"
+#include "world/objects/collectible.h"
 
 namespace sv {
 namespace {
@@ -195,7 +197,7 @@ void Boulder::OnContact(const Contact& contact) {
 
 void Boulder::OnEntered(Collider& other) {
   if (!other.isTrigger() || other.node().tag() != "Collectable") return;
-  // TODO(#5): call Pickup on the Collectible of other.node(), if it has one.
+  if (auto* coin = other.node().GetComponent<Collectible>()) coin->Pickup();
 }
 
 float Boulder::CalcVelocityDirection() const { return HeadingOf(rigid2d().velocity()); }
@@ -233,8 +235,9 @@ void Boulder::ExplodeBoulder() {
   SoundManager::PlaySound("explosion_large", true);
   if (const Node* blast = Content::FindTemplate("FX/ParticlesBoulderKill")) Instantiate(*blast, {.position = position});
   SetVisible(false);
-  (void)DEATH_BLAST_RADIUS;  // TODO(#5): call LevelController::KillAndExplodeAllNearbyZombies(position,
-                             // DEATH_BLAST_RADIUS).
+  if (LevelController* levels = LevelController::instance()) {
+    levels->KillAndExplodeAllNearbyZombies(position, DEATH_BLAST_RADIUS);
+  }
 }
 
 void Boulder::Revive() {

@@ -15,6 +15,9 @@
 #include "world/boulder/boulder_input_controller.h"
 #include "world/boulder/boulder_zombie_handler.h"
 #include "world/boulder/machine_stats.h"
+#include "world/objects/destructible.h"
+#include "world/objects/doomwall.h"
+#include "world/objects/zombie.h"
 
 namespace sv {
 namespace {
@@ -119,7 +122,10 @@ void BoulderMotor::FixedUpdate() {
 
 void BoulderMotor::SummonAvalancheIfStranded() {
   if (!isFuelEmpty() || _setAvalancheBehindPlayer) return;
-  // TODO(#5): if LevelController has a doomwall, call its SetRightBehindPlayer and set _setAvalancheBehindPlayer.
+  const LevelController* levels = LevelController::instance();
+  if (!levels || !levels->doomwall) return;
+  levels->doomwall->SetRightBehindPlayer();
+  _setAvalancheBehindPlayer = true;
 }
 
 void BoulderMotor::Push() {
@@ -183,11 +189,28 @@ void BoulderMotor::AdvanceSlam() {
 }
 
 Routine BoulderMotor::SlamExplosion() {
-  // TODO(#5): keep Refs to LevelController's GetZombiesInRadius and GetDestructiblesInRadius (slamExplosionRadius).
+  LevelController* levels = LevelController::instance();
+  if (!levels) co_return;
+  const Vec2 centre = body().position();
+  std::vector<Ref<Zombie>> zombies;
+  for (Zombie* zombie : levels->GetZombiesInRadius(centre, slamExplosionRadius)) zombies.emplace_back(zombie);
+  std::vector<Ref<Destructible>> blocks;
+  for (Destructible* block : levels->GetDestructiblesInRadius(centre, slamExplosionRadius)) blocks.emplace_back(block);
   for (int step = 0; step < SLAM_PUSH_STEPS; ++step) {
     co_await NextStep();
-    // TODO(#5): on step 0, deal slamExplosionZombieDamage (with a flash) and slamExplosionDestructibleDamage. On every
-    // step, throw each zombie away from the boulder with slamExplosionIntensity and activate its building group.
+    if (step == 0) {
+      for (const Ref<Zombie>& zombie : zombies) {
+        if (zombie) zombie->TakeDamage(slamExplosionZombieDamage, true);
+      }
+      for (const Ref<Destructible>& block : blocks) {
+        if (block) block->ApplyDamage(slamExplosionDestructibleDamage);
+      }
+    }
+    for (const Ref<Zombie>& zombie : zombies) {
+      if (!zombie) continue;
+      Zombie::ApplyExplosiveForce(*zombie, body().position(), slamExplosionIntensity->Value());
+      zombie->ActivateBuildingGroup();
+    }
   }
 }
 

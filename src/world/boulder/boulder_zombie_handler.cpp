@@ -6,14 +6,16 @@
 #include "engine/physics/contact.h"
 #include "engine/physics/joints/distance_joint.h"
 #include "engine/prelude.h"
+#include "run/level_controller.h"
 #include "world/boulder/boulder.h"
 #include "world/boulder/boulder_animator.h"
 #include "world/boulder/machine_stats.h"
+#include "world/objects/zombie.h"
 
 namespace sv {
 namespace {
 
-[[maybe_unused]] constexpr float HIT_TRAUMA = 0.125f;
+constexpr float HIT_TRAUMA = 0.125f;
 constexpr float GRIP_LENGTH = 0.0005f;
 
 }  // namespace
@@ -35,13 +37,25 @@ void BoulderZombieHandler::Update() {
     hitZombies.clear();
     hitZombiesClearTime = Time::time() + HIT_ZOMBIE_CLEAR_DURATION;
   }
-  // TODO(#5): drop the inactive and the dead from connectedZombies, then walk a copy and call
-  // Zombie::TakeDamage(ComputeZombieDamage() * Time::deltaTime()), without a flash.
+  std::erase_if(connectedZombies, [](const Ref<Zombie>& zombie) {
+    return !zombie || !zombie->node().activeInHierarchy() || zombie->IsDead();
+  });
+  // A kill takes the zombie off the list.
+  const std::vector<Ref<Zombie>> clinging = connectedZombies;
+  const float damage = ComputeZombieDamage() * Time::deltaTime();
+  for (const Ref<Zombie>& zombie : clinging) {
+    if (zombie) zombie->TakeDamage(damage, false);
+  }
 }
 
-void BoulderZombieHandler::HitZombie(const Contact&) {
-  // TODO(#5): for the living, free Zombie::FindParentZombie of contact.other: Shake(HIT_TRAUMA) if it is new to
-  // hitZombies, call SetConnected(true), and Pin(contact) if it took hold.
+void BoulderZombieHandler::HitZombie(const Contact& contact) {
+  Zombie* zombie = Zombie::FindParentZombie(contact.other.node());
+  if (!zombie || zombie->IsDead() || zombie->connected) return;
+  if (std::ranges::find(hitZombies, Ref<Zombie>(zombie)) == hitZombies.end()) {
+    hitZombies.emplace_back(zombie);
+    _boulder->animator().Shake(HIT_TRAUMA);
+  }
+  if (zombie->SetConnected(true)) Pin(contact);
 }
 
 void BoulderZombieHandler::Pin(const Contact& contact) {
@@ -50,15 +64,30 @@ void BoulderZombieHandler::Pin(const Contact& contact) {
   grip.SetDistance(GRIP_LENGTH);
 }
 
-// TODO(#5): define AddZombie (without duplicates) and RemoveZombie, once Zombie is a complete type.
+void BoulderZombieHandler::AddZombie(Zombie& zombie) {
+  if (std::ranges::find(connectedZombies, Ref<Zombie>(zombie)) == connectedZombies.end()) {
+    connectedZombies.emplace_back(zombie);
+  }
+}
 
-void BoulderZombieHandler::DisconnectZombies(float) {
-  // TODO(#5): walk a copy of connectedZombies backwards; where the chance exceeds a draw, call SetConnected(false).
+void BoulderZombieHandler::RemoveZombie(Zombie& zombie) { std::erase(connectedZombies, Ref<Zombie>(zombie)); }
+
+void BoulderZombieHandler::DisconnectZombies(float chanceToDisconnectZombie) {
+  // A release takes the zombie off the list.
+  const std::vector<Ref<Zombie>> clinging = connectedZombies;
+  for (auto zombie = clinging.rbegin(); zombie != clinging.rend(); ++zombie) {
+    if (*zombie && chanceToDisconnectZombie > Random::Value()) (*zombie)->SetConnected(false);
+  }
 }
 
 float BoulderZombieHandler::ComputeAngularDragModifier() const {
-  // TODO(#5): multiply by LevelController's zombieDragMultiplier.
   return angularDragPerConnectedZombie->Value() * Burden();
+}
+
+// A challenge level can make zombies heavier to carry.
+float BoulderZombieHandler::Burden() const {
+  const LevelController* levels = LevelController::instance();
+  return static_cast<float>(connectedZombies.size()) * (levels ? levels->zombieDragMultiplier : 1);
 }
 
 float BoulderZombieHandler::ComputeDragModifier() const { return linearDragPerConnectedZombie->Value() * Burden(); }

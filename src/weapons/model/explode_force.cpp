@@ -1,0 +1,56 @@
+#include "weapons/model/explode_force.h"
+
+#include "core/helpers/explosion_forces.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/prelude.h"
+#include "engine/render/effects/particle_system.h"
+#include "world/objects/boulder_destroyable.h"
+
+namespace sv {
+
+SV_COMPONENT(ExplodeForce);
+
+void ExplodeForce::Describe(Fields& fields) {
+  fields("destroyAffected", destroyAffected);
+  fields("radius", radius);
+  fields("power", power);
+  fields("destructibleDamage", destructibleDamage);
+  fields("zombieDamage", zombieDamage);
+  fields("radiusAffectsSize", radiusAffectsSize);
+}
+
+void ExplodeForce::Start() {
+  UpdateVisuals();
+  Explode();
+}
+
+void ExplodeForce::UpdateVisuals() {
+  if (!radiusAffectsSize) return;
+  if (auto* particles = node().GetComponentInChildren<ParticleSystem>()) {
+    particles->transform().SetLocalScale(radius * 0.5f);
+  }
+}
+
+void ExplodeForce::Explode() {
+  static std::vector<Hit> targets;
+  const Vec2 centre = transform().position();
+  Physics::OverlapCircle(centre, radius, LayerMask::Of({affectedLayers[0], affectedLayers[1], affectedLayers[2]}),
+                         targets);
+  if (targets.size() > MAX_TARGETS) targets.resize(MAX_TARGETS);
+  for (const Hit& hit : targets) {
+    Node& target = hit.collider->node();
+    if (!destroyAffected) {
+      if (Body* body = target.GetComponent<Body>()) {
+        AddExplosionForce(*body, power * Random::Range(0.95f, 1.05f) * body->mass(), centre, radius);
+      }
+    }
+    if (auto* affected = target.GetComponent<IExplosionAffected>()) {
+      affected->TakeDamage(destroyAffected ? DamageRule::DESTROY_DAMAGE : destructibleDamage);
+    }
+  }
+  hasExploded = true;
+}
+
+}  // namespace sv
