@@ -1,6 +1,7 @@
 #include "economy/currency_tracker.h"
 
 #include "core/save/save_controller.h"
+#include "economy/displays/obtained_gems_popup.h"
 #include "engine/prelude.h"
 #include "services/analytics/analytics_controller.h"
 
@@ -39,7 +40,9 @@ void CurrencyTracker::Add(int toAdd, std::string_view placement) {
   Store(GetKey(currency), std::min(SaturatingAdd(current, toAdd), MAX_COINS));
   Store(GetGainedKey(currency), SaturatingAdd(GetTotalGained(), toAdd));
   if (!placement.empty()) ReportGain(toAdd, placement);
-  // TODO(#5): call ObtainedGemsPopup::TriggerObtainedGems(current, Get(), toAdd) for gems with a placement.
+  if (currency == CurrencyType::Gem && !placement.empty()) {
+    if (ObtainedGemsPopup* popup = ObtainedGemsPopup::instance()) popup->TriggerObtainedGems(current, Get(), toAdd);
+  }
   EventChanged.Raise();
 }
 
