@@ -84,7 +84,8 @@ void CurrencyDisplay::SetText(const std::string& text) {
     }
   }
   if (_text) _text->SetText(_prefix + icon + text + _suffix);
-  if (_currencyImage) _currencyImage->SetSprite(CurrencyTypeExtensions::GetSprite(currencyType()));
+  if (_currencyImage && CoinsController::instance())
+    _currencyImage->SetSprite(CurrencyTypeExtensions::GetSprite(currencyType()));
 }
 
 void CurrencyDisplay::SetAlpha(float alpha) {
