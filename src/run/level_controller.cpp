@@ -6,6 +6,7 @@
 #include "garage/model/inventory.h"
 #include "liveops/missions/mission_tracker.h"
 #include "run/levels/game_level.h"
+#include "run/levels/level_manager.h"
 #include "run/levels/level_set_loader.h"
 #include "run/levels/simple_level_set.h"
 #include "run/progress/level_hand_over.h"
@@ -193,5 +194,17 @@ void LevelController::KillAndExplodeAllNearbyZombies(Vec2 position, float radius
     }
   }
 }
+
+bool LevelController::IsBoosterActive(BoosterType type) const {
+  return std::find(_activeBoosters.begin(), _activeBoosters.end(), type) != _activeBoosters.end();
+}
+
+void LevelController::DeactivateBooster(BoosterType type) { std::erase(_activeBoosters, type); }
+
+Vec2 LevelController::startPoint() const {
+  return currentLevelManager ? Vec2(currentLevelManager->transform().position()) : Vec2(0);
+}
+
+void LevelController::DisableLevelObjects() { Log::Info("[LevelController] Disabling level objects"); }
 
 }  // namespace sv

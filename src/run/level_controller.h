@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/controllers/base_controller.h"
+#include "economy/booster_type.h"
+#include "run/levels/death_condition.h"
 #include "run/progress/level_progress.h"
 #include "run/progress/stored_boosters.h"
 #include "world/objects/collected_coin.h"
@@ -110,6 +112,23 @@ class LevelController : public GenericBaseController<LevelController> {
   Event<> playerWinEvent;
   Event<> playerReviveEvent;
 
+  // The end of the run, as the display and the results read it. TODO(#5): the run rules set these.
+
+  /// Why the run is ending.
+  DeathCondition deathCondition = DeathCondition::None;
+  /// Energy was paid when the run started, so the run chest costs none.
+  bool didUseEnergyForLevel = false;
+  bool isChallenge = false;
+  /// The boosters of this run, in the order they were switched on.
+  std::vector<BoosterType> activeBoosters() const { return _activeBoosters; }
+  bool HasActiveBoosters() const { return !_activeBoosters.empty(); }
+  bool IsBoosterActive(BoosterType type) const;
+  void DeactivateBooster(BoosterType type);
+  /// Where the level starts. TODO(#5): the level manager's start point; until it has one, the level's origin.
+  Vec2 startPoint() const;
+  /// Switches the level's objects off once the results cover it. TODO(#5): the run rules' version.
+  void DisableLevelObjects();
+
   /// The losses in a row after which the garage offers help.
   std::shared_ptr<IntVariable> loseStreakHelp;
   Event<> levelUnlockedEvent;
@@ -127,6 +146,7 @@ class LevelController : public GenericBaseController<LevelController> {
   std::shared_ptr<SimpleLevelSet> _mainLevelSet;
   std::optional<LevelProgress> _progress;
   StoredBoosters _boosters;
+  std::vector<BoosterType> _activeBoosters;
 };
 
 }  // namespace sv
