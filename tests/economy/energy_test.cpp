@@ -57,6 +57,12 @@ TEST_F(EnergyTest, DamagedPoolsReadAsMissingAndOlderKeysStandIn) {
     EXPECT_EQ(controller().eventEnergyTracker(), nullptr);
     EXPECT_TRUE(Logged("MAIN_ENERGY"));
   }
+
+  Relaunch();
+  LaunchGame({{"MAIN_ENERGY", R"({"amount":"six","maxEnergy":9,"lastGained":-1,"timeElapsed":0})"}});
+  EXPECT_EQ(controller().mainEnergyTracker()->energy(), 0);
+  EXPECT_EQ(controller().mainEnergyTracker()->maxEnergy(), 9);
+  EXPECT_TRUE(Logged(R"(Ignoring a bad "amount" of a pool: "six")"));
 }
 
 TEST_F(EnergyTest, RegenerationCarriesItsRemainderUntilThePoolIsFull) {

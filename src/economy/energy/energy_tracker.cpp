@@ -2,6 +2,7 @@
 
 #include "core/json.h"
 #include "engine/base/math.h"
+#include "engine/prelude.h"
 #include "gamedata/backend/time_controller.h"
 #include "liveops/events/event_info.h"
 #include "services/analytics/analytics_controller.h"
@@ -14,6 +15,15 @@ constexpr std::string_view TIME_PLACEMENT = "time";
 /// Wide, since stored times can be anything.
 int64_t DeviceNow() { return TimeHelper::GetDeviceSecondsEpoch(); }
 
+/// A member that is there but is no whole number is logged, and counts as missing.
+std::optional<int> ReadMember(const Json& record, std::string_view name) {
+  const Json* member = FindMember(record, name);
+  if (!member) return std::nullopt;
+  const std::optional<int> value = ValueAs<int>(*member);
+  if (!value) Log::Warning("[EnergyTracker] Ignoring a bad \"{}\" of a pool: {}", name, Dump(*member));
+  return value;
+}
+
 }  // namespace
 
 EnergyTracker::EnergyTracker(const EventInfo& info)
@@ -22,12 +32,12 @@ EnergyTracker::EnergyTracker(const EventInfo& info)
 }
 
 EnergyTracker::EnergyTracker(const Json& node)
-    : _energy(Member<int>(node, "amount").value_or(0)),
-      _maxEnergy(Member<int>(node, "maxEnergy").value_or(0)),
-      _lastGainedServerTime(Member<int>(node, "lastGained").value_or(0)),
-      _lastGainedDeviceTime(ToInt(DeviceNow() - Member<int>(node, "timeElapsed").value_or(0))) {
-  const std::optional<int> duration = Member<int>(node, "gainDuration");
-  const std::optional<int> amount = Member<int>(node, "gainAmount");
+    : _energy(ReadMember(node, "amount").value_or(0)),
+      _maxEnergy(ReadMember(node, "maxEnergy").value_or(0)),
+      _lastGainedServerTime(ReadMember(node, "lastGained").value_or(0)),
+      _lastGainedDeviceTime(ToInt(DeviceNow() - ReadMember(node, "timeElapsed").value_or(0))) {
+  const std::optional<int> duration = ReadMember(node, "gainDuration");
+  const std::optional<int> amount = ReadMember(node, "gainAmount");
   SetGain(duration.value_or(-1), amount.value_or(-1), duration || amount);
 }
 
