@@ -129,6 +129,10 @@ class LevelController : public GenericBaseController<LevelController> {
   /// Switches the level's objects off once the results cover it. TODO(#5): the run rules' version.
   void DisableLevelObjects();
 
+  /// The level is built and the run has begun. TODO(#5): the level's instantiation sets it and raises the event.
+  bool hasLevelSpawned = false;
+  Event<> levelStartEvent;
+
   /// The losses in a row after which the garage offers help.
   std::shared_ptr<IntVariable> loseStreakHelp;
   Event<> levelUnlockedEvent;

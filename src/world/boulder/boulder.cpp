@@ -12,6 +12,7 @@
 #include "run/levels/death_condition.h"
 #include "ui/localization/sv_localization.h"
 #include "ui/sound/sound_manager.h"
+#include "weapons/model/boulder_weapon_controller.h"
 #include "world/boulder/boulder_animator.h"
 #include "world/boulder/boulder_input_controller.h"
 #include "world/boulder/boulder_motor.h"
@@ -72,6 +73,7 @@ void Boulder::OnCreate() {
   _animator = node().RequireComponent<BoulderAnimator>();
   _soundController = node().GetComponentInChildren<BoulderSoundController>();
   _input = node().RequireComponent<BoulderInputController>();
+  _weapons = node().RequireComponent<BoulderWeaponController>();
 }
 
 Body& Boulder::rigid2d() const { return *_rigid2d; }
@@ -80,7 +82,7 @@ BoulderZombieHandler& Boulder::zombieHandler() const { return *_zombieHandler; }
 BoulderAnimator& Boulder::animator() const { return *_animator; }
 BoulderSoundController& Boulder::soundController() const { return *_soundController; }
 BoulderInputController& Boulder::input() const { return *_input; }
-// TODO(#5): define weapons(), as node().RequireComponent<BoulderWeaponController>().
+BoulderWeaponController& Boulder::weapons() const { return *_weapons; }
 Node& Boulder::parent() const { return *node().parent(); }
 
 void Boulder::Start() {

@@ -142,6 +142,7 @@ class Boulder : public Component {
   Ref<BoulderAnimator> _animator;
   Ref<BoulderSoundController> _soundController;
   Ref<BoulderInputController> _input;
+  Ref<BoulderWeaponController> _weapons;
 
   float _destructibleDamage = 1;
   Vec2 prevVelocity{0};

@@ -1,0 +1,228 @@
+#include "engine/scene/node.h"
+#include "garage/model/inventory.h"
+#include "weapons/model/active_time_weapon.h"
+#include "weapons/model/boulder_weapon_controller.h"
+#include "weapons/model/boulder_weapon_slot.h"
+#include "weapons/model/projectile_weapon.h"
+#include "weapons/model/sub_weapon.h"
+#include "weapons/model/weapon.h"
+#include "weapons/model/weapon_controller.h"
+#include "weapons/model/weapon_variable.h"
+#include "world/boulder/boulder_fixture.h"
+
+namespace sv {
+
+/// Counts what the framework calls on it.
+class ProbeWeapon : public ActiveTimeWeapon {
+ public:
+  void OnWeaponActivate() override { ++activations; }
+  void OnWeaponDeactivate() override { ++deactivations; }
+  int activations = 0, deactivations = 0;
+};
+SV_COMPONENT(ProbeWeapon);
+
+class ProbePart : public SubWeapon {
+ public:
+  void OnSetBaseWeapon() override { ++sourcesSet; }
+  int sourcesSet = 0;
+};
+SV_COMPONENT(ProbePart);
+
+class ProbeProjectileWeapon : public ProjectileWeapon {};
+SV_COMPONENT(ProbeProjectileWeapon);
+
+namespace {
+
+class MountedWeaponTest : public BoulderFixture {
+ protected:
+  /// Dash's first row, rewritten, on a weapon of its own.
+  static std::shared_ptr<Weapon> WeaponWith(float cooldown, int charges, float duration = 1, int count = 1) {
+    auto& row = WeaponController::GetWeapon(WeaponType::Dash)->upgrades.at(0);
+    row.cooldown = cooldown;
+    row.maxCharges = charges;
+    row.duration = duration;
+    row.count = count;
+    row.delay = 0.5f;
+    return std::make_shared<Weapon>(static_cast<int>(WeaponType::Dash), 1, Weapon::NO_SLOT, true);
+  }
+
+  template <class T>
+  T& Mount(const std::shared_ptr<Weapon>& weapon, const std::string& yaml = "{}") {
+    Node& node = Spawn(yaml);
+    T& behaviour = node.GetComponent<T>() ? *node.GetComponent<T>() : node.AddComponent<T>();
+    behaviour.SetWeapon(weapon);
+    RunFrames();
+    return behaviour;
+  }
+};
+
+TEST_F(MountedWeaponTest, OneChargeComesBackAfterItsCooldown) {
+  ProbeWeapon& weapon = Mount<ProbeWeapon>(WeaponWith(5, 1, 0));
+  EXPECT_TRUE(weapon.hasGameStarted);
+  auto cooled = std::make_shared<int>(0);
+  weapon.EventSkillCooldown.Subscribe(&weapon, [cooled] { ++*cooled; });
+
+  weapon.Fire();
+  EXPECT_FALSE(weapon.canFire());
+  EXPECT_FLOAT_EQ(weapon.cooldownProgress(), 1);
+  RunSeconds(2.5 + 0.1);
+  EXPECT_NEAR(weapon.cooldownProgress(), 0.5, 0.05);
+  EXPECT_FALSE(weapon.canFire());
+  RunSeconds(2.5);
+  EXPECT_TRUE(weapon.canFire());
+  EXPECT_EQ(weapon.chargesLeft, 1);
+  EXPECT_EQ(*cooled, 1);
+}
+
+TEST_F(MountedWeaponTest, ChargesComeBackOneACooldownFromTheLastShot) {
+  ProbeWeapon& weapon = Mount<ProbeWeapon>(WeaponWith(5, 2, 0));
+  weapon.Fire();
+  RunSeconds(1);
+  weapon.Fire();  // starts the countdown again
+  EXPECT_EQ(weapon.chargesLeft, 0);
+  RunSeconds(4.9);
+  EXPECT_EQ(weapon.chargesLeft, 0);
+  RunSeconds(0.2);
+  EXPECT_EQ(weapon.chargesLeft, 1);
+  RunSeconds(4.8);
+  EXPECT_EQ(weapon.chargesLeft, 1);
+  RunSeconds(0.2);
+  EXPECT_EQ(weapon.chargesLeft, 2);
+  RunSeconds(6);
+  EXPECT_EQ(weapon.chargesLeft, 2);
+}
+
+TEST_F(MountedWeaponTest, AnActiveTimeDelaysTheCountdown) {
+  ProbeWeapon& weapon = Mount<ProbeWeapon>(WeaponWith(5, 1, 3));
+  weapon.Fire();
+  EXPECT_EQ(weapon.activations, 1);
+  RunSeconds(2.95);
+  EXPECT_TRUE(weapon.isWeaponActive());
+  EXPECT_FLOAT_EQ(weapon.cooldownProgress(), 1);
+  RunSeconds(0.1);
+  EXPECT_FALSE(weapon.isWeaponActive());
+  EXPECT_EQ(weapon.deactivations, 1);
+  RunSeconds(4.85);
+  EXPECT_FALSE(weapon.canFire());
+  RunSeconds(0.2);
+  EXPECT_TRUE(weapon.canFire());
+  EXPECT_EQ(weapon.deactivations, 1);
+}
+
+TEST_F(MountedWeaponTest, ForcedResetsAndOddRows) {
+  const struct {
+    float cooldown;
+    int charges;
+    int shots;
+    bool canFireAfter;
+    int chargesAfterMinute;
+    float progress;
+  } cases[] = {
+      {5, 1, 1, false, 1, 1},   // the plain case, for reference
+      {5, 0, 2, false, 0, 1},   // no charges: only the countdown counts; charges go negative, and climb back to 0
+      {0, 1, 1, false, 0, 0},   // no countdown: a used charge stays used
+      {-1, 3, 3, false, 0, 0},  // lives on its charges
+  };
+  for (const auto& each : cases) {
+    ProbeWeapon& weapon = Mount<ProbeWeapon>(WeaponWith(each.cooldown, each.charges, 0));
+    for (int shot = 0; shot < each.shots; ++shot) weapon.Fire();
+    EXPECT_EQ(weapon.canFire(), each.canFireAfter) << each.cooldown << " " << each.charges;
+    EXPECT_FLOAT_EQ(weapon.cooldownProgress(), each.progress) << each.cooldown;
+    RunSeconds(60);
+    EXPECT_EQ(weapon.chargesLeft, each.chargesAfterMinute) << each.cooldown << " " << each.charges;
+
+    weapon.ForceCooldown();
+    EXPECT_EQ(weapon.chargesLeft, each.chargesAfterMinute + 1);
+    weapon.ForceResetCooldown();
+    EXPECT_EQ(weapon.chargesLeft, each.charges);
+    EXPECT_LE(weapon.cooldownTimeLeft, 0);
+  }
+}
+
+TEST_F(MountedWeaponTest, TheCountdownStandsStillWhileTimeIsStopped) {
+  ProbeWeapon& weapon = Mount<ProbeWeapon>(WeaponWith(5, 1, 0));
+  weapon.Fire();
+  Time::SetTimeScale(0);
+  RunSeconds(10);
+  EXPECT_FLOAT_EQ(weapon.cooldownTimeLeft, 5);
+  Time::SetTimeScale(0.5f);
+  RunSeconds(2);
+  EXPECT_NEAR(weapon.cooldownTimeLeft, 4, 0.02);
+  Time::SetTimeScale(1);
+}
+
+TEST_F(MountedWeaponTest, APartKeepsItsFirstSource) {
+  ProbeWeapon& first = Mount<ProbeWeapon>(WeaponWith(5, 1));
+  ProbeWeapon& second = Mount<ProbeWeapon>(WeaponWith(5, 1));
+  ProbePart& part = Spawn("{}").AddComponent<ProbePart>();
+  part.SetSource(first);
+  part.SetSource(second);
+  EXPECT_EQ(part.source(), &first);
+  EXPECT_EQ(part.sourcesSet, 1);
+}
+
+TEST_F(MountedWeaponTest, AProjectileWeaponFiresABurstWhenTheThrottleIsLetGo) {
+  Content::Define("Test/Shot", "{ProbePart: {}}");
+  auto& weapon = Mount<ProbeProjectileWeapon>(
+      WeaponWith(5, 2, 0, 3), "{ProbeProjectileWeapon: {projectilePrefab: Test/Shot, launchSFX: '', reloadSFX: ''}}");
+  const auto shots = [] { return std::ssize(Scenes::FindAll<ProbePart>()); };
+  Hold(1);
+  RunSeconds(1);
+  EXPECT_EQ(shots(), 0);
+  Hold(0);
+  RunSeconds(0.1);
+  EXPECT_EQ(weapon.chargesLeft, 1);
+  EXPECT_EQ(shots(), 1);
+  RunSeconds(1);
+  EXPECT_EQ(shots(), 3);
+  EXPECT_EQ(Scenes::Find<ProbePart>()->source(), &weapon);
+  // Another release during the countdown fires nothing, although a charge is left.
+  Hold(1);
+  RunSeconds(0.2);
+  Hold(0);
+  RunSeconds(1);
+  EXPECT_EQ(weapon.chargesLeft, 1);
+  EXPECT_EQ(shots(), 3);
+}
+
+}  // namespace
+}  // namespace sv
+
+namespace sv {
+namespace {
+
+using BoulderWeaponMountsTest = MountedWeaponTest;
+
+TEST_F(BoulderWeaponMountsTest, AnEquipDuringTheRunFillsOnlyItsSlot) {
+  BoulderWeaponController& mounts = boulder().weapons();
+  std::vector<BoulderWeaponSlot*> slots = mounts.slots();
+  ASSERT_EQ(slots.size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(slots[i]->index, i);
+    EXPECT_FLOAT_EQ(slots[i]->transform().localRotation(), 90.0f * i);
+  }
+  // The locked slots hold Cargo, which is decoration only.
+  EXPECT_EQ(slots[0]->currentWeapon->type(), WeaponType::Cargo);
+  EXPECT_EQ(slots[0]->baseWeapon(), nullptr);
+  EXPECT_EQ(slots[2]->currentWeapon, nullptr);
+  const Ref<Node> cargo = slots[0]->spawnedObjects.at(0);
+
+  auto spikes = Inventory::activeInventory().AddToInventory(
+      std::make_shared<Weapon>(static_cast<int>(WeaponType::Spikes), 1, Weapon::NO_SLOT, true));
+  spikes->EquipWeapon(2, true);
+  RunFrames();
+  EXPECT_EQ(slots[0]->spawnedObjects.at(0), cargo);
+  ASSERT_NE(slots[2]->baseWeapon(), nullptr);
+  EXPECT_EQ(slots[2]->baseWeapon()->weapon(), spikes);
+  EXPECT_EQ(mounts.GetWeapon(WeaponType::Spikes), spikes.get());
+  EXPECT_EQ(mounts.GetWeapon(WeaponType::Laser), nullptr);
+
+  BaseWeapon& behaviour = *slots[2]->baseWeapon();
+  EXPECT_TRUE(behaviour.hasGameStarted);
+  behaviour.Fire();
+  mounts.CooldownAllWeapons();
+  EXPECT_TRUE(behaviour.canFire());
+}
+
+}  // namespace
+}  // namespace sv
