@@ -84,7 +84,11 @@ const Sprite& Weapon::GetBoulderSprite() const { return _weaponVariable->GetBoul
 
 const Sprite& Weapon::GetHudIcon() const { return _weaponVariable->GetHudIcon(_tierNumber); }
 
-Color Weapon::GetHudIconContainerColor() const { return UIController::instance()->GetTierColor(_tierNumber); }
+Color Weapon::GetHudIconContainerColor() const {
+  // A test course has no interface controller, and no tier colours.
+  const Ref<UIController> ui = UIController::instance();
+  return ui ? ui->GetTierColor(_tierNumber) : Color::White();
+}
 
 void Weapon::ValidateValues() {
   if (!_weaponVariable) return Log::Warning("Attempted to validate values but weapon variable is null");

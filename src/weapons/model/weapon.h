@@ -62,6 +62,7 @@ class Weapon : public InventoryItem {
   const Sprite& GetInventoryContainer() const;
   const Sprite& GetBoulderSprite() const;
   const Sprite& GetHudIcon() const;
+  /// White in a scene without the interface controller.
   Color GetHudIconContainerColor() const;
 
   /// Sets `maxLevel` from the tier.

@@ -6,6 +6,9 @@
 #include "engine/prelude.h"
 #include "engine/ui/rect_transform.h"
 #include "garage/model/inventory.h"
+#include "weapons/model/ability_button.h"
+#include "weapons/model/boulder_weapon_controller.h"
+#include "weapons/model/boulder_weapon_slot.h"
 #include "world/boulder/boulder.h"
 #include "world/boulder/boulder_input_controller.h"
 #include "world/boulder/controls/jump_button.h"
@@ -39,6 +42,7 @@ SV_COMPONENT(PlayerUIControls);
 PlayerUIControls* PlayerUIControls::instance() { return SceneInstance<PlayerUIControls>(); }
 
 void PlayerUIControls::Describe(Fields& fields) {
+  fields("abilityButtons", abilityButtons);
   fields("jumpButton", jumpButton);
   fields("rightButton", rightButton);
   fields("abilitiesContainer", abilitiesContainer);
@@ -96,8 +100,20 @@ void PlayerUIControls::Mirror() {
 }
 
 void PlayerUIControls::SetupWeapons() {
-  // TODO(#5): declare abilityButtons in Describe; SetActive(false) on each, then bind, activate and show those whose
-  // slot of Boulder::weapons() has a baseWeapon, and hide the rest.
+  for (const Ref<AbilityButton>& button : abilityButtons) button->SetActive(false);
+  const Boulder* boulder = Boulder::Instance();
+  const std::vector<BoulderWeaponSlot*> slots =
+      boulder ? boulder->weapons().slots() : std::vector<BoulderWeaponSlot*>();
+  for (size_t i = 0; i < abilityButtons.size(); ++i) {
+    AbilityButton& button = *abilityButtons[i];
+    // Cargo and an empty slot have nothing to fire.
+    BaseWeapon* weapon = i < slots.size() ? slots[i]->baseWeapon() : nullptr;
+    if (weapon) {
+      button.SetWeapon(weapon);
+      button.SetActive(true);
+    }
+    button.node().SetActive(weapon != nullptr);
+  }
 }
 
 Node* PlayerUIControls::PulseTarget(ControlAnimationType type) const {

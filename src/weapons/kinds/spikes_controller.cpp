@@ -1,0 +1,64 @@
+#include "weapons/kinds/spikes_controller.h"
+
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/colliders/circle_collider.h"
+#include "engine/prelude.h"
+#include "engine/render/effects/particle_system.h"
+#include "weapons/model/base_weapon.h"
+#include "weapons/model/weapon.h"
+#include "weapons/model/weapon_variable.h"
+#include "world/boulder/boulder.h"
+#include "world/boulder/boulder_input_controller.h"
+
+namespace sv {
+
+SV_COMPONENT(SpikesController);
+
+void SpikesController::Describe(Fields& fields) {
+  fields("collider2D", collider2D);
+  fields("sparks", sparks);
+  fields("minSpikeScale", minSpikeScale);
+  fields("maxSpikeScale", maxSpikeScale);
+  fields("spikes", spikes);
+  fields.Action("End", [this] { End(); });
+}
+
+Vec2 SpikesController::SpikeScale(Vec2 smallest, Vec2 largest, int level, int rowCount) {
+  const float share = rowCount > 1 ? Clamp01(static_cast<float>(level - 1) / static_cast<float>(rowCount - 1)) : 0;
+  return Lerp(smallest, largest, share);
+}
+
+void SpikesController::Start() {
+  _animator = node().GetComponent<Animator>();
+  if (!source()) return Log::Error("[SpikesController] The ring has no weapon");
+  collider2D->SetRadius(weaponUpgrade().range);
+  const Vec2 scale =
+      SpikeScale(minSpikeScale, maxSpikeScale, weapon()->level(), weapon()->weaponVariable()->maxLevel());
+  for (const Ref<Node>& spike : spikes) {
+    if (spike) spike->transform().SetLocalScale(scale);
+  }
+}
+
+void SpikesController::FixedUpdate() {
+  const Boulder* boulder = Boulder::Instance();
+  const bool isPushing = boulder && boulder->input().isPushing;
+  if (isPushing) _lastPush = true;
+  if ((!isPushing || !boulder || boulder->dead) && std::exchange(_lastPush, false) && _animator) {
+    _animator->Trigger("finish");
+  }
+}
+
+void SpikesController::Activate() {
+  if (_animator) _animator->Play("start");
+  _lastPush = false;
+}
+
+void SpikesController::End() { node().SetActive(false); }
+
+void SpikesController::Grind(Collider& /*other*/) const {
+  if (!source()) return;
+  // TODO(#5): the zombie of a limb tagged "Zombie" takes damage x 12 x the step, and a block its destructible damage.
+}
+
+}  // namespace sv
