@@ -10,6 +10,8 @@
 #include "weapons/model/weapon_variable.h"
 #include "world/boulder/boulder.h"
 #include "world/boulder/boulder_input_controller.h"
+#include "world/objects/destructible.h"
+#include "world/objects/zombie.h"
 
 namespace sv {
 
@@ -56,9 +58,17 @@ void SpikesController::Activate() {
 
 void SpikesController::End() { node().SetActive(false); }
 
-void SpikesController::Grind(Collider& /*other*/) const {
+// Each limb inside counts by itself, also while the ring folds away.
+void SpikesController::Grind(Collider& other) const {
   if (!source()) return;
-  // TODO(#5): the zombie of a limb tagged "Zombie" takes damage x 12 x the step, and a block its destructible damage.
+  const float share = Time::fixedDeltaTime() * DAMAGE_RATE;
+  const int tier = weaponUpgrade().tierNumber;
+  if (auto* block = other.node().GetComponent<Destructible>()) {
+    block->ApplyDamage(source()->GetDestructibleDamage(*block) * share, tier);
+  }
+  if (other.node().tag().find("Zombie") == std::string::npos) return;
+  Zombie* zombie = Zombie::FindParentZombie(other.node());
+  if (zombie && !zombie->IsDead()) zombie->TakeDamage(weaponUpgrade().damage * share, tier, true);
 }
 
 }  // namespace sv

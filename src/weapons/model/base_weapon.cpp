@@ -6,6 +6,7 @@
 #include "weapons/model/weapon.h"
 #include "weapons/model/weapon_variable.h"
 #include "world/boulder/boulder.h"
+#include "world/objects/destructible.h"
 
 namespace sv {
 
@@ -77,6 +78,10 @@ int BaseWeapon::maxCharges() const { return weaponUpgrade().maxCharges; }
 float BaseWeapon::cooldownProgress() const {
   const float duration = cooldownDuration();
   return duration > 0 ? Clamp01(cooldownTimeLeft / duration) : 0;
+}
+
+float BaseWeapon::GetDestructibleDamage(const Destructible& destructible) const {
+  return GetDestructibleDamage(destructible.matType);
 }
 
 float BaseWeapon::GetDestructibleDamage(MaterialType material) const {

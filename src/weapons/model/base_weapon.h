@@ -8,6 +8,7 @@
 
 namespace sv {
 
+class Destructible;
 class SpriteRenderer;
 class Weapon;
 struct WeaponUpgradeLevel;
@@ -62,6 +63,7 @@ class BaseWeapon : public Component {
   void TriggerSkillRevert() const { EventSkillRevert.Raise(); }
 
   /// Of one hit to a block: everything while the power ball runs, otherwise the row's damage by its material.
+  float GetDestructibleDamage(const Destructible& destructible) const;
   float GetDestructibleDamage(MaterialType material) const;
   float GetDestructibleDamageMultiplier(MaterialType material) const;
 
