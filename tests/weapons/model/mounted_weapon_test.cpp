@@ -1,8 +1,10 @@
+#include "engine/input/input.h"
 #include "engine/scene/node.h"
 #include "garage/model/inventory.h"
 #include "weapons/model/active_time_weapon.h"
 #include "weapons/model/boulder_weapon_controller.h"
 #include "weapons/model/boulder_weapon_slot.h"
+#include "weapons/model/melee_weapon.h"
 #include "weapons/model/projectile_weapon.h"
 #include "weapons/model/sub_weapon.h"
 #include "weapons/model/weapon.h"
@@ -183,6 +185,22 @@ TEST_F(MountedWeaponTest, AProjectileWeaponFiresABurstWhenTheThrottleIsLetGo) {
   RunSeconds(1);
   EXPECT_EQ(weapon.chargesLeft, 1);
   EXPECT_EQ(shots(), 3);
+}
+
+TEST_F(MountedWeaponTest, AMeleeWeaponWorksWhileTheScreenIsNotHeldAndHitsHarderFaster) {
+  auto& weapon = Mount<MeleeWeapon>(WeaponWith(5, 1), "{MeleeWeapon: {activateOnHold: false}}");
+  RunFrames();
+  EXPECT_TRUE(weapon.isActivated);
+  Input::QueueMouseButton(0, true, {10, 10});
+  RunFrames(2);
+  EXPECT_FALSE(weapon.isActivated);
+  Input::QueueMouseButton(0, false, {10, 10});
+  RunFrames(2);
+  EXPECT_TRUE(weapon.isActivated);
+
+  for (const auto [speed, share] : {std::array{3.0f, 0.5f}, {21, 0.7f}, {30, 1}, {45, 1}}) {
+    EXPECT_FLOAT_EQ(MeleeWeapon::SpeedFactor(speed), share) << speed;
+  }
 }
 
 }  // namespace
