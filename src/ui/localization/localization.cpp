@@ -42,6 +42,8 @@ struct Module {
   void SetLanguage(std::string_view name);
   void LoadAndSetLanguage(const std::shared_ptr<const Language>& language);
   void LearnTexts(std::string_view fileName);
+  using Values = std::optional<std::vector<std::string>>;
+  void LearnPairs(const Values& identifiers, const Values& texts);
   auto Load(std::string_view fileName) { return files.TryLoad(fileName, settings->remoteLocalizationKey); }
 
   std::shared_ptr<const LocalizationSettings> settings;
@@ -100,6 +102,15 @@ void Module::LearnTexts(std::string_view fileName) {
   const auto texts = Load(fileName);
   if (!identifiers || !texts) return Log::Warning("[Localization] Cannot load the texts of {}", fileName);
   if (texts->size() < identifiers->size()) Log::Warning("[Localization] {} lacks some texts", fileName);
+  const auto builtInIdentifiers = files.TryLoad(FileController::IDENTIFIERS_FILE_NAME);
+  const auto builtInTexts = files.TryLoad(fileName);
+  // What a cached set lacks, the texts that came with the game give, or a damaged cache leaves identifiers on show.
+  if (identifiers != builtInIdentifiers || texts != builtInTexts) LearnPairs(builtInIdentifiers, builtInTexts);
+  LearnPairs(identifiers, texts);
+}
+
+void Module::LearnPairs(const Values& identifiers, const Values& texts) {
+  if (!identifiers || !texts) return;
   for (size_t i = 0; i < std::min(identifiers->size(), texts->size()); ++i) {
     translator.Learn((*identifiers)[i], (*texts)[i]);
   }

@@ -94,6 +94,8 @@ TEST_F(LocalizationTest, ADamagedCacheStillGivesWhatItCan) {
   EXPECT_EQ(Localization::languages().size(), 2);
   EXPECT_EQ(Localization::GetTranslation("ONE"), "one");
   EXPECT_EQ(Localization::GetTranslation("TWO"), "TWO");
+  // What the short cache lacks, the texts that came with the game give.
+  EXPECT_EQ(Localization::GetTranslation("TAP_TO_CLOSE"), "TAP TO CLOSE");
 
   Localization::StartDebugMode(DebugMode::EMPTY);
   EXPECT_EQ(Localization::language().name, "English");
