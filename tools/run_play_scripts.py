@@ -45,7 +45,7 @@ class Play:
         self.log_path = self.folder / "log.txt"
         self.game = None
         self.server = None
-        self.variables = {"DATA": str(self.data), "ROOT": str(ROOT)}
+        self.variables = {"DATA": str(self.data), "ROOT": str(ROOT), "BUILD": str(build)}
 
     def run(self):
         """Answers what went wrong, or None."""
@@ -185,6 +185,12 @@ class Play:
 
     def do_copy(self, source, name):
         shutil.copyfile(SCRIPTS / source, self.file(name))
+
+    def do_replace(self, name, old, new):
+        text = self.file(name).read_text()
+        if old not in text:
+            raise Failure(f"{name} does not hold {old}")
+        self.file(name).write_text(text.replace(old, new, 1))
 
     def do_truncate(self, name, size):
         os.truncate(self.file(name), int(size))
