@@ -9,8 +9,11 @@
 #include "engine/prelude.h"
 #include "engine/render/effects/particle_system.h"
 #include "run/level_controller.h"
+#include "run/display/in_game_screen.h"
+#include "run/display/run_widgets.h"
 #include "run/levels/death_condition.h"
 #include "ui/localization/sv_localization.h"
+#include "ui/screens/ui_controller.h"
 #include "ui/sound/sound_manager.h"
 #include "weapons/model/boulder_weapon_controller.h"
 #include "world/boulder/boulder_animator.h"
@@ -169,10 +172,11 @@ void Boulder::Land() {
 
 void Boulder::ShowLandingCombo() const {
   const float share = InverseLerp(minAirTime, maxAirTime, airTime);
-  [[maybe_unused]] const int coins =
-      ToInt(Lerp(static_cast<float>(minCoinReward), static_cast<float>(maxCoinReward), share));
+  const int coins = ToInt(Lerp(static_cast<float>(minCoinReward), static_cast<float>(maxCoinReward), share));
   const std::string phrase = SVLocalization::GetTranslation(Random::Pick(phrases));
-  // TODO(#5): call InGameScreen's comboText->Show(phrase, coins, true).
+  const Ref<UIController> ui = UIController::instance();
+  const Ref<InGameScreen> display = ui ? ui->screenInGame() : nullptr;
+  if (display && display->comboText) display->comboText->Show(phrase, coins, true);
 }
 
 void Boulder::OnContact(const Contact& contact) {
