@@ -18,6 +18,7 @@ namespace sv {
 SV_COMPONENT(SpikesController);
 
 void SpikesController::Describe(Fields& fields) {
+  fields("upgradeVisuals", upgradeVisuals);
   fields("collider2D", collider2D);
   fields("sparks", sparks);
   fields("minSpikeScale", minSpikeScale);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "weapons/model/shared_weapon_effects.h"
 #include "weapons/model/sub_weapon.h"
 
 namespace sv {
@@ -36,6 +37,8 @@ class SpikesController : public SubWeapon {
  private:
   void Grind(Collider& other) const;
 
+  /// Declared for the art of later tiers; the ring does not apply it.
+  std::vector<UpgradeVisuals::UpgradeVisual> upgradeVisuals;
   Ref<CircleCollider> collider2D;
   Ref<ParticleSystem> sparks;
   Vec2 minSpikeScale{1};

@@ -12,14 +12,7 @@
 #include "weapons/model/weapon_variable.h"
 
 namespace sv {
-namespace {
-
-Color DefaultColor() {
-  const WeaponController* controller = WeaponController::instance();
-  return controller ? controller->defaultBGColor : Color::White();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 SV_COMPONENT(BoulderWeaponSlot);
 
@@ -30,6 +23,14 @@ void BoulderWeaponSlot::Describe(Fields& fields) {
 }
 
 BaseWeapon* BoulderWeaponSlot::baseWeapon() const { return _baseWeapon.get(); }
+
+void BoulderWeaponSlot::OnCreate() { authoredBGColor = slotBG->color(); }
+
+// A scene without the weapon controller, such as a test course, keeps the slot's own colour.
+Color BoulderWeaponSlot::DefaultColor() const {
+  const WeaponController* controller = WeaponController::instance();
+  return controller ? controller->defaultBGColor : authoredBGColor;
+}
 
 void BoulderWeaponSlot::UpdateEquippedWeapon() {
   const Inventory& inventory = Inventory::activeInventory();

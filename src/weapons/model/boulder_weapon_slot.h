@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/color.h"
 #include "engine/scene/component.h"
 
 namespace sv {
@@ -16,6 +17,7 @@ class Weapon;
 class BoulderWeaponSlot : public Component {
  public:
   void Describe(Fields& fields) override;
+  void OnCreate() override;
 
   /// Brings the slot in line with the active inventory. An unchanged weapon keeps its objects.
   void UpdateEquippedWeapon();
@@ -35,7 +37,10 @@ class BoulderWeaponSlot : public Component {
   Ref<SpriteRenderer> slotMask;
   Ref<SpriteRenderer> slotBG;
   Ref<SpriteRenderer> slotOutline;
+  Color DefaultColor() const;
+
   Ref<BaseWeapon> _baseWeapon;
+  Color authoredBGColor = Color::White();
 };
 
 }  // namespace sv
