@@ -3,6 +3,7 @@
 #include "core/controllers/state_controller.h"
 #include "core/tunables/variables.h"
 #include "engine/prelude.h"
+#include "engine/render/effects/particle_system.h"
 #include "garage/model/inventory.h"
 #include "liveops/missions/mission_tracker.h"
 #include "run/levels/game_level.h"
@@ -24,6 +25,22 @@ void LevelController::Describe(Fields& fields) {
   fields("eventSetTemplate", _eventSetTemplate);
   fields("loseStreakHelp", loseStreakHelp);
   fields("collectedCoinSprites", collectedCoinSprites);
+  fields("firstLevelPath", firstLevelPath);
+  fields("forceLevelPrefab", forceLevelPrefab);
+  fields("doomwallPrefab", doomwallPrefab);
+  fields("bestScoreLinePrefab", bestScoreLinePrefab);
+  fields("zombiePhrasesLocIds", zombiePhrasesLocIds);
+  fields("boxPhrasesLocIds", boxPhrasesLocIds);
+  fields("maxZombieKillInterval", maxZombieKillInterval);
+  fields("maxBoxKillInterval", maxBoxKillInterval);
+  fields("minZombieKillCount", minZombieKillCount);
+  fields("minBoxKillCount", minBoxKillCount);
+  fields("perZombieComboKillCoinReward", perZombieComboKillCoinReward);
+  fields("perBoxComboKillCoinReward", perBoxComboKillCoinReward);
+  fields("disableZombiesByDistance", disableZombiesByDistance);
+  fields("checkpointFireworks", checkpointFireworks);
+  fields("showContinueForProgress", showContinueForProgress);
+  fields("endGameLeaderboardKey", endGameLeaderboardKey);
 }
 
 void LevelController::Initialize() {
@@ -136,26 +153,11 @@ void LevelController::SelectMainLevel(int number, int spawn, std::string_view re
   Log::Info("[LevelController] Setting Level Number ({}): {}", reason, number);
 }
 
-// TODO(#5): ask the current level manager for its scale at the entity's position.
-float LevelController::CalculateCurrentDifficultyScale(const Transform& /*entity*/) {
-  if (StateController::IsTutorialActive() || !selectedGameLevel) return 1;
-  return selectedGameLevel->firstSpawn().difficultyRating;
-}
-
-// TODO(#5): ask the current level manager for its multiplier at the entity's position.
-float LevelController::CalculateCoinRewardScaleAtTransform(const Transform& /*entity*/) {
-  if (StateController::IsTutorialActive() || maxLevelCount() == 0) return 1;
-  const GameLevel& next = mainLevelSet().levels[std::min(lastCompletedLevelNumber(), maxLevelCount() - 1)];
-  return next.firstSpawn().coinMultiplier;
-}
-
-// TODO(#5): open the zombie combo and report the quick kills.
-void LevelController::IncrementZombieKillCount() { ++killedZombies; }
-
-// TODO(#5): open the block combo.
 void LevelController::IncrementBoxKillCount(const Destructible& destructible) {
   ++destroyedBoxes;
   destroyedDamage = SaturatingAdd(destroyedDamage, destructible.damageCost);
+  ++currentBoxKillCount;
+  boxKillComboTimeLeft = maxBoxKillInterval;
 }
 
 namespace {
@@ -187,6 +189,10 @@ std::vector<Destructible*> LevelController::GetDestructiblesInRadius(Vec2 positi
   return found;
 }
 
+void LevelController::KillAndExplodeAllNearbyStructures(Vec2 position, float radius) {
+  for (Destructible* block : GetDestructiblesInRadius(position, radius)) block->ApplyDamage(block->maxDamage);
+}
+
 void LevelController::KillAndExplodeAllNearbyZombies(Vec2 position, float radius) {
   for (Zombie* zombie : Scenes::FindAll<Zombie>()) {
     if (zombie->rb() && Distance(zombie->transform().position(), position) < radius) {
@@ -194,17 +200,5 @@ void LevelController::KillAndExplodeAllNearbyZombies(Vec2 position, float radius
     }
   }
 }
-
-bool LevelController::IsBoosterActive(BoosterType type) const {
-  return std::find(_activeBoosters.begin(), _activeBoosters.end(), type) != _activeBoosters.end();
-}
-
-void LevelController::DeactivateBooster(BoosterType type) { std::erase(_activeBoosters, type); }
-
-Vec2 LevelController::startPoint() const {
-  return currentLevelManager ? Vec2(currentLevelManager->transform().position()) : Vec2(0);
-}
-
-void LevelController::DisableLevelObjects() { Log::Info("[LevelController] Disabling level objects"); }
 
 }  // namespace sv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,18 +8,27 @@
 
 #include "core/controllers/base_controller.h"
 #include "economy/booster_type.h"
+#include "run/continue_type.h"
 #include "run/levels/death_condition.h"
+#include "run/levels/results_tip.h"
 #include "run/progress/level_progress.h"
+#include "run/progress/run_modifiers.h"
 #include "run/progress/stored_boosters.h"
+#include "ui/localization/text_id.h"
+#include "ui/screens/screen_type.h"
 #include "world/objects/collected_coin.h"
 
 namespace sv {
 
 class Destructible;
 class Doomwall;
+class FloatVariable;
 class GameLevel;
 class IntVariable;
 class LevelManager;
+class ParticleSystem;
+class SpawnPoint;
+class StringVariable;
 class Transform;
 class Zombie;
 struct LevelHandOver;
@@ -29,6 +39,8 @@ class LevelController : public GenericBaseController<LevelController> {
  public:
   /// The number of a level that is not in the main set.
   static constexpr int EVENT_LEVEL_NUMBER = 0;
+  static constexpr std::string_view LEVEL_START_TIME_KEY = "LEVEL_START_TIME";
+  static constexpr std::string_view LIFETIME_NUM_CONTINUES_KEY = "LIFETIME_NUM_CONTINUES";
 
   void Describe(Fields& fields) override;
   int priority() const override { return 10; }
@@ -95,6 +107,8 @@ class LevelController : public GenericBaseController<LevelController> {
   std::vector<Destructible*> GetDestructiblesInRadius(Vec2 position, float radius);
   /// Kills every zombie with a body closer than the radius, at its own position.
   void KillAndExplodeAllNearbyZombies(Vec2 position, float radius);
+  /// Deals every block near the boulder its whole strength, as a continue does.
+  void KillAndExplodeAllNearbyStructures(Vec2 position, float radius);
 
   int killedZombies = 0;
   int destroyedBoxes = 0;
@@ -112,30 +126,148 @@ class LevelController : public GenericBaseController<LevelController> {
   Event<> playerWinEvent;
   Event<> playerReviveEvent;
 
-  // The end of the run, as the display and the results read it. TODO(#5): the run rules set these.
-
-  /// Why the run is ending.
-  DeathCondition deathCondition = DeathCondition::None;
-  /// Energy was paid when the run started, so the run chest costs none.
-  bool didUseEnergyForLevel = false;
-  bool isChallenge = false;
-  /// The boosters of this run, in the order they were switched on.
-  std::vector<BoosterType> activeBoosters() const { return _activeBoosters; }
-  bool HasActiveBoosters() const { return !_activeBoosters.empty(); }
-  bool IsBoosterActive(BoosterType type) const;
-  void DeactivateBooster(BoosterType type);
-  /// Where the level starts. TODO(#5): the level manager's start point; until it has one, the level's origin.
-  Vec2 startPoint() const;
-  /// Switches the level's objects off once the results cover it. TODO(#5): the run rules' version.
-  void DisableLevelObjects();
-
-  /// The level is built and the run has begun. TODO(#5): the level's instantiation sets it and raises the event.
-  bool hasLevelSpawned = false;
-  Event<> levelStartEvent;
-
   /// The losses in a row after which the garage offers help.
   std::shared_ptr<IntVariable> loseStreakHelp;
   Event<> levelUnlockedEvent;
+
+  // Starting a run. Each of these writes the hand-over and reloads the scene behind the cover; while the screens
+  // are switching they do nothing at all.
+
+  void RestartSpecificLevel(int levelNumber, int spawnNumber, float delay);
+  void RestartSelectedLevel(float delay) { RestartSpecificLevel(selectedLevelNumber, selectedLevelSpawn, delay); }
+  void RestartNextSpawn(float delay) { RestartSpecificLevel(selectedLevelNumber, selectedLevelSpawn + 1, delay); }
+  /// A completed level from 3 on that is no race. False, with nothing stored, when there is none.
+  bool RestartRandomLevel(float delay);
+  /// Of the event level set, for the endgame.
+  void RestartEndGameLevel(float delay);
+  void RestartEventLevel(const std::string& levelName, int seed, float delay);
+  /// The level number that a challenge plays, if any level qualifies.
+  std::optional<int> PickChallengeLevel() const;
+
+  // The run's level.
+
+  /// Builds the selected level (or the tutorial's), places the boulder and starts the run. A level that cannot be
+  /// built is logged and the player goes back to the hub.
+  void InstantiateLevel(bool loadAsync, bool isFirstLevel, std::function<void()> onSpawnComplete);
+  LevelManager* GetSpawnedLevelManager() const;
+  /// Where the level starts; the origin without a level manager.
+  Vec2 startPoint() const;
+  /// Null without a level manager.
+  Node* finishLine() const;
+  bool currentLevelRacing() const;
+
+  std::vector<BoosterType> activeBoosters() const { return _activeBoosters; }
+  bool IsBoosterActive(BoosterType type) const;
+  bool HasActiveBoosters() const { return !_activeBoosters.empty(); }
+  void DeactivateBooster(BoosterType type);
+
+  /// Of the next level to complete, or of the last level once all are.
+  float GetCurrentLevelDifficulty();
+
+  /// The run's modifiers. Only the drag and the coins are applied; the rest are held.
+  float zombieHpMultiplier() const { return _modifiers.zombieHpMultiplier; }
+  float destructibleHpMultiplier() const { return _modifiers.destructibleHpMultiplier; }
+  float zombieDamageMultiplier() const { return _modifiers.zombieDamageMultiplier; }
+  float coinRewardMultiplier() const { return _modifiers.coinRewardMultiplier; }
+  int coinRewardBonus() const { return _modifiers.coinRewardBonus; }
+
+  std::string firstLevelPath;
+  /// Played in place of the selected level when set: a switch for testing.
+  Ref<Node> forceLevelPrefab;
+  Ref<Node> doomwallPrefab;
+  Ref<Node> bestScoreLinePrefab;
+
+  Ref<SpawnPoint> activeSpawnPoint;
+  /// Checkpoints that lie before the spawn point.
+  int spawnPointSegment = 0;
+  float bestDistanceX = -1000;
+  Ref<Node> bestScoreLine;
+  Ref<Node> doomwallObject;
+  bool hasLevelSpawned = false;
+  /// Energy was paid when the run started, so the run chest costs none.
+  bool didUseEnergyForLevel = false;
+  bool isChallenge = false;
+  /// A booster sack of the level has been picked up.
+  bool isBoosterPickedUp = false;
+  Event<> EventBoostersActivate;
+  Event<> levelStartEvent;
+
+  // The rules in play.
+
+  static constexpr float EXPLODE_RADIUS = 15;
+  static constexpr float FRAME_TRACKING_INIT_DELAY = 2;
+  static constexpr float TIME_PER_FRAME_CHECK = 1;
+
+  void Update() override;
+  /// In checkpoints, from the level manager; 0 without one.
+  float ComputeLevelCompletionProgress() const;
+  /// From 0 at the start to 1 at the finish line, and beyond; 0 without a finish line.
+  float ComputeAbsoluteLevelCompletionProgress() const;
+  float ComputeDistanceTravelledInfiniteLevel() const;
+  float lastGameAverageFPS() const;
+  void CheckpointFireworks();
+  /// Closes the combos whose time is up; also by itself each frame.
+  void CheckForKillCombos(float deltaTime);
+
+  int jumpsThisLevel = 0;
+
+  std::vector<TextId> zombiePhrasesLocIds, boxPhrasesLocIds;
+  float maxZombieKillInterval = 0.5f, maxBoxKillInterval = 0.5f;
+  int minZombieKillCount = 5, minBoxKillCount = 5;
+  int perZombieComboKillCoinReward = 10, perBoxComboKillCoinReward = 10;
+  int currentZombieKillCount = 0, currentBoxKillCount = 0;
+  float zombieKillComboTimeLeft = 0, boxKillComboTimeLeft = 0;
+  /// Scaled times of the recent kills.
+  std::vector<float> zombieKillTimes;
+  /// The most kills that lie within 3 s of each other, as last reported.
+  int quickKills = 0;
+  std::shared_ptr<FloatVariable> disableZombiesByDistance;
+  std::vector<Ref<ParticleSystem>> checkpointFireworks;
+
+  // Death and continue.
+
+  /// After the boulder's death delay, with `deathCondition` set.
+  void GameOver();
+  void ContinueGame();
+  bool hasContinued() const { return _numContinues > 0; }
+  ContinueType currentContinueType() const { return _currentContinueType; }
+  int numContinues() const { return _numContinues; }
+
+  /// Why the run is ending.
+  DeathCondition deathCondition = DeathCondition::None;
+  float deathFuelLevel = 0;
+  /// The least completion fraction at which a continue is offered.
+  float showContinueForProgress = 0;
+  bool canContinue = true;
+
+  // The end.
+
+  /// Wins or loses by the goal. Does nothing once the run has left `GameRunning`.
+  void EndGame();
+  bool DidWinGame() const;
+  void WinGame();
+  void LoseGame();
+  void EndGameThenLoadScreen(bool saveCoinsFlag, ScreenType screen);
+  void EndTutorialGame();
+  /// Switches the level and the boulder off once the results cover them.
+  void DisableLevelObjects();
+  void AddLevelRewards(int levelNumber, float newProgress);
+  void AddEventLevelRewards(float newProgress);
+  /// Follows the level's goal and number.
+  ResultsTip GetGameOverTip() const;
+  static Event<>& EventGameEnd();
+
+  bool hasGameEnded = false;
+  float currentGameProgress = 0;
+  bool didUnlockNewCheckpoint = false;
+  int sessionLoseStreak = 0;
+  bool animateProgressBarOnEndGame = false;
+  float oldProgressValueForAnimation = 0;
+  std::shared_ptr<StringVariable> endGameLeaderboardKey;
+  Event<> playerDeadEvent;
+  /// What the results show: the saved progress before the run, after it, and the level's total.
+  float resultsOldProgress = 0, resultsNewProgress = 0, resultsTotalProgress = 0;
+  ResultsTip resultsTip = ResultsTip::None;
 
  private:
   void PickGameLevel();
@@ -150,7 +282,45 @@ class LevelController : public GenericBaseController<LevelController> {
   std::shared_ptr<SimpleLevelSet> _mainLevelSet;
   std::optional<LevelProgress> _progress;
   StoredBoosters _boosters;
+
+  void Restart(float delay);
+  void RestartGameImmediate();
+  Routine ActuallyInstantiateLevel(bool loadAsync, bool isFirstLevel, std::function<void()> onSpawnComplete);
+  void SetUpLevel(Node& level, const std::function<void()>& onSpawnComplete);
+  void AbandonLevel(std::string_view reason);
+  void PlaceBestScoreLine(float progress);
+  void ActivateBoosters();
+  void CullObjects();
+  void SampleFrameRate();
+  void ShowGameOverPopup();
+  void UpdateProgressStreak(float oldProgress, float newProgress);
+  void TryUnlockWeaponSlot(float newProgress);
+  void FinishWin(float oldProgress, float newProgress, float total);
+  void OnEndScreenChange();
+  float TotalProgress() const;
+
+  Node* StartNode() const;
+
+  Ref<Node> _levelInstance;
+  RunModifiers _modifiers;
   std::vector<BoosterType> _activeBoosters;
+
+  float frameTrackingDelayTimeLeft = FRAME_TRACKING_INIT_DELAY;
+  float timeLeftFrameCheck = TIME_PER_FRAME_CHECK;
+  int numFramesInCheck = 0;
+  int totalFramesInCheck = 0;
+  int totalFrameChecks = 0;
+
+  ContinueType _currentContinueType = ContinueType::None;
+  int _numContinues = 0;
+  bool _didContinue = false;
+  int _gemsSpentForContinue = 0;
+
+  int _analyticsLevelNumber = -1;
+  std::string _analyticsAreaName;
+  bool _isWin = false;
+  std::string _lossReason;
+  bool _isHandingOver = false;
 };
 
 }  // namespace sv

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas_group.h"
 #include "garage/model/inventory.h"
 #include "liveops/missions/mission_tracker.h"
+#include "run/level_controller.h"
 #include "run/progress/level_hand_over.h"
 #include "ui/buttons/pause_button.h"
 #include "ui/screens/ui_controller.h"
@@ -156,8 +157,9 @@ void StateController::ChooseRoute() {
 }
 
 void StateController::StartFirstGame() {
-  // TODO(#5): call LevelController::InstantiateLevel(true, true, ...), with this as its callback.
-  OnFirstLevelSpawned();
+  LevelController* levels = LevelController::instance();
+  if (!levels) return OnFirstLevelSpawned();
+  levels->InstantiateLevel(true, true, [this] { OnFirstLevelSpawned(); });
 }
 
 void StateController::OnFirstLevelSpawned() {
@@ -178,8 +180,9 @@ void StateController::StartGame() {
   launch().isFirstGame = false;
   SaveController::DeleteKey(FREE_BOULDER_UPGRADE_TYPE_KEY);
   SaveController::DeleteKey(FREE_WEAPON_UPGRADE_WEAPON_KEY);
-  // TODO(#5): call LevelController::InstantiateLevel(false, false, ...), with this as its callback.
-  OnLevelSpawned();
+  LevelController* levels = LevelController::instance();
+  if (!levels) return OnLevelSpawned();
+  levels->InstantiateLevel(false, false, [this] { OnLevelSpawned(); });
 }
 
 void StateController::OnLevelSpawned() {

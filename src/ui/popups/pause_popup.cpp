@@ -3,6 +3,7 @@
 #include "core/controllers/state_controller.h"
 #include "engine/prelude.h"
 #include "engine/ui/canvas_group.h"
+#include "run/slowmo/slow_mo_controller.h"
 #include "ui/screens/ui_controller.h"
 
 namespace sv {
@@ -16,7 +17,11 @@ void PausePopup::OnCreate() {
 }
 
 void PausePopup::Pause() {
-  Time::SetTimeScale(0);  // TODO(#5): call SlowMoController::StopTime instead.
+  if (SlowMoController* slowMo = SlowMoController::instance()) {
+    slowMo->StopTime();
+  } else {
+    Time::SetTimeScale(0);
+  }
   node().SetActive(true);
   if (!StateController::isDemoMode()) return;
   // Demo mode hides the run's display, except while paused.
@@ -25,7 +30,11 @@ void PausePopup::Pause() {
 }
 
 void PausePopup::Unpause() {
-  Time::SetTimeScale(1);  // TODO(#5): call SlowMoController::ResumeTime(true) instead.
+  if (SlowMoController* slowMo = SlowMoController::instance()) {
+    slowMo->ResumeTime(true);
+  } else {
+    Time::SetTimeScale(1);
+  }
   node().SetActive(false);
 }
 

@@ -1,6 +1,7 @@
 #include "world/boulder/boulder.h"
 
 #include "core/controllers/state_controller.h"
+#include "core/helpers/deferred_calls.h"
 #include "core/helpers/scene_instance.h"
 #include "core/tunables/variables.h"
 #include "engine/physics/body.h"
@@ -231,9 +232,16 @@ void Boulder::SetDead(bool /*playHaptic*/, float delay, DeathCondition deathCond
   EndRunAfter(delay, ranDry ? DeathCondition::OutOfFuel : deathCondition);
 }
 
-void Boulder::EndRunAfter([[maybe_unused]] float delay, [[maybe_unused]] DeathCondition condition) const {
-  // TODO(#5): set LevelController's deathFuelLevel to the motor's currentFuel. Then CallInSeconds on it: if
-  // StateController::IsGameRunning() still, set its deathCondition and call GameOver.
+void Boulder::EndRunAfter(float delay, DeathCondition condition) const {
+  LevelController* levels = LevelController::instance();
+  if (!levels) return;
+  levels->deathFuelLevel = motor().currentFuel;
+  CallInSeconds(*levels, delay, [levels, condition] {
+    // A run that ended meanwhile keeps its ending.
+    if (!StateController::IsGameRunning() || levels->hasGameEnded) return;
+    levels->deathCondition = condition;
+    levels->GameOver();
+  });
 }
 
 void Boulder::ExplodeBoulder() {

@@ -9,6 +9,8 @@
 #include "engine/prelude.h"
 #include "liveops/missions/mission_tracker.h"
 #include "run/level_controller.h"
+#include "run/levels/level_manager.h"
+#include "run/slowmo/slow_mo_controller.h"
 #include "ui/sound/sound_manager.h"
 #include "world/boulder/boulder.h"
 #include "world/boulder/boulder_animator.h"
@@ -34,7 +36,7 @@ constexpr float MAX_RESUME_JOLT = 15;
 std::string ToText(Vec2 v) { return fmt::format("({:.2f}, {:.2f})", v.x, v.y); }
 
 // Buildings take their joints back when time resumes, which can fling whatever touches them.
-[[maybe_unused]] Routine UndoJolts(Ref<Body> body, Vec2 safeVelocity) {
+Routine UndoJolts(Ref<Body> body, Vec2 safeVelocity) {
   Log::Info("[BoulderMotor] Check Resume Velocity: {}", ToText(safeVelocity));
   for (int step = 0; step < RESUME_CHECK_STEPS; ++step) {
     co_await NextStep();
@@ -83,7 +85,10 @@ void BoulderMotor::OnCreate() {
 
 void BoulderMotor::Start() {
   _boulder->input().EventSwipeUp.Subscribe(this, &BoulderMotor::JumpButtonPressed);
-  // TODO(#5): subscribe OnTimeStopped and OnTimeResumed to SlowMoController's EventTimeStopped and EventTimeResumed.
+  if (SlowMoController* slowMo = SlowMoController::instance()) {
+    slowMo->EventTimeStopped.Subscribe(this, &BoulderMotor::OnTimeStopped);
+    slowMo->EventTimeResumed.Subscribe(this, &BoulderMotor::OnTimeResumed);
+  }
   ApplyMachineStats();
 }
 
@@ -153,8 +158,10 @@ void BoulderMotor::Coast() {
 }
 
 void BoulderMotor::BurnFuel() {
-  // TODO(#5): use the fuelConsumptionMod of LevelController's currentLevelManager, and burn nothing without one.
-  const float fuelConsumptionMod = 1;
+  const LevelController* levels = LevelController::instance();
+  const LevelManager* level = levels ? levels->GetSpawnedLevelManager() : nullptr;
+  if (!level) return;
+  const float fuelConsumptionMod = level->fuelConsumptionMod;
   currentFuel =
       std::max(0.0f, currentFuel - fuelConsumptionRate->Value() * fuelConsumptionMod * Time::fixedDeltaTime());
 
@@ -235,7 +242,7 @@ void BoulderMotor::DoJump(float forceMultiplier, bool /*consumeFuel*/, bool tryD
   SoundManager::PlaySound("jump", true);
   _boulder->animator().PlayJumpJet();
 
-  // TODO(#5): count it in LevelController's jumpsThisLevel.
+  if (levels) ++levels->jumpsThisLevel;
   MissionTracker::NotifyTracker(MissionTracker::TRACKING_JUMP_KEY);
   chargeSound = false;
   _jumpCooldown = jumpCooldownDuration;
@@ -259,7 +266,7 @@ void BoulderMotor::OnTimeStopped() {
 void BoulderMotor::OnTimeResumed() {
   const std::optional<Vec2> saved = std::exchange(safePauseVelocity, std::nullopt);
   if (!saved || !node().activeInHierarchy()) return;
-  // TODO(#5): call SlowMoController's StartRoutine(UndoJolts(body(), *saved)).
+  if (SlowMoController* slowMo = SlowMoController::instance()) slowMo->StartRoutine(UndoJolts(body(), *saved));
 }
 
 }  // namespace sv

@@ -1,0 +1,424 @@
+// Death, continue, and the end of a run.
+
+#include "core/controllers/state_controller.h"
+#include "core/helpers/deferred_calls.h"
+#include "core/save/save_controller.h"
+#include "core/update/game_update_controller.h"
+#include "economy/coins_controller.h"
+#include "engine/physics/body.h"
+#include "engine/prelude.h"
+#include "garage/model/inventory.h"
+#include "liveops/missions/mission_tracker.h"
+#include "map/saga_map_screen.h"
+#include "run/level_controller.h"
+#include "run/levels/game_level.h"
+#include "run/levels/level_goal.h"
+#include "run/levels/level_manager.h"
+#include "run/progress/streaks.h"
+#include "run/progress/weapon_slot_unlocks.h"
+#include "run/slowmo/slow_mo_controller.h"
+#include "run/ui/continue_popup.h"
+#include "services/analytics/analytics_controller.h"
+#include "ui/screens/ui_controller.h"
+#include "ui/sound/sound_manager.h"
+#include "weapons/model/weapon_controller.h"
+#include "world/boulder/boulder.h"
+#include "world/boulder/boulder_motor.h"
+#include "world/boulder/camera_follow.h"
+#include "world/objects/doomwall.h"
+
+namespace sv {
+
+namespace {
+
+constexpr float WIN_RESULTS_DELAY = 3;
+/// A lost run never records the whole level.
+constexpr float LOSS_PROGRESS_MARGIN = 0.05f;
+constexpr int LAST_LEVEL_WITH_TIPS = 19;
+
+void AddToSavedInt(std::string_view key, int amount) {
+  SaveController::SetAddInt(key, amount, 0, SaveLocation::LocalAndCloud);
+}
+
+void SetSavedInt(std::string_view key, int value) { SaveController::SetInt(key, value, SaveLocation::LocalAndCloud); }
+
+/// The area's name as the analytics spell it.
+std::string AnalyticsIdOf(std::string_view name) {
+  std::string id(name);
+  for (char& c : id) c = c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return id;
+}
+
+}  // namespace
+
+namespace {
+
+struct GameEnd {
+  Event<> event;
+};
+
+}  // namespace
+
+Event<>& LevelController::EventGameEnd() { return Global<GameEnd>().event; }
+
+// Death and continue.
+
+void LevelController::GameOver() {
+  Log::Info("Game Over Triggered!");
+  if (hasGameEnded || !StateController::IsGameRunning()) return;
+  Boulder* boulder = Boulder::Instance();
+  if (boulder) boulder->DisablePhysics();
+
+  const ContinueType previous = _currentContinueType;
+  ContinueType rung = ContinueTypeExtensions::GetNextContinueType(previous);
+  if (rung == ContinueType::Booster && !IsBoosterActive(BoosterType::FreeContinue)) rung = ContinueType::CurrencyFirst;
+  if (rung == ContinueType::CurrencySecond && previous == ContinueType::CurrencySecond) canContinue = false;
+  _currentContinueType = rung;
+
+  const bool goalOpen = !DidWinGame();
+  const bool farEnough = ComputeAbsoluteLevelCompletionProgress() >= showContinueForProgress;
+  const bool goalAllows = !currentLevelManager || LevelGoalExtensions::HasContinue(currentLevelManager->goal);
+  const bool playedBefore = !(selectedLevelNumber <= 1 && progress().GetProgress(1) < 0);
+  const bool notBoss = deathCondition != DeathCondition::FailedBossKill;
+  Log::Info(
+      "Showing continue popup\nCan continue: {}\nGoal not completed: {}\nMin distance travelled: {}\nGoal allows "
+      "continues: {}\nLevel 1 played before: {}\nNot a failed boss kill: {}",
+      canContinue, goalOpen, farEnough, goalAllows, playedBefore, notBoss);
+  if (!(canContinue && goalOpen && farEnough && goalAllows && playedBefore && notBoss)) return EndGame();
+  ShowGameOverPopup();
+}
+
+void LevelController::ShowGameOverPopup() {
+  const Ref<UIController> ui = UIController::instance();
+  const Ref<ContinuePopup> popup = ui ? ui->continuePopup() : nullptr;
+  if (!popup) {
+    Log::Error("[LevelController] No continue popup in the scene.");
+    return EndGame();
+  }
+  Log::Info("[LevelController] Showing Continue Popup.");
+  _didContinue = false;
+  popup->Show(
+      _currentContinueType, _numContinues, 0,
+      [this](int amount) {
+        if (_didContinue || hasGameEnded) return;
+        _didContinue = true;
+        _gemsSpentForContinue = amount;
+        ContinueGame();
+      },
+      [] {},
+      [this] {
+        if (!_didContinue) EndGame();
+      });
+}
+
+void LevelController::ContinueGame() {
+  ++_numContinues;
+  AddToSavedInt(LIFETIME_NUM_CONTINUES_KEY, 1);
+  Boulder* boulder = Boulder::Instance();
+  if (!boulder) return;
+  boulder->motor().currentFuel = boulder->motor().totalFuel;
+  KillAndExplodeAllNearbyStructures(boulder->transform().position(), EXPLODE_RADIUS);
+  boulder->Revive();
+  // TODO(#5): boulder->weapons().CooldownAllWeapons().
+  deathCondition = DeathCondition::None;
+  hasGameEnded = false;
+  playerReviveEvent.Raise();
+}
+
+// The end.
+
+bool LevelController::DidWinGame() const {
+  if (ComputeAbsoluteLevelCompletionProgress() < 1) return false;
+  if (!currentLevelManager) return true;
+  const LevelManager& level = *currentLevelManager;
+  switch (level.goal) {
+    case LevelGoal::PropertyDamage: return destroyedDamage >= level.damageGoal;
+    case LevelGoal::ZombieHunter: return killedZombies >= level.killGoal;
+    case LevelGoal::CollectCargo: return level.CountCargoPickup() >= level.numCargoPickup;
+    case LevelGoal::Boss:
+      // TODO(#9): the boss's dead flag.
+      return false;
+    default: return true;
+  }
+}
+
+void LevelController::EndGame() {
+  if (!StateController::IsGameRunning()) return;
+  hasGameEnded = true;
+  if (SlowMoController* slowMo = SlowMoController::instance(); slowMo && (slowMo->isSlowMo || slowMo->isTimeStopped)) {
+    slowMo->ResumeTime(true);
+  }
+  GameUpdateController::Instance().ClearAllUpdaters();
+  if (DidWinGame()) {
+    Log::Info("EndGame.WinGame()");
+    return WinGame();
+  }
+  if (deathCondition != DeathCondition::Explode && deathCondition != DeathCondition::Avalanche && currentLevelManager) {
+    const DeathCondition failure = LevelGoalExtensions::GetFailCondition(currentLevelManager->goal);
+    if (failure != DeathCondition::None) deathCondition = failure;
+  }
+  Log::Info("EndGame.LoseGame()");
+  LoseGame();
+}
+
+float LevelController::TotalProgress() const { return selectedGameLevel ? selectedGameLevel->totalProgress() : 0; }
+
+void LevelController::WinGame() {
+  StateController* state = StateController::instance();
+  if (!state || state->gameState != StateController::State::GameRunning) return;
+  hasGameEnded = true;
+  if (const Ref<UIController> ui = UIController::instance(); ui && ui->confettiFx) ui->confettiFx->SetActive(true);
+  // TODO(#5): start the level manager's ExplosionsCoroutine.
+  SoundManager::PlaySound("victory", true);
+
+  deathCondition = DeathCondition::Cleared;
+  state->SetGameState(StateController::State::GameCompleted);
+  if (CameraFollow* camera = CameraFollow::Instance()) camera->SetEnabled(false);
+  if (Boulder* boulder = Boulder::Instance()) boulder->motor().EndGameBoost();
+  if (doomwall) doomwall->DisableInstantDestroy();
+  Inventory::activeInventory().RemoveAllTrialWeapons();
+
+  const float total = TotalProgress();
+  float oldProgress = 0;
+  const float newProgress = total;
+  bool firstTime = false;
+  const std::string areaName = selectedGameLevel ? AnalyticsIdOf(selectedGameLevel->levelName) : "";
+
+  if (StateController::GetTutorialState() == StateController::TutorialState::FirstGame) {
+    if (CoinsController* coins = CoinsController::instance()) coins->SaveTutorialEarnedCoins();
+    _analyticsLevelNumber = -1;
+    _analyticsAreaName = areaName;
+    animateProgressBarOnEndGame = true;
+  } else {
+    if (StateController::isEventMode()) {
+      // TODO(#11): the event's eventProgress is old, and becomes the new progress.
+      currentGameProgress = newProgress;
+      Log::Info("[LevelController] Setting for GAME_LEVEL_COMPLETED (Complete - Event): {}", newProgress);
+      _analyticsLevelNumber = 0;
+      _analyticsAreaName = selectedGameLevel ? selectedGameLevel->levelName : "";
+      AddEventLevelRewards(newProgress);
+    } else {
+      oldProgress = progress().GetProgress(selectedLevelNumber);
+      sessionLoseStreak = 0;
+      ++sessionWinStreak;
+      Streaks::SetWinStreak(SaturatingAdd(Streaks::winStreak(), 1));
+      Streaks::SetLoseStreak(0);
+      StateController::SetDidLoseLastGame(false);
+      MissionTracker::NotifyTracker("COMPLETELEVEL");
+      if (isChallenge) MissionTracker::NotifyTracker("CHALLENGELEVEL");
+      AddLevelRewards(selectedLevelNumber, total);
+      const bool wasCompleted = progress().IsLevelCompleted(selectedLevelNumber);
+      if (wasCompleted) {
+        oldProgress = 0;
+      } else {
+        didUnlockNewCheckpoint = true;
+        progress().SetProgress(selectedLevelNumber, newProgress);
+        Log::Info("UNLOCKING: {} > {} > {} > {}", selectedLevelNumber, newProgress,
+                  WeaponSlotUnlocks::UNLOCK_SLOT_LEVEL, WeaponSlotUnlocks::UNLOCK_SLOT_CHECKPOINT);
+        TryUnlockWeaponSlot(newProgress);
+        if (currentLevelRacing()) MissionTracker::NotifyTracker("TRACKING_COMPLETERACE");
+        MissionTracker::NotifyTracker("TRACKING_COMPLETENEWLEVEL");
+        firstTime = true;
+      }
+      animateProgressBarOnEndGame = !wasCompleted && oldProgress < newProgress;
+      UpdateProgressStreak(oldProgress, newProgress);
+      Log::Info("[LevelController] Win Game. Progress: {} > {}", oldProgress, newProgress);
+      progress().SetLevelCompleted(selectedLevelNumber);
+      currentGameProgress = newProgress;
+      AddToSavedInt("AGP_TOTAL_WINS", 1);
+      AddToSavedInt("AGP_TOTAL_TIMES_PLAYED", 1);
+      SetSavedInt("AGP_LOSSES_IN_A_ROW", 0);
+      AddToSavedInt("AGP_WINS_IN_A_ROW", 1);
+      _analyticsLevelNumber = selectedLevelNumber;
+      _analyticsAreaName = areaName;
+      Inventory::activeInventory().didChangeBoulder = false;
+    }
+    AnalyticsController::tracker().TrackMilestoneReached(_analyticsAreaName, FloorToInt(newProgress),
+                                                         StateController::isEventMode(), firstTime);
+    _isWin = true;
+    _lossReason.clear();
+  }
+  FinishWin(oldProgress, newProgress, total);
+}
+
+void LevelController::FinishWin(float oldProgress, float newProgress, float total) {
+  resultsOldProgress = oldProgress;
+  resultsNewProgress = newProgress;
+  resultsTotalProgress = total;
+  // TODO(#5): ResultsScreenTransition::SetProgress(oldProgress, newProgress, total).
+  UpdateLevelNumber();
+  UpdateLevelStatuses();
+  resultsTip = ResultsTip::None;
+  // TODO(#5): ResultsScreen::SetTips(resultsTip).
+  playerWinEvent.Raise();
+
+  CallInSeconds(*this, WIN_RESULTS_DELAY, [this] {
+    if (StateController::IsTutorialActive()) return EndTutorialGame();
+    if (currentLevelManager) currentLevelManager->DisableAllZombies();
+    if (const Ref<UIController> ui = UIController::instance()) ui->SetActiveScreen(ScreenType::Result);
+  });
+}
+
+void LevelController::LoseGame() {
+  StateController* state = StateController::instance();
+  if (!state || state->gameState != StateController::State::GameRunning) return;
+  sessionWinStreak = 0;
+  ++sessionLoseStreak;
+  Streaks::SetWinStreak(0);
+  Streaks::SetLoseStreak(SaturatingAdd(Streaks::loseStreak(), 1));
+  StateController::SetDidLoseLastGame(true);
+
+  float newProgress = ComputeLevelCompletionProgress();
+  float total = TotalProgress();
+  currentGameProgress = newProgress;
+  const bool infinite = currentLevelManager && currentLevelManager->isInfinite();
+  const float distance = infinite            ? ComputeDistanceTravelledInfiniteLevel()
+                         : selectedGameLevel ? selectedGameLevel->ComputeDistanceFromProgress(newProgress)
+                                             : 0;
+  const int score = FloorToInt(distance);
+  const float reportedProgress = newProgress;
+  if (std::abs(newProgress - total) <= std::numeric_limits<float>::epsilon() * std::max(1.0f, total)) {
+    newProgress -= LOSS_PROGRESS_MARGIN;
+  }
+
+  float oldProgress = 0;
+  bool firstTime = false;
+  const std::string areaName = selectedGameLevel ? AnalyticsIdOf(selectedGameLevel->levelName) : "";
+  if (StateController::isEventMode()) {
+    // TODO(#11): old is the event's eventProgress, which takes the new one when it is higher.
+    Log::Info("[LevelController] Progress: {} > {} / {}", oldProgress, reportedProgress, total);
+    currentGameProgress = newProgress;
+    AddEventLevelRewards(newProgress);
+    // TODO(#11): EventsController::SendScore(score).
+    _analyticsLevelNumber = 0;
+    _analyticsAreaName = selectedGameLevel ? selectedGameLevel->levelName : "";
+    firstTime = FloorToInt(oldProgress) < FloorToInt(newProgress);
+    // Rounded up, and at least one checkpoint, so that the bar agrees with the chests it pays.
+    if (infinite) total = std::max(1.0f, std::ceil(newProgress));
+  } else {
+    oldProgress = progress().GetProgress(selectedLevelNumber);
+    oldProgressValueForAnimation = oldProgress;
+    if (oldProgress < newProgress) {
+      TryUnlockWeaponSlot(newProgress);
+      progress().SetProgress(selectedLevelNumber, newProgress);
+      didUnlockNewCheckpoint = true;
+    }
+    UpdateProgressStreak(oldProgress, newProgress);
+    AddLevelRewards(selectedLevelNumber, newProgress);
+    // TODO(#10): on the endgame level with a display name, enqueue the score on endGameLeaderboardKey.
+    (void)score;
+    _analyticsLevelNumber = selectedLevelNumber;
+    _analyticsAreaName = areaName;
+    Log::Info("[LevelController] First Time: {} > {}", FloorToInt(newProgress), FloorToInt(oldProgress));
+    AddToSavedInt("AGP_TOTAL_TIMES_PLAYED", 1);
+    SetSavedInt("AGP_WINS_IN_A_ROW", 0);
+    AddToSavedInt("AGP_LOSSES_IN_A_ROW", 1);
+    AddToSavedInt("LEVEL_ATTEMPTS", 1);
+    Inventory::activeInventory().didChangeBoulder = false;
+    firstTime = FloorToInt(oldProgress) < FloorToInt(newProgress);
+  }
+  animateProgressBarOnEndGame = oldProgress < newProgress && !progress().IsLevelCompleted(selectedLevelNumber);
+  _isWin = false;
+  _lossReason = DeathConditionExtention::GetAnalyticsString(deathCondition);
+  AnalyticsController::tracker().TrackMilestoneReached(_analyticsAreaName, FloorToInt(newProgress),
+                                                       StateController::isEventMode(), firstTime);
+  resultsOldProgress = oldProgress;
+  resultsNewProgress = newProgress;
+  resultsTotalProgress = total;
+  // TODO(#5): ResultsScreenTransition::SetProgress(oldProgress, newProgress, total).
+  resultsTip = GetGameOverTip();
+  // TODO(#5): ResultsScreen::SetTips(resultsTip).
+
+  state->SetGameState(StateController::State::GameOver);
+  if (Boulder* boulder = Boulder::Instance()) boulder->rigid2d().SetType(BodyType::Kinematic);
+  if (currentLevelManager) currentLevelManager->DisableAllZombies();
+  if (const Ref<UIController> ui = UIController::instance()) ui->SetActiveScreen(ScreenType::Result);
+  playerDeadEvent.Raise();
+}
+
+ResultsTip LevelController::GetGameOverTip() const {
+  if (selectedLevelNumber > LAST_LEVEL_WITH_TIPS || !currentLevelManager) return ResultsTip::None;
+  const LevelGoal goal = currentLevelManager->goal;
+  if (goal == LevelGoal::Race) return ResultsTip::Race;
+  if (goal == LevelGoal::CoinCollector) return ResultsTip::None;
+  if (goal == LevelGoal::Sprint || ComputeAbsoluteLevelCompletionProgress() < 1) return ResultsTip::Generic;
+  return LevelGoalExtensions::GetLossTip(goal);
+}
+
+void LevelController::UpdateProgressStreak(float oldProgress, float newProgress) {
+  if (FloorToInt(oldProgress) < FloorToInt(newProgress)) return Streaks::SetNoProgressStreak(0);
+  Streaks::SetNoProgressStreak(SaturatingAdd(Streaks::noProgressStreak(), 1));
+}
+
+void LevelController::AddLevelRewards(int levelNumber, float newProgress) {
+  for (int c = 0; newProgress >= static_cast<float>(c + 1); ++c) {
+    const LevelCheckpointId id{levelNumber, c};
+    if (!progress().IsRewardClaimed(levelNumber, c) &&
+        std::ranges::find(progress().unclaimedLevelRewards, id) == progress().unclaimedLevelRewards.end()) {
+      progress().unclaimedLevelRewards.push_back(id);
+    }
+  }
+}
+
+void LevelController::AddEventLevelRewards(float newProgress) {
+  auto& unclaimed = progress().unclaimedEventLevelRewards;
+  for (int c = 0; newProgress >= static_cast<float>(c + 1); ++c) {
+    if (!progress().IsEventRewardClaimed(c) && std::ranges::find(unclaimed, c) == unclaimed.end()) {
+      unclaimed.push_back(c);
+    }
+  }
+}
+
+void LevelController::TryUnlockWeaponSlot(float newProgress) {
+  const int earned = WeaponSlotUnlocks::CountEarned(selectedLevelNumber, newProgress);
+  while (WeaponController::GetNumAdBoulderSlotsUnlocked() < earned) WeaponController::UnlockSingleAdBoulderSlot();
+}
+
+void LevelController::EndTutorialGame() {
+  StateController::SetTutorialState(StateController::TutorialState::Done);
+  StateController::SetDidLoseLastGame(false);
+  // TODO(#4): load the scene "Scarvale" when the data loader has new game data waiting.
+  EndGameThenLoadScreen(false, ScreenType::SagaMap);
+}
+
+void LevelController::EndGameThenLoadScreen(bool /*saveCoinsFlag*/, ScreenType screen) {
+  if (_isHandingOver) return;
+  _isHandingOver = true;
+  StopAllRoutines();
+  Inventory::activeInventory().DecrementTrialWeapons();
+  const Ref<UIController> ui = UIController::instance();
+  if (animateProgressBarOnEndGame && ui) {
+    ui->EventAnimationComplete.Subscribe(this, &LevelController::OnEndScreenChange);
+  } else {
+    SagaMapScreen::EventSagaMapInitialized().Subscribe(this, &LevelController::OnEndScreenChange);
+  }
+  if (StateController* state = StateController::instance()) state->SetGameState(StateController::State::MainMenu);
+  AnalyticsController::tracker().TrackLevelComplete(_analyticsLevelNumber, _analyticsAreaName, _isWin, _lossReason,
+                                                    StateController::isEventMode(), _gemsSpentForContinue,
+                                                    _numContinues);
+  if (ui) ui->SetActiveScreen(screen);
+  // TODO(#12): hand over to the end-of-run interstitial listener when it reports an attempt due.
+  EventGameEnd().Raise();
+}
+
+void LevelController::OnEndScreenChange() {
+  if (const Ref<UIController> ui = UIController::instance()) ui->EventAnimationComplete.Unsubscribe(this);
+  SagaMapScreen::EventSagaMapInitialized().Unsubscribe(this);
+  if (const Ref<SagaMapScreen> map = UIController::instance() ? UIController::instance()->screenSagaMap() : nullptr) {
+    const int level = lastUnlockedLevelNumber();
+    if (animateProgressBarOnEndGame) {
+      animateProgressBarOnEndGame = false;
+      map->AnimateProgressBarAtLevel(level, oldProgressValueForAnimation, progress().GetProgress(level));
+    } else {
+      map->SetProgressBarValueAtLevel(level, progress().GetProgress(level));
+    }
+  }
+  DisableLevelObjects();
+}
+
+void LevelController::DisableLevelObjects() {
+  if (currentLevelManager) currentLevelManager->node().SetActive(false);
+  if (Boulder* boulder = Boulder::Instance()) boulder->parent().SetActive(false);
+}
+
+}  // namespace sv

@@ -1,0 +1,87 @@
+#include "run/ui/go_button.h"
+
+#include "core/controllers/state_controller.h"
+#include "core/tunables/variables.h"
+#include "economy/energy/energy_controller.h"
+#include "economy/energy/energy_tracker.h"
+#include "engine/prelude.h"
+#include "run/level_controller.h"
+#include "run/progress/streaks.h"
+#include "ui/screens/ui_controller.h"
+
+namespace sv {
+
+SV_COMPONENT(GoButton);
+
+void GoButton::Describe(Fields& fields) {
+  BaseButton::Describe(fields);
+  fields("boosterEnabled", _boosterEnabled);
+  fields("boosterNumGamesFirst", _boosterNumGamesFirst);
+  fields("boosterNumGamesInterval", _boosterNumGamesInterval);
+  fields("isChallengeLevelButton", _isChallengeLevelButton);
+}
+
+bool GoButton::IsBoosterOfferDue(int numGames, int first, int interval) {
+  const int run = numGames + 1;
+  if (run < first) return false;
+  const int difference = run - first;
+  // An interval of 0 leaves the difference as it is, and -1 makes every run count.
+  const int remainder = interval == 0 ? difference : difference % interval;
+  return remainder == 0;
+}
+
+void GoButton::OnClick() {
+  BaseButton::OnClick();
+  const Ref<UIController> ui = UIController::instance();
+  if (ui && ui->isAnimating()) return Log::Info("[GoButton] Ignored while the screens switch.");
+  EnergyController* energy = EnergyController::instance();
+  if (!energy) return Log::Error("[GoButton] No energy controller.");
+
+  if (StateController::isEventMode()) {
+    // TODO(#11): spend the event level's tickets, and open BuyEnergyPopup "Not Enough Tickets" without them.
+    energy->SetEnergyUsed();
+    return OfferBooster();
+  }
+  // TODO(#10): the nickname gate of the endgame level.
+  CheckEnergy();
+}
+
+void GoButton::CheckEnergy() {
+  EnergyController* energy = EnergyController::instance();
+  EnergyTracker* pool = energy->activeEnergyTracker();
+  if (!pool || !pool->isTrackerEnabled()) {
+    energy->SetEnergyUsed();
+    return OfferBooster();
+  }
+  if (pool->energy() >= energy->playLevelEnergyCost()) return OfferBooster();
+  Log::Info("[GoButton] Not enough energy: {} < {}", pool->energy(), energy->playLevelEnergyCost());
+}
+
+void GoButton::OfferBooster() {
+  const int numGames = Streaks::numGames();
+  const int first = _boosterNumGamesFirst ? _boosterNumGamesFirst->Value() : 0;
+  const int interval = _boosterNumGamesInterval ? _boosterNumGamesInterval->Value() : 0;
+  const bool enabled = _boosterEnabled && _boosterEnabled->Value() != 0;
+  Log::Info("[GoButton] Num Games: {} First: {} Interval: {}", numGames, first, interval);
+  const bool due = enabled && IsBoosterOfferDue(numGames, first, interval);
+  Log::Info("[GoButton] Booster Popup Conditions: {}", due);
+  // TODO(#6): when due, open BoosterPopup with StartGame as its close callback.
+  StartGame();
+}
+
+void GoButton::StartGame() {
+  LevelController* levels = LevelController::instance();
+  if (!levels) return Log::Error("[GoButton] No level controller.");
+  if (_isChallengeLevelButton) {
+    // TODO(#9): SetupChallengeLevel on the ChallengeLevelPopup that holds this button.
+    levels->RestartRandomLevel(0);
+  } else if (StateController::isEventMode()) {
+    // TODO(#11): RestartEventLevel with the events controller's eventInfo.
+    levels->RestartSelectedLevel(0);
+  } else {
+    levels->RestartSelectedLevel(0);
+  }
+  // TODO(#12): add 1 to AnalyticsSessionCache's numGamesThisSession and clear isPlayedRewardedAdOnLastRun.
+}
+
+}  // namespace sv
