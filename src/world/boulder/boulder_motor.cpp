@@ -160,8 +160,9 @@ void BoulderMotor::Coast() {
 void BoulderMotor::BurnFuel() {
   const LevelController* levels = LevelController::instance();
   const LevelManager* level = levels ? levels->GetSpawnedLevelManager() : nullptr;
-  if (!level) return;
-  const float fuelConsumptionMod = level->fuelConsumptionMod;
+  // Nothing burns between runs; a scene without the run's controllers burns at the plain rate.
+  if (levels && !level) return;
+  const float fuelConsumptionMod = level ? level->fuelConsumptionMod : 1;
   currentFuel =
       std::max(0.0f, currentFuel - fuelConsumptionRate->Value() * fuelConsumptionMod * Time::fixedDeltaTime());
 
