@@ -1,6 +1,7 @@
 #include "world/objects/collected_coin.h"
 
 #include "core/pool/particle_pool.h"
+#include "economy/chest/run_chest_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/body.h"
 #include "engine/prelude.h"
@@ -67,7 +68,9 @@ void CollectedCoin::Die() {
   if (collectedCoinSparkle) {
     ParticlePool::InstantiateParticles(collectedCoinSparkle, transform().position(), transform().rotation());
   }
-  // TODO(#5): RunChestController::AddValue(_runChestValue) on the run chest, when it is above 0.
+  if (RunChestController* chest = RunChestController::instance(); chest && _runChestValue > 0) {
+    chest->AddValue(_runChestValue);
+  }
   Destroy(node());
 }
 

@@ -1,6 +1,7 @@
 #include "world/objects/collectible.h"
 
 #include "core/pool/particle_pool.h"
+#include "economy/chest/run_chest_controller.h"
 #include "economy/coins_controller.h"
 #include "engine/prelude.h"
 #include "engine/render/effects/trail_renderer.h"
@@ -119,7 +120,7 @@ void Collectible::PlayCollectSound() { SoundManager::PlaySound("Collectable", fa
 
 void Collectible::AddToRunChestValue() {
   if (!runChestValue || runChestValue->Value() <= 0) return;
-  // TODO(#5): RunChestController::AddValue(runChestValue->Value()) on the run chest.
+  if (RunChestController* chest = RunChestController::instance()) chest->AddValue(runChestValue->Value());
 }
 
 void CoinMover::Describe(Fields& fields) { fields("coinSprite", coinSprite); }

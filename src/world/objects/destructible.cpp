@@ -12,6 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text_block.h"
 #include "liveops/missions/mission_tracker.h"
+#include "run/display/run_widgets.h"
 #include "run/level_controller.h"
 #include "run/levels/level_manager.h"
 #include "ui/sound/sound_manager.h"
@@ -285,8 +286,9 @@ void Destructible::PayReward() {
   }
   const LevelController* levels = LevelController::instance();
   if (levels && levels->currentLevelManager && levels->currentLevelManager->goal == LevelGoal::PropertyDamage) {
-    // TODO(#5): hand damageCost to the DamageMover of the number.
-    ParticlePool::InstantiateObject("FX/DamageFly", BodyPosition());
+    if (Node* number = ParticlePool::InstantiateObject("FX/DamageFly", BodyPosition())) {
+      if (auto* mover = number->GetComponent<DamageMover>()) mover->SetDamage(damageCost);
+    }
   }
 }
 
