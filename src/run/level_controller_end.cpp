@@ -21,6 +21,7 @@
 #include "services/analytics/analytics_controller.h"
 #include "ui/screens/ui_controller.h"
 #include "ui/sound/sound_manager.h"
+#include "weapons/model/boulder_weapon_controller.h"
 #include "weapons/model/weapon_controller.h"
 #include "world/boulder/boulder.h"
 #include "world/boulder/boulder_motor.h"
@@ -119,7 +120,7 @@ void LevelController::ContinueGame() {
   boulder->motor().currentFuel = boulder->motor().totalFuel;
   KillAndExplodeAllNearbyStructures(boulder->transform().position(), EXPLODE_RADIUS);
   boulder->Revive();
-  // TODO(#5): boulder->weapons().CooldownAllWeapons().
+  boulder->weapons().CooldownAllWeapons();
   deathCondition = DeathCondition::None;
   hasGameEnded = false;
   playerReviveEvent.Raise();

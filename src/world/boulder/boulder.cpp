@@ -4,6 +4,7 @@
 #include "core/helpers/deferred_calls.h"
 #include "core/helpers/scene_instance.h"
 #include "core/tunables/variables.h"
+#include "economy/booster_type.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
@@ -92,7 +93,11 @@ Node& Boulder::parent() const { return *node().parent(); }
 void Boulder::Start() {
   rigid2d().SetAngularDrag(rBodyAngularDrag->Value());
   ApplyMachineStats();
-  // TODO(#5): call CheckPowerBall now if LevelController::HasActiveBoosters, otherwise on its EventBoostersActivate.
+  LevelController* level = LevelController::instance();
+  if (level && level->HasActiveBoosters()) return CheckPowerBall();
+  powerBallSeconds = 0;
+  _powerBallFx->SetActive(false);
+  if (level) level->EventBoostersActivate.Subscribe(this, &Boulder::CheckPowerBall);
 }
 
 void Boulder::ApplyMachineStats() {
@@ -101,9 +106,12 @@ void Boulder::ApplyMachineStats() {
 }
 
 void Boulder::CheckPowerBall() {
-  // TODO(#5): unsubscribe from EventBoostersActivate, and count LevelController::IsBoosterActive of DamageDoubler and
-  // of DamageDoublerUpgrade.
-  const int boosters = 0;
+  LevelController* level = LevelController::instance();
+  if (!level) return;
+  level->EventBoostersActivate.Unsubscribe(this);
+  // Each of the two doubles the damage's duration, the run's booster and the permanent upgrade alike.
+  const int boosters = static_cast<int>(level->IsBoosterActive(BoosterType::DamageDoubler)) +
+                       static_cast<int>(level->IsBoosterActive(BoosterType::DamageDoublerUpgrade));
   if (boosters == 0) return;
   Log::Info("Activating Powerball!");
   powerBallSeconds = powerBallDuration->Value() * static_cast<float>(boosters);
@@ -119,8 +127,11 @@ void Boulder::Update() {
 
 void Boulder::EndPowerBall() {
   _powerBallFx->SetActive(false);
-  // TODO(#5): call InGameScreen::DisableBoosterUI(DamageDoubler).
-  // TODO(#5): call LevelController::DeactivateBooster(DamageDoubler).
+  const Ref<UIController> ui = UIController::instance();
+  if (const Ref<InGameScreen> display = ui ? ui->screenInGame() : nullptr) {
+    display->DisableBoosterUI(BoosterType::DamageDoubler);
+  }
+  if (LevelController* level = LevelController::instance()) level->DeactivateBooster(BoosterType::DamageDoubler);
 }
 
 void Boulder::FixedUpdate() {
