@@ -6,6 +6,7 @@
 #include "engine/physics/joints/weld_joint.h"
 #include "engine/prelude.h"
 #include "liveops/missions/mission_tracker.h"
+#include "run/slowmo/slow_mo_controller.h"
 #include "world/objects/destructible.h"
 #include "world/objects/zombie.h"
 
@@ -41,11 +42,18 @@ void BuildingManager::OnCreate() {
   for (const Ref<Zombie>& zombie : _childZombies) {
     if (zombie) zombie->buildingManager = this;
   }
-  // TODO(#5): subscribe OnTimeStopped and OnTimeResumed to SlowMoController's EventTimeStopped and EventTimeResumed.
+  if (SlowMoController* slowMo = SlowMoController::instance()) {
+    slowMo->EventTimeStopped.Subscribe(this, &BuildingManager::OnTimeStopped);
+    slowMo->EventTimeResumed.Subscribe(this, &BuildingManager::OnTimeResumed);
+  }
 }
 
-// TODO(#5): unsubscribe from the slow-motion controller's events, if it still exists.
-void BuildingManager::OnDestroy() {}
+void BuildingManager::OnDestroy() {
+  if (SlowMoController* slowMo = SlowMoController::instance()) {
+    slowMo->EventTimeStopped.Unsubscribe(this);
+    slowMo->EventTimeResumed.Unsubscribe(this);
+  }
+}
 
 void BuildingManager::ActivateChildren(bool isActivated) {
   if (hasBeenActivated == true) return;
