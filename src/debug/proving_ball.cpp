@@ -13,6 +13,7 @@ SV_COMPONENT(ProvingBall);
 
 void ProvingBall::Describe(Fields& fields) {
   fields("launchVelocity", _launchVelocity);
+  fields("launchSpread", _launchSpread);
   fields("minImpactSpeed", _minImpactSpeed);
   fields("loudImpactSpeed", _loudImpactSpeed);
   fields("soundGap", _soundGap);
@@ -25,7 +26,8 @@ void ProvingBall::Describe(Fields& fields) {
 
 void ProvingBall::Start() {
   audio = node().GetComponent<AudioSource>();
-  if (auto* body = node().GetComponent<Body>()) body->SetVelocity(_launchVelocity);
+  const Vec2 spread(Random::Range(-_launchSpread, _launchSpread), Random::Range(-_launchSpread, _launchSpread));
+  if (auto* body = node().GetComponent<Body>()) body->SetVelocity(_launchVelocity + spread);
 }
 
 void ProvingBall::OnTouched(const Contact& contact) {

@@ -12,8 +12,9 @@ class AudioSource;
 class Body;
 class ParticleSystem;
 
-/// The heavy ball of the scene Test/Proving. It sets off at `launchVelocity`, and whatever it strikes hard enough
-/// throws pieces and sounds: a collider tagged "Crate" splinters, any other but the hill bursts into bits.
+/// The heavy ball of the scene Test/Proving. It sets off at `launchVelocity`, give or take up to `launchSpread` along
+/// each axis, so that each seed plays the ground differently. Whatever it strikes hard enough throws pieces and sounds:
+/// a collider tagged "Crate" splinters, any other but the hill bursts into bits.
 class ProvingBall : public Component {
  public:
   void Describe(Fields& fields) override;
@@ -24,6 +25,7 @@ class ProvingBall : public Component {
   void Strike(const std::vector<AudioClip>& sounds, ParticleSystem* effect, double& lastSound, Vec2 point, float speed);
 
   Vec2 _launchVelocity{0};
+  float _launchSpread = 0;
   /// Metres a second; anything slower only touches.
   float _minImpactSpeed = 3;
   /// At this speed an impact is as loud as it gets.
