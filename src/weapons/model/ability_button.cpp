@@ -7,6 +7,7 @@
 #include "engine/render/effects/particle_system.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "weapons/kinds/spikes_weapon.h"
 #include "weapons/model/base_weapon.h"
 #include "weapons/model/control_type_display.h"
@@ -37,7 +38,9 @@ std::optional<bool> WorkingState(const BaseWeapon& weapon) {
 SV_COMPONENT(AbilityButton);
 
 void AbilityButton::Describe(Fields& fields) {
+  fields("keyboardKey", keyboardKey);
   fields("anim", anim);
+  fields("buttonParent", buttonParent);
   fields("specialAttackColor", specialAttackColor);
   fields("abilityIcon", abilityIcon);
   fields("abilityIconContainer", abilityIconContainer);

@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/base/color.h"
 #include "engine/base/event.h"
+#include "engine/input/key.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer/pointer_handlers.h"
 
@@ -14,6 +15,7 @@ class ControlTypeDisplay;
 class Image;
 class Label;
 class ParticleSystem;
+class RectTransform;
 
 /// The in-run button of one mounted weapon: its icon in its tier frame, how it is set off, the seconds until it is
 /// ready and the charges left. A tap fires the weapon whenever the weapon allows it, whatever its own trigger.
@@ -53,7 +55,10 @@ class AbilityButton : public Component, public PressHandler {
   void OnSkillCooldown() const;
   void Flip(Color face);
 
+  /// Authored for a keyboard, which no weapon reads: no key fires.
+  Key keyboardKey = Key::None;
   Ref<Animator> anim;
+  Ref<RectTransform> buttonParent;
   Color specialAttackColor = Color::White();
   Ref<Image> abilityIcon;
   Ref<Image> abilityIconContainer;

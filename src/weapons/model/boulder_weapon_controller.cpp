@@ -24,12 +24,11 @@ void BoulderWeaponController::Start() {
   Log::Info("[BoulderWeaponController] Start()");
   UpdateBoulder();
   UpdateWeapons();
+  // The subscription ends with this component.
   if (StateController::IsGameRunning()) {
     Inventory::activeInventory().EventEquippedChange.Subscribe(this, &BoulderWeaponController::OnEquipChange);
   }
 }
-
-void BoulderWeaponController::OnDestroy() { Inventory::activeInventory().EventEquippedChange.Unsubscribe(this); }
 
 std::vector<BoulderWeaponSlot*> BoulderWeaponController::slots() const {
   std::vector<BoulderWeaponSlot*> list;

@@ -22,7 +22,6 @@ class BoulderWeaponController : public Component {
 
   void Describe(Fields& fields) override;
   void Start() override;
-  void OnDestroy() override;
 
   /// In index order.
   std::vector<BoulderWeaponSlot*> slots() const;
