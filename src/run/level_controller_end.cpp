@@ -397,6 +397,8 @@ void LevelController::EndGameThenLoadScreen(bool /*saveCoinsFlag*/, ScreenType s
   AnalyticsController::tracker().TrackLevelComplete(_analyticsLevelNumber, _analyticsAreaName, _isWin, _lossReason,
                                                     StateController::isEventMode(), _gemsSpentForContinue,
                                                     _numContinues);
+  // The results' rain stops as the player leaves them.
+  if (ui && ui->confettiFx) ui->confettiFx->SetActive(false);
   if (ui) ui->SetActiveScreen(screen);
   // TODO(#12): hand over to the end-of-run interstitial listener when it reports an attempt due.
   EventGameEnd().Raise();

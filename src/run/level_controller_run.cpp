@@ -11,6 +11,8 @@
 #include "engine/render/effects/particle_system.h"
 #include "engine/scene/wait.h"
 #include "liveops/missions/mission_tracker.h"
+#include "run/display/in_game_screen.h"
+#include "run/display/run_widgets.h"
 #include "run/level_controller.h"
 #include "run/levels/game_level.h"
 #include "run/levels/level_manager.h"
@@ -336,7 +338,10 @@ namespace {
 void CloseCombo(const std::vector<TextId>& phrases, int coins) {
   const std::string phrase = phrases.empty() ? "" : SVLocalization::GetTranslation(Random::Pick(phrases));
   Log::Info("[LevelController] Combo: {} ({} coins)", phrase, coins);
-  // TODO(#5): call InGameScreen's comboText->Show(phrase, coins, false), which pays the coins, in place of the next.
+  const Ref<UIController> ui = UIController::instance();
+  const Ref<InGameScreen> screen = ui ? ui->screenInGame() : nullptr;
+  if (screen && screen->comboText) return screen->comboText->Show(phrase, coins, false);
+  // Without the display the coins are paid all the same.
   if (CoinsController* wallet = CoinsController::instance()) {
     wallet->AddRewardCoins(coins, CoinsController::RewardCoinSource::Combo);
   }

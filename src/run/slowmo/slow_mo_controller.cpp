@@ -2,6 +2,9 @@
 
 #include "engine/prelude.h"
 #include "engine/scene/wait.h"
+#include "run/display/in_game_screen.h"
+#include "run/display/run_widgets.h"
+#include "ui/screens/ui_controller.h"
 #include "world/boulder/camera_follow.h"
 
 namespace sv {
@@ -13,6 +16,11 @@ namespace {
 /// A step shorter than this is taken for a mistake.
 constexpr float SHORTEST_STEP = 0.005f;
 constexpr float FALLBACK_STEP = 0.02f;
+
+Ref<InGameScreen> InGameScreenOfScene() {
+  const Ref<UIController> ui = UIController::instance();
+  return ui ? ui->screenInGame() : nullptr;
+}
 
 }  // namespace
 
@@ -49,9 +57,9 @@ void SlowMoController::StartSlowMo(float timeScale, float transitionDuration, bo
   isSlowMo = true;
   StartTransition(timeScale, transitionDuration);
   if (CameraFollow* camera = CameraFollow::Instance(); camera && centerTarget) camera->SetTargetPosition(*centerTarget);
-  if (enableCinematicMode) {
-    // TODO(#5): call BlackBars::instance's Show and InGameScreen::HideHUD.
-  }
+  if (!enableCinematicMode) return;
+  if (BlackBars* bars = BlackBars::instance()) bars->Show();
+  if (const Ref<InGameScreen> screen = InGameScreenOfScene()) screen->HideHUD();
 }
 
 void SlowMoController::StartTimedSlowMo(float duration, float timeScale, float enterTransitionDuration,
@@ -66,7 +74,8 @@ void SlowMoController::StopSlowMo(float transitionDuration) {
   isSlowMo = false;
   StartTransition(1, transitionDuration);
   if (CameraFollow* camera = CameraFollow::Instance()) camera->isFollowingObject = true;
-  // TODO(#5): call BlackBars::instance's Hide and InGameScreen::ShowHUD.
+  if (BlackBars* bars = BlackBars::instance()) bars->Hide();
+  if (const Ref<InGameScreen> screen = InGameScreenOfScene()) screen->ShowHUD();
 }
 
 void SlowMoController::CancelSlowMoTransition() {

@@ -5,7 +5,9 @@
 #include "engine/prelude.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
+#include "run/display/in_game_screen.h"
 #include "run/level_controller.h"
+#include "ui/screens/ui_controller.h"
 #include "services/analytics/analytics_controller.h"
 #include "ui/localization/sv_localization.h"
 
@@ -136,7 +138,9 @@ void ContinuePopup::TryContinue() {
     }
     case ContinueType::Booster:
       if (LevelController* levels = LevelController::instance()) levels->DeactivateBooster(BoosterType::FreeContinue);
-      // TODO(#5): InGameScreen::DisableBoosterUI(FreeContinue).
+      if (const Ref<UIController> ui = UIController::instance(); ui && ui->screenInGame()) {
+        ui->screenInGame()->DisableBoosterUI(BoosterType::FreeContinue);
+      }
       return OnContinueSuccess("free", 0);
     default: Log::Error("{}", NEVER);
   }
