@@ -7,9 +7,9 @@
 #include "engine/ui/image.h"
 #include "run/display/in_game_screen.h"
 #include "run/level_controller.h"
-#include "ui/screens/ui_controller.h"
 #include "services/analytics/analytics_controller.h"
 #include "ui/localization/sv_localization.h"
+#include "ui/screens/ui_controller.h"
 
 namespace sv {
 
