@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "garage/model/inventory.h"
 #include "weapons/model/active_time_weapon.h"
@@ -224,12 +225,21 @@ TEST_F(BoulderWeaponMountsTest, AnEquipDuringTheRunFillsOnlyItsSlot) {
   EXPECT_EQ(slots[0]->baseWeapon(), nullptr);
   EXPECT_EQ(slots[2]->currentWeapon, nullptr);
   const Ref<Node> cargo = slots[0]->spawnedObjects.at(0);
+  const auto tint = [&](int slot) {
+    return slots[slot]->node().Find("Background")->RequireComponent<SpriteRenderer>().color();
+  };
+  const Color cargoColor = WeaponController::GetWeapon(WeaponType::Cargo)->bgColor;
+  EXPECT_EQ(tint(0), cargoColor);
 
   auto spikes = Inventory::activeInventory().AddToInventory(
       std::make_shared<Weapon>(static_cast<int>(WeaponType::Spikes), 1, Weapon::NO_SLOT, true));
   spikes->EquipWeapon(2, true);
   RunFrames();
   EXPECT_EQ(slots[0]->spawnedObjects.at(0), cargo);
+  // The slots that kept their weapon lose its tint.
+  EXPECT_NE(tint(0), cargoColor);
+  EXPECT_EQ(tint(0), tint(3));
+  EXPECT_EQ(tint(2), spikes->weaponVariable()->bgColor);
   ASSERT_NE(slots[2]->baseWeapon(), nullptr);
   EXPECT_EQ(slots[2]->baseWeapon()->weapon(), spikes);
   EXPECT_EQ(mounts.GetWeapon(WeaponType::Spikes), spikes.get());
