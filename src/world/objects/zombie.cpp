@@ -239,14 +239,15 @@ bool Zombie::SetConnected(bool c) {
   for (HingeSpring* spring : node().GetComponentsInChildren<HingeSpring>(Include::Inactive)) Destroy(*spring);
   SoundManager::PlayRandomZombieSound();
 
+  // The head of a clinging zombie passes through the boulder; once it lets go, it is solid again and keeps to the hill.
+  for (const Ref<Body>& part : bodyparts()) {
+    if (!part || part->node().name() != "z_head") continue;
+    part->node().SetLayer(Layer::Named(connected ? "BoulderZombie" : "Zombies"));
+    for (Collider* collider : part->node().GetComponents<Collider>()) collider->SetTrigger(connected);
+  }
   Boulder* boulder = Boulder::Instance();
   if (connected) {
     if (boulder) boulder->zombieHandler().AddZombie(*this);
-    for (const Ref<Body>& part : bodyparts()) {
-      if (!part || part->node().name() != "z_head") continue;
-      part->node().SetLayer(Layer::Named("BoulderZombie"));
-      for (Collider* collider : part->node().GetComponents<Collider>()) collider->SetTrigger(true);
-    }
   } else {
     if (boulder) boulder->zombieHandler().RemoveZombie(*this);
     DestroyDistanceJoints();

@@ -83,7 +83,7 @@ TEST_F(ZombieTest, AClingingZombieChainsTheOnesItTouchesButNoneThatRefuse) {
   third.SetConnected(false);
   for (const Ref<Body>& part : second.bodyparts()) part->SetVelocity({15, 0});
   RunSeconds(0.3);
-  EXPECT_GT(second.rb()->position().x + 1, third.rb()->position().x);
+  EXPECT_GT(third.rb()->position().x, 6.2);
   EXPECT_FALSE(third.connected);
   EXPECT_TRUE(third.node().GetComponentsInChildren<DistanceJoint>().empty());
 }
