@@ -25,6 +25,7 @@ class Doomwall;
 class FloatVariable;
 class GameLevel;
 class IntVariable;
+class LevelChest;
 class LevelManager;
 class ParticleSystem;
 class SpawnPoint;
@@ -206,6 +207,8 @@ class LevelController : public GenericBaseController<LevelController> {
   float ComputeDistanceTravelledInfiniteLevel() const;
   float lastGameAverageFPS() const;
   void CheckpointFireworks();
+  /// The level's hidden chest, once the boulder has found it in this run.
+  Ref<LevelChest> collectedLevelChest;
   /// Closes the combos whose time is up; also by itself each frame.
   void CheckForKillCombos(float deltaTime);
 

@@ -4,9 +4,9 @@
 #include "core/tunables/variables.h"
 #include "engine/physics/collider.h"
 #include "engine/prelude.h"
+#include "run/course/level_manager.h"
 #include "run/level_controller.h"
 #include "run/levels/death_condition.h"
-#include "run/levels/level_manager.h"
 #include "world/boulder/boulder.h"
 #include "world/boulder/boulder_motor.h"
 

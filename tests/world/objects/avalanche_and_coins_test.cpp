@@ -1,6 +1,6 @@
 #include "core/tunables/variables.h"
+#include "run/course/level_manager.h"
 #include "run/levels/death_condition.h"
-#include "run/levels/level_manager.h"
 #include "weapons/model/explode_force.h"
 #include "world/boulder/boulder.h"
 #include "world/boulder/boulder_motor.h"

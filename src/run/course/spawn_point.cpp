@@ -1,4 +1,4 @@
-#include "run/levels/spawn_point.h"
+#include "run/course/spawn_point.h"
 
 #include "engine/physics/body.h"
 #include "engine/prelude.h"
@@ -16,16 +16,17 @@ void SpawnPoint::Describe(Fields& fields) {
   fields("angularVelocity", angularVelocity);
 }
 
-void SpawnPoint::Start() { FindBoulderAndSpawn(); }
-
 void SpawnPoint::FindBoulderAndSpawn() {
   Boulder* boulder = Boulder::Instance();
-  if (!boulder) return Log::Warning("[SpawnPoint] No boulder to place.");
+  if (!boulder) {
+    Log::Warning("[SpawnPoint] There is no boulder to start at {}", node().path());
+    return;
+  }
   Body& body = boulder->rigid2d();
-  boulder->animator().SetTrail(false);
   body.SetPosition(transform().position());
-  // A push of launchForce x mass for one step changes the velocity by launchForce x the step.
-  body.SetVelocity(transform().up() * launchForce * Time::STEP_SECONDS);
+  boulder->animator().SetTrail(false);
+  body.SetVelocity(Vec2(0));
+  body.AddForce(transform().up() * launchForce * body.mass());
   body.SetSpin(angularVelocity);
   boulder->animator().SetTrail(true);
   if (sprites) sprites->SetActive(false);

@@ -1,0 +1,62 @@
+#include "run/course/level_checkpoint.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "core/controllers/state_controller.h"
+#include "engine/prelude.h"
+#include "run/course/level_manager.h"
+#include "run/course/spawn_point.h"
+#include "run/level_controller.h"
+#include "run/levels/game_level.h"
+#include "services/analytics/analytics_controller.h"
+#include "services/analytics/scarvale_analytics_tracker.h"
+#include "world/boulder/boulder.h"
+
+namespace sv {
+namespace {
+
+// TODO(#6): the area's name at the level's index, through AreaProgress::AreaNameToAnalyticsID.
+std::string AreaIdOf(const GameLevel& level) {
+  std::string id = level.levelName;
+  std::ranges::transform(id, id.begin(), [](unsigned char c) { return c == ' ' ? '_' : std::tolower(c); });
+  return id;
+}
+
+}  // namespace
+
+SV_COMPONENT(LevelCheckpoint);
+
+void LevelCheckpoint::Start() {
+  _boulder = Boulder::Instance();
+  _isCompleted = false;
+}
+
+void LevelCheckpoint::Update() {
+  if (_isCompleted || !_boulder) return;
+  if (_boulder->transform().position().x > transform().position().x) Complete();
+}
+
+void LevelCheckpoint::Complete() {
+  _isCompleted = true;
+  EventCheckpointComplete.Raise(*this);
+  LevelController* levels = LevelController::instance();
+  if (!levels) return;
+  const SpawnPoint* spawn = levels->activeSpawnPoint.get();
+  if (spawn && spawn->transform().position().x < transform().position().x) levels->CheckpointFireworks();
+  TrackMilestone();
+  ++levels->checkpointsPassed;
+}
+
+void LevelCheckpoint::TrackMilestone() const {
+  LevelController* levels = LevelController::instance();
+  const LevelManager* level = levels->GetSpawnedLevelManager();
+  if (!levels->selectedGameLevel || !level) return;
+  const bool isEvent = StateController::isEventMode();
+  const std::string worldID = isEvent ? levels->selectedGameLevel->levelName : AreaIdOf(*levels->selectedGameLevel);
+  const int milestone = static_cast<int>(std::floor(level->ComputeBoulderProgress()));
+  AnalyticsController::tracker().TrackMilestonePassed(worldID, milestone, isEvent);
+}
+
+}  // namespace sv
