@@ -1,4 +1,5 @@
-// What a frame of the proving ground costs, beside Box2D alone stepping the same bodies for the same game time.
+// What a frame of the proving ground costs, beside Box2D alone stepping the same bodies for the same game time; and
+// what a frame of a crowded stretch of the run's world costs beside the Box2D step inside it.
 //
 // Each run loads Test/Proving (with three more copies of its course, for four times the bodies), lets the joints take
 // hold, copies Box2D's world as it stands, and then steps the copy and plays the scene for the same game time. The
@@ -20,6 +21,8 @@
 #include "engine/prelude.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/rendering.h"
+#include "world/boulder/boulder.h"
+#include "world/boulder/boulder_input_controller.h"
 
 namespace {
 
@@ -259,6 +262,48 @@ void ProvingGroundFrames(benchmark::State& state) {
   state.counters["restingAllocationsPerFrame"] = static_cast<double>(restingAllocations) / (RESTING_FRAMES * runs);
 }
 BENCHMARK(ProvingGroundFrames)->ArgName("courses")->Arg(1)->Arg(4)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace sv
+
+namespace sv {
+namespace {
+
+/// Twelve buildings with their zombies, crates and barrels, which the boulder ploughs through at full throttle.
+void WorldCrowdFrames(benchmark::State& state) {
+  double engineMs = 0, engineSolverMs = 0;
+  int mostDrawCalls = 0;
+  for (auto _ : state) {
+    const fs::path folder = fs::temp_directory_path() / fmt::format("scarvale-bench-world-{}", getpid());
+    fs::create_directories(folder);
+    std::optional<Engine> engine(std::in_place, EngineOptions{.dataFolder = folder, .seed = 1, .now = 1736164800});
+    Log::SetOutputEnabled(false);
+    Scenes::Load("Test/WorldCrowd");
+    for (int i = 0; i < 3; ++i) engine->Frame(FRAME_SECONDS);
+    BoulderInputController& input = Boulder::Instance()->input();
+
+    const double solverAtStart = Physics::solverMilliseconds();
+    const auto start = Clock::now();
+    for (int i = 0; i < PLAYED_FRAMES; ++i) {
+      input.wasSet = true;
+      input.isPushing = true;
+      engine->Frame(FRAME_SECONDS);
+      mostDrawCalls = std::max(mostDrawCalls, Rendering::drawList().drawCallCount());
+    }
+    engineMs += MillisecondsSince(start);
+    engineSolverMs += Physics::solverMilliseconds() - solverAtStart;
+    engine.reset();
+    fs::remove_all(folder);
+  }
+  if (Faults::count() > 0) state.SkipWithError("the game counted a fault");
+
+  const double playedSeconds = PLAYED_FRAMES * FRAME_SECONDS * static_cast<double>(state.iterations());
+  state.counters["frameMsPerSecond"] = engineMs / playedSeconds;
+  state.counters["box2dMsPerSecond"] = engineSolverMs / playedSeconds;
+  state.counters["frameOverBox2d"] = engineMs / engineSolverMs;
+  state.counters["drawCalls"] = mostDrawCalls;
+}
+BENCHMARK(WorldCrowdFrames)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sv
