@@ -200,6 +200,8 @@ class LevelController : public GenericBaseController<LevelController> {
   static constexpr float TIME_PER_FRAME_CHECK = 1;
 
   void Update() override;
+  /// Keeps a record of a run that the player may never come back to.
+  void OnCreate() override;
   /// In checkpoints, from the level manager; 0 without one.
   float ComputeLevelCompletionProgress() const;
   /// From 0 at the start to 1 at the finish line, and beyond; 0 without a finish line.
@@ -300,6 +302,10 @@ class LevelController : public GenericBaseController<LevelController> {
   void TryUnlockWeaponSlot(float newProgress);
   void FinishWin(float oldProgress, float newProgress, float total);
   void OnEndScreenChange();
+  void OnApplicationPause(bool isPaused);
+  void OnApplicationQuit();
+  int AnalyticsLevelNumber() const;
+  std::string AnalyticsWorldId() const;
   float TotalProgress() const;
 
   Node* StartNode() const;

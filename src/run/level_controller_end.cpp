@@ -5,6 +5,7 @@
 #include "core/save/save_controller.h"
 #include "core/update/game_update_controller.h"
 #include "economy/coins_controller.h"
+#include "engine/device/application.h"
 #include "engine/physics/body.h"
 #include "engine/prelude.h"
 #include "garage/model/inventory.h"
@@ -417,6 +418,38 @@ void LevelController::OnEndScreenChange() {
     }
   }
   DisableLevelObjects();
+}
+
+// Leaving the app during a run.
+
+void LevelController::OnCreate() {
+  Application::pauseChanged().Subscribe(this, &LevelController::OnApplicationPause);
+  Application::quitting().Subscribe(this, &LevelController::OnApplicationQuit);
+}
+
+int LevelController::AnalyticsLevelNumber() const {
+  return StateController::isEventMode() || StateController::IsTutorialActive() ? 0 : selectedLevelNumber;
+}
+
+std::string LevelController::AnalyticsWorldId() const {
+  if (!selectedGameLevel) return "";
+  return StateController::isEventMode() ? selectedGameLevel->levelName : AnalyticsIdOf(selectedGameLevel->levelName);
+}
+
+void LevelController::OnApplicationPause(bool isPaused) {
+  if (!AnalyticsController::instance()) return;
+  if (!isPaused) return AnalyticsController::tracker().DeleteCachedData();
+  if (!StateController::IsGameRunning()) return;
+  AnalyticsController::tracker().CacheLevelCompleteEventData(AnalyticsLevelNumber(), AnalyticsWorldId(), false, "quit",
+                                                             StateController::isEventMode(), _gemsSpentForContinue,
+                                                             _numContinues);
+}
+
+void LevelController::OnApplicationQuit() {
+  if (!AnalyticsController::instance() || !StateController::IsGameRunning() || !hasLevelSpawned) return;
+  AnalyticsController::tracker().TrackLevelComplete(AnalyticsLevelNumber(), AnalyticsWorldId(), false, "quit",
+                                                    StateController::isEventMode(), _gemsSpentForContinue,
+                                                    _numContinues);
 }
 
 void LevelController::DisableLevelObjects() {

@@ -7,6 +7,7 @@
 #include "engine/prelude.h"
 #include "run/level_controller.h"
 #include "run/progress/streaks.h"
+#include "run/ui/challenge_level_popup.h"
 #include "ui/screens/ui_controller.h"
 
 namespace sv {
@@ -73,7 +74,9 @@ void GoButton::StartGame() {
   LevelController* levels = LevelController::instance();
   if (!levels) return Log::Error("[GoButton] No level controller.");
   if (_isChallengeLevelButton) {
-    // TODO(#9): SetupChallengeLevel on the ChallengeLevelPopup that holds this button.
+    // Nothing is stored for a challenge that no level is fit for.
+    if (!levels->PickChallengeLevel()) return Log::Warning("[GoButton] No level is fit for a challenge.");
+    if (auto* popup = node().GetComponentInParent<ChallengeLevelPopup>()) popup->SetupChallengeLevel();
     levels->RestartRandomLevel(0);
   } else if (StateController::isEventMode()) {
     // TODO(#11): RestartEventLevel with the events controller's eventInfo.
