@@ -166,12 +166,26 @@ bool IsTargetable(const BoulderDestroyable* target) {
   return target && !target->IsDead() && target->node().activeSelf() && target->node().activeInHierarchy();
 }
 
+/// The level's zombies, in its order; in a scene without a level, all of the scene's.
+std::vector<Zombie*> ZombiesOf(const LevelManager* level) {
+  if (!level) return Scenes::FindAll<Zombie>();
+  std::vector<Zombie*> found;
+  for (Zombie* zombie : level->GetZombieEnumerable()) found.push_back(zombie);
+  return found;
+}
+
+std::vector<Destructible*> DestructiblesOf(const LevelManager* level) {
+  if (!level) return Scenes::FindAll<Destructible>();
+  std::vector<Destructible*> found;
+  for (Destructible* block : level->GetDestructiblesEnumerable()) found.push_back(block);
+  return found;
+}
+
 }  // namespace
 
-// TODO(#5): walk the level manager's zombies and blocks, in its order, rather than the scene.
 std::vector<Zombie*> LevelController::GetZombiesInRadius(Vec2 position, float radius) {
   std::vector<Zombie*> found;
-  for (Zombie* zombie : Scenes::FindAll<Zombie>()) {
+  for (Zombie* zombie : ZombiesOf(currentLevelManager.get())) {
     if (IsTargetable(zombie) && SqrLength(zombie->transform().position() - position) < radius * radius) {
       found.push_back(zombie);
     }
@@ -181,7 +195,7 @@ std::vector<Zombie*> LevelController::GetZombiesInRadius(Vec2 position, float ra
 
 std::vector<Destructible*> LevelController::GetDestructiblesInRadius(Vec2 position, float radius) {
   std::vector<Destructible*> found;
-  for (Destructible* block : Scenes::FindAll<Destructible>()) {
+  for (Destructible* block : DestructiblesOf(currentLevelManager.get())) {
     if (IsTargetable(block) && SqrLength(block->BodyPosition() - position) < radius * radius) {
       found.push_back(block);
     }
@@ -194,7 +208,7 @@ void LevelController::KillAndExplodeAllNearbyStructures(Vec2 position, float rad
 }
 
 void LevelController::KillAndExplodeAllNearbyZombies(Vec2 position, float radius) {
-  for (Zombie* zombie : Scenes::FindAll<Zombie>()) {
+  for (Zombie* zombie : ZombiesOf(currentLevelManager.get())) {
     if (zombie->rb() && Distance(zombie->transform().position(), position) < radius) {
       Zombie::KillZombie(zombie, zombie->transform().position());
     }

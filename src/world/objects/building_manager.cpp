@@ -6,6 +6,7 @@
 #include "engine/physics/joints/weld_joint.h"
 #include "engine/prelude.h"
 #include "liveops/missions/mission_tracker.h"
+#include "run/course/level_segment.h"
 #include "run/slowmo/slow_mo_controller.h"
 #include "world/objects/destructible.h"
 #include "world/objects/zombie.h"
@@ -182,8 +183,11 @@ Node* BuildingSpawner::InstantiateObject(LevelSegment* segment) {
   Node& building =
       Instantiate(*Random::Pick(library),
                   {.parent = node().parent(), .position = transform().position(), .rotation = transform().rotation()});
-  // TODO(#5): when the segment has set up its references, add the building's blocks to it with AddDestructibles and
-  // the building with AddBuilding, neither checking for duplicates.
+  if (segment && segment->hasSetupReferences()) {
+    const auto blocks = building.GetComponentsInChildren<Destructible>(Include::Inactive);
+    segment->AddDestructibles(blocks, false);
+    if (auto* manager = building.GetComponent<BuildingManager>()) segment->AddBuilding(*manager, false);
+  }
   for (InstantiateOnStart* placeholder : building.GetComponentsInChildren<InstantiateOnStart>(Include::Inactive)) {
     if (placeholder != this) placeholder->InstantiateObject(segment);
   }

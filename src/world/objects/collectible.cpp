@@ -6,7 +6,9 @@
 #include "engine/prelude.h"
 #include "engine/render/effects/trail_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "run/course/level_segment.h"
 #include "run/level_controller.h"
+#include "run/levels/level_spawn.h"
 #include "ui/sound/sound_manager.h"
 #include "world/boulder/boulder.h"
 #include "world/objects/collected_coin.h"
@@ -49,8 +51,10 @@ void Collectible::Initialize() {
   ChooseSprite();
 }
 
-// TODO(#5): multiply by the coinMultiplier of the segment's levelSpawn.
-void Collectible::Setup(LevelSegment* /*segment*/) { coinsToGive = ToInt(coins.Value()); }
+void Collectible::Setup(LevelSegment* segment) {
+  const LevelSpawn* row = segment ? segment->levelSpawn() : nullptr;
+  coinsToGive = ToInt(coins.Value() * (row ? row->coinMultiplier : 1));
+}
 
 void Collectible::InitializeCoinsValue() { coinsToGive = ToInt(coins.Value()); }
 
