@@ -1,0 +1,60 @@
+#include "engine/physics/joints/distance_joint.h"
+#include "world/boulder/boulder_fixture.h"
+#include "world/boulder/boulder_zombie_handler.h"
+#include "world/objects/destructible.h"
+#include "world/objects/zombie.h"
+
+namespace sv {
+namespace {
+
+/// The real boulder, driven at full throttle into what lies ahead of it.
+using BoulderMeetsWorldTest = BoulderFixture;
+
+TEST_F(BoulderMeetsWorldTest, AZombieThatItRollsIntoClingsIsChewedAndComesOffDead) {
+  Zombie& zombie = *Spawn("from: World/Zombies/Brute", {.position = Vec2(6, 0.74f)}).GetComponentInChildren<Zombie>();
+  Hold(1);
+  for (int frame = 0; frame < 240 && !zombie.connected; ++frame) RunFrames(1);
+  ASSERT_TRUE(zombie.connected);
+  EXPECT_EQ(boulder().zombieHandler().connectedZombies.size(), 1u);
+  EXPECT_FALSE(zombie.node().GetComponentsInChildren<DistanceJoint>().empty());
+  // Clinging, it weighs the boulder down.
+  EXPECT_GT(boulder().zombieHandler().ComputeAngularDragModifier(), 0);
+
+  const float clingingHp = zombie.hp;
+  RunSeconds(0.5);
+  EXPECT_LT(zombie.hp, clingingHp);
+  RunSeconds(6);
+  EXPECT_TRUE(zombie.IsDead());
+  EXPECT_TRUE(boulder().zombieHandler().connectedZombies.empty());
+  EXPECT_TRUE(zombie.node().GetComponentsInChildren<DistanceJoint>().empty());
+}
+
+TEST_F(BoulderMeetsWorldTest, AJumpShakesClingingZombiesOffAtItsChance) {
+  Zombie& zombie = *Spawn("from: World/Zombies/Brute", {.position = Vec2(6, 0.74f)}).GetComponentInChildren<Zombie>();
+  Hold(1);
+  for (int frame = 0; frame < 240 && !zombie.connected; ++frame) RunFrames(1);
+  ASSERT_TRUE(zombie.connected);
+  boulder().zombieHandler().DisconnectZombies(0);
+  EXPECT_TRUE(zombie.connected);
+  boulder().zombieHandler().DisconnectZombies(1);
+  EXPECT_FALSE(zombie.connected);
+  EXPECT_TRUE(boulder().zombieHandler().connectedZombies.empty());
+}
+
+TEST_F(BoulderMeetsWorldTest, SteadyPushingWearsAMetalBlockDown) {
+  Destructible& block =
+      Spawn("from: World/Blocks/Metal/Square", {.position = Vec2(3, 0.5f)}).RequireComponent<Destructible>();
+  Spawn("{tag: Hill, layer: Hill, position: [4, 2], BoxCollider: {size: [1, 4]}}");
+  Hold(1);
+  RunFrames(2);
+  for (int frame = 0; frame < 120 && block.hp == block.maxDamage; ++frame) RunFrames(1);
+  // Each step of contact takes a fiftieth of a second's damage, so the first touch leaves it standing.
+  ASSERT_LT(block.hp, block.maxDamage);
+  EXPECT_FALSE(block.IsDead());
+  EXPECT_GT(block.hp, block.maxDamage * 0.8f);
+  RunSeconds(3);
+  EXPECT_TRUE(block.IsDead());
+}
+
+}  // namespace
+}  // namespace sv
