@@ -260,6 +260,8 @@ class LevelController : public GenericBaseController<LevelController> {
   void AddEventLevelRewards(float newProgress);
   /// Follows the level's goal and number.
   ResultsTip GetGameOverTip() const;
+  /// Tells the results screen how far the run came, and which tip to give.
+  void HandResultsOver(float oldProgress, float newProgress, float total, ResultsTip tip);
   static Event<>& EventGameEnd();
 
   bool hasGameEnded = false;

@@ -17,6 +17,8 @@
 #include "run/levels/level_goal.h"
 #include "run/progress/streaks.h"
 #include "run/progress/weapon_slot_unlocks.h"
+#include "run/results/results_screen.h"
+#include "run/results/results_screen_transition.h"
 #include "run/slowmo/slow_mo_controller.h"
 #include "run/ui/continue_popup.h"
 #include "services/analytics/analytics_controller.h"
@@ -247,11 +249,9 @@ void LevelController::FinishWin(float oldProgress, float newProgress, float tota
   resultsOldProgress = oldProgress;
   resultsNewProgress = newProgress;
   resultsTotalProgress = total;
-  // TODO(#5): ResultsScreenTransition::SetProgress(oldProgress, newProgress, total).
+  HandResultsOver(oldProgress, newProgress, total, ResultsTip::None);
   UpdateLevelNumber();
   UpdateLevelStatuses();
-  resultsTip = ResultsTip::None;
-  // TODO(#5): ResultsScreen::SetTips(resultsTip).
   playerWinEvent.Raise();
 
   CallInSeconds(*this, WIN_RESULTS_DELAY, [this] {
@@ -327,15 +327,24 @@ void LevelController::LoseGame() {
   resultsOldProgress = oldProgress;
   resultsNewProgress = newProgress;
   resultsTotalProgress = total;
-  // TODO(#5): ResultsScreenTransition::SetProgress(oldProgress, newProgress, total).
-  resultsTip = GetGameOverTip();
-  // TODO(#5): ResultsScreen::SetTips(resultsTip).
+  HandResultsOver(oldProgress, newProgress, total, GetGameOverTip());
 
   state->SetGameState(StateController::State::GameOver);
   if (Boulder* boulder = Boulder::Instance()) boulder->rigid2d().SetType(BodyType::Kinematic);
   if (currentLevelManager) currentLevelManager->DisableAllZombies();
   if (const Ref<UIController> ui = UIController::instance()) ui->SetActiveScreen(ScreenType::Result);
   playerDeadEvent.Raise();
+}
+
+void LevelController::HandResultsOver(float oldProgress, float newProgress, float total, ResultsTip tip) {
+  resultsTip = tip;
+  const Ref<UIController> ui = UIController::instance();
+  const Ref<ResultsScreen> results = ui ? ui->screenResult() : nullptr;
+  if (!results) return Log::Warning("[LevelController] There is no results screen to show the run on.");
+  if (auto* transition = results->node().GetComponent<ResultsScreenTransition>()) {
+    transition->SetProgress(oldProgress, newProgress, total);
+  }
+  results->SetTips(tip);
 }
 
 ResultsTip LevelController::GetGameOverTip() const {

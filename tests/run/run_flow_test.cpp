@@ -148,7 +148,7 @@ TEST_F(RunFlowTest, LeavingTheResultsGoesToTheHubAndSwitchesTheLevelOff) {
   StartLevelOne();
   Die();
   popup().CancelContinue();
-  RunSeconds(1);
+  RunSeconds(8);  // the results' show blocks the way until it is over
   levels().EndGameThenLoadScreen(false, ScreenType::SagaMap);
   levels().EndGameThenLoadScreen(false, ScreenType::SagaMap);
   RunSeconds(2);
