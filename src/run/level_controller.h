@@ -103,9 +103,20 @@ class LevelController : public GenericBaseController<LevelController> {
   void IncrementZombieKillCount();
   void IncrementBoxKillCount(const Destructible& destructible);
   void IncrementCoinsCollected() { ++coinsCollected; }
-  /// Those that exist, are alive and active, within the radius.
+  // Targets: those that exist, are alive and active, in the level manager's order.
+
+  /// Within the radius.
   std::vector<Zombie*> GetZombiesInRadius(Vec2 position, float radius);
   std::vector<Destructible*> GetDestructiblesInRadius(Vec2 position, float radius);
+  /// In an arc of `arcAngle` degrees about `forward`, up to `maxDistance` away.
+  std::vector<Zombie*> GetZombiesInAngle(Vec2 position, Vec2 forward, float arcAngle, float maxDistance);
+  /// Between two angles from the x axis, counter-clockwise; the arc may wrap past 360.
+  std::vector<Zombie*> GetZombiesInAngle(Vec2 position, float startAngle, float endAngle, float maxDistance);
+  std::vector<Destructible*> GetDestructiblesInAngle(Vec2 position, Vec2 forward, float arcAngle, float maxDistance);
+  std::vector<Destructible*> GetDestructiblesInAngle(Vec2 position, float startAngle, float endAngle,
+                                                     float maxDistance);
+  /// The nearest, the first of equals; none beyond `maxDistance`.
+  Zombie* GetClosestZombie(Vec2 position, float maxDistance = UNLIMITED);
   /// Kills every zombie with a body closer than the radius, at its own position.
   void KillAndExplodeAllNearbyZombies(Vec2 position, float radius);
   /// Deals every block near the boulder its whole strength, as a continue does.

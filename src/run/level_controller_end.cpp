@@ -295,8 +295,6 @@ void LevelController::LoseGame() {
     _analyticsLevelNumber = 0;
     _analyticsAreaName = selectedGameLevel ? selectedGameLevel->levelName : "";
     firstTime = FloorToInt(oldProgress) < FloorToInt(newProgress);
-    // Rounded up, and at least one checkpoint, so that the bar agrees with the chests it pays.
-    if (infinite) total = std::max(1.0f, std::ceil(newProgress));
   } else {
     oldProgress = progress().GetProgress(selectedLevelNumber);
     oldProgressValueForAnimation = oldProgress;
@@ -319,6 +317,9 @@ void LevelController::LoseGame() {
     Inventory::activeInventory().didChangeBoulder = false;
     firstTime = FloorToInt(oldProgress) < FloorToInt(newProgress);
   }
+  // On an endless level the bar ends at the next whole checkpoint, and at least one, so that it agrees with the chests
+  // that it pays.
+  if (infinite) total = std::max(1.0f, std::ceil(newProgress));
   animateProgressBarOnEndGame = oldProgress < newProgress && !progress().IsLevelCompleted(selectedLevelNumber);
   _isWin = false;
   _lossReason = DeathConditionExtention::GetAnalyticsString(deathCondition);

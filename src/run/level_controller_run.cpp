@@ -308,11 +308,6 @@ void LevelController::Update() {
   if (finish && boulder && boulder->transform().position().x >= finish->transform().position().x) EndGame();
 }
 
-void LevelController::CullObjects() {
-  // TODO(#5): switch the level manager's buildings, destructibles and zombies on and off by
-  // disableZombiesByDistance, once it lists them.
-}
-
 void LevelController::SampleFrameRate() {
   const Boulder* boulder = Boulder::Instance();
   if (Time::timeScale() <= 0 || hasGameEnded || (boulder && boulder->dead)) return;

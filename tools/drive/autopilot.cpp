@@ -144,9 +144,11 @@ const Command CAMPAIGN("campaign", [](Driver& driver, Arguments& arguments, Json
   double idleSince = driver.elapsedSeconds();
   // A run's coins are those that its results and chest paid, so they are counted up to the next run.
   const auto balance = [] { return CoinsController::instance() ? CoinsController::instance()->coins().Get() : 0; };
-  int coinsBefore = 0;
+  int coinsBefore = balance();
+  bool isRunOpen = false;
   const auto closeLastRun = [&] {
-    if (!answer["runs"].empty()) answer["runs"].back()["coins"] = balance() - coinsBefore;
+    if (isRunOpen) answer["runs"].back()["coins"] = balance() - coinsBefore;
+    isRunOpen = false;
   };
 
   while (true) {
@@ -158,16 +160,16 @@ const Command CAMPAIGN("campaign", [](Driver& driver, Arguments& arguments, Json
       if (++runsOnLevel[level] > MOST_RUNS_ON_A_LEVEL) {
         throw CommandError(fmt::format("level {} is not completed after {} runs", level, MOST_RUNS_ON_A_LEVEL));
       }
-      const int coinsBefore = CoinsController::instance() ? CoinsController::instance()->coins().Get() : 0;
+      closeLastRun();
+      coinsBefore = balance();
       const RunResult result = PlayRun(driver);
-      // What the run paid shows once its results have been left.
-      driver.RunUntil([] { return GameState() == State::MainMenu || ActiveScreen() == ScreenType::Result; }, 10);
-      answer["runs"].push_back(
-          {{"level", level}, {"won", result.won}, {"seconds", result.seconds}, {"coins", coinsBefore}});
+      answer["runs"].push_back({{"level", level}, {"won", result.won}, {"seconds", result.seconds}, {"coins", 0}});
+      isRunOpen = true;
       idleSince = driver.elapsedSeconds();
       continue;
     }
     if (IsOnQuietHub()) {
+      closeLastRun();
       if (TapAny(hand, {"SagaMapScreen/Content/Play"})) {
         idleSince = driver.elapsedSeconds();
         driver.RunUntil([] { return GameState() == State::GameRunning && ActiveScreen() == ScreenType::InGame; }, 10);
