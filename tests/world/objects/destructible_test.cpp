@@ -79,6 +79,19 @@ TEST_F(DestructibleTest, AGentleLandingLeavesItWhole) {
   EXPECT_FALSE(crate.IsDead());
 }
 
+TEST_F(DestructibleTest, AStackNeitherJittersNorSinks) {
+  std::vector<Destructible*> stack;
+  for (int i = 0; i < 4; ++i) stack.push_back(&SpawnBlock({0, 0.5f + static_cast<float>(i)}, "Stone/Square"));
+  stack.push_back(&SpawnBlock({0, 4.25f}, "Stone/Beam"));
+  RunSeconds(1);
+  const Vec2 top = stack.back()->BodyPosition();
+  EXPECT_NEAR(top.y, 4.25, 0.05);
+  RunSeconds(5);
+  EXPECT_NEAR(Distance(stack.back()->BodyPosition(), top), 0, 0.01);
+  EXPECT_LT(stack.back()->thisRigid2D()->speed(), 0.01);
+  for (const Destructible* block : stack) EXPECT_FALSE(block->IsDead());
+}
+
 TEST_F(DestructibleTest, ABlockSwitchedOffAndOnGoesOnUpdating) {
   Destructible& block = SpawnBlock({0, 0.5f}, "Metal/Square");
   RunFrames(2);
