@@ -5,7 +5,11 @@
 #include "engine/physics/collider.h"
 #include "engine/prelude.h"
 #include "engine/render/sprite_renderer.h"
+#include "run/display/in_game_screen.h"
+#include "run/display/run_widgets.h"
 #include "run/level_controller.h"
+#include "ui/localization/sv_localization.h"
+#include "ui/screens/ui_controller.h"
 #include "world/boulder/boulder.h"
 
 namespace sv {
@@ -58,7 +62,11 @@ void LevelChest::OnDestroy() {
 void LevelChest::OnEntered(Collider& other) {
   if (isCollected || other.node().tag() != "Player") return;
   if (LevelController* levels = LevelController::instance()) levels->collectedLevelChest = this;
-  // TODO(#5): InGameScreen's comboText->Show(SVLocalization::GetTranslation("HIDDEN_CHEST_FOUND"), 0, true).
+  const Ref<UIController> ui = UIController::instance();
+  const Ref<InGameScreen> display = ui ? ui->screenInGame() : nullptr;
+  if (display && display->comboText) {
+    display->comboText->Show(SVLocalization::GetTranslation("HIDDEN_CHEST_FOUND"), 0, true);
+  }
   PlayCollectedAnimation();
   isCollected = true;
 }

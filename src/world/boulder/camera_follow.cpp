@@ -6,6 +6,7 @@
 #include "engine/physics/interpolated.h"
 #include "engine/prelude.h"
 #include "engine/render/camera.h"
+#include "run/level_controller.h"
 #include "world/boulder/boulder.h"
 
 namespace sv {
@@ -91,7 +92,8 @@ void CameraFollow::SnapToBoulder() {
 }
 
 void CameraFollow::SetCameraAtGoal() {
-  // TODO(#5): call JumpTo with the position of LevelController's finishLine, if it has one.
+  const LevelController* levels = LevelController::instance();
+  if (const Node* finish = levels ? levels->finishLine() : nullptr) JumpTo(finish->transform().position());
 }
 
 void CameraFollow::SetTargetPosition(Vec2 position) {
