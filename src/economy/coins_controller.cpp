@@ -7,8 +7,10 @@
 #include "core/tunables/variables.h"
 #include "economy/run_tally.h"
 #include "engine/prelude.h"
+#include "run/course/level_manager.h"
 #include "run/level_controller.h"
 #include "run/levels/game_level.h"
+#include "run/levels/level_goal.h"
 #include "run/progress/streaks.h"
 #include "ui/localization/sv_localization.h"
 #include "ui/popups/generic_text_popup.h"
@@ -46,6 +48,8 @@ void CoinsController::Describe(Fields& fields) {
 }
 
 void CoinsController::Initialize() {
+  StateController::OnStateChange().Subscribe(
+      this, [this](StateController::State state) { OnStateChange(static_cast<int>(state)); });
   _coins.EventChanged.Subscribe(this, [this] { EventCoinsChange.Raise(); });
   _gems.EventChanged.Subscribe(this, [this] { EventGemsChange.Raise(); });
   _eventCoins.EventChanged.Subscribe(this, [this] { EventEventCoinsChange.Raise(); });
@@ -91,11 +95,36 @@ void CoinsController::AddRewardCoins(int addCoins, RewardCoinSource /*source*/) 
   _rewardCoins = SaturatingAdd(_rewardCoins, addCoins);
 }
 
-RunTally CoinsController::TallyRun() {
-  // TODO(#5): fill in the run's counters, modifiers, boosters and goal progress from LevelController.
-  // TODO(#10): call RewardsController::IsTimedCoinDoublerActive.
-  return {.isWon = StateController::instance()->gameState == StateController::State::GameCompleted,
-          .winStreak = Streaks::winStreak()};
+void CoinsController::OnStateChange(int state) {
+  const auto current = static_cast<StateController::State>(state);
+  LevelController* levels = LevelController::instance();
+  if (current == StateController::State::GameRunning) {
+    _completionAtEnd.reset();
+  } else if (levels &&
+             (current == StateController::State::GameOver || current == StateController::State::GameCompleted)) {
+    if (!_completionAtEnd) _completionAtEnd = levels->ComputeAbsoluteLevelCompletionProgress();
+  }
+}
+
+RunTally CoinsController::TallyRun() const {
+  const StateController* state = StateController::instance();
+  RunTally run{.isWon = state && state->gameState == StateController::State::GameCompleted,
+               .winStreak = Streaks::winStreak()};
+  const LevelController* levels = LevelController::instance();
+  if (!levels) return run;
+  run.completionProgress = _completionAtEnd ? *_completionAtEnd : levels->ComputeAbsoluteLevelCompletionProgress();
+  run.killedZombies = levels->killedZombies;
+  run.spawnPointSegment = levels->spawnPointSegment;
+  run.checkpointsPassed = levels->checkpointsPassed;
+  if (levels->currentLevelManager) {
+    run.goalProgress = LevelGoalExtensions::GetProgress(levels->currentLevelManager->goal, levels->goalCounts());
+  }
+  run.coinRewardBonus = levels->coinRewardBonus();
+  run.coinRewardMultiplier = levels->coinRewardMultiplier();
+  run.hasCoinDoubler = levels->IsBoosterActive(BoosterType::CoinDoubler);
+  run.hasCoinDoublerUpgrade = levels->IsBoosterActive(BoosterType::CoinDoublerUpgrade);
+  // TODO(#10): hasTimedCoinDoubler from RewardsController::IsTimedCoinDoublerActive.
+  return run;
 }
 
 int CoinsController::GetCoinsCollected() const {

@@ -74,7 +74,8 @@ class CoinsController : public GenericBaseController<CoinsController> {
   Sprite eventCoinSprite;
 
  private:
-  static RunTally TallyRun();
+  RunTally TallyRun() const;
+  void OnStateChange(int state);
 
   /// Coins for the whole way from the start to the finish line.
   std::shared_ptr<IntVariable> _distanceReward;
@@ -89,6 +90,8 @@ class CoinsController : public GenericBaseController<CoinsController> {
   int _rewardCoins = 0;
   /// Drawn once a run, so that the chest pays the sum that the results showed.
   std::optional<float> minimumRewardFactor;
+  /// How far the run had come when it ended: the boulder may roll on past the finish.
+  std::optional<float> _completionAtEnd;
 };
 
 }  // namespace sv

@@ -10,6 +10,7 @@
 #include "economy/booster_type.h"
 #include "run/continue_type.h"
 #include "run/levels/death_condition.h"
+#include "run/levels/level_goal.h"
 #include "run/levels/results_tip.h"
 #include "run/progress/level_progress.h"
 #include "run/progress/run_modifiers.h"
@@ -218,6 +219,8 @@ class LevelController : public GenericBaseController<LevelController> {
   /// From 0 at the start to 1 at the finish line, and beyond; 0 without a finish line.
   float ComputeAbsoluteLevelCompletionProgress() const;
   float ComputeDistanceTravelledInfiniteLevel() const;
+  /// The run's counters beside the level's goals; the goals are 0 without a level.
+  GoalCounts goalCounts() const;
   float lastGameAverageFPS() const;
   void CheckpointFireworks();
   /// The level's hidden chest, once the boulder has found it in this run.

@@ -422,4 +422,17 @@ void LevelController::CheckpointFireworks() {
   }
 }
 
+GoalCounts LevelController::goalCounts() const {
+  GoalCounts counts{
+      .destroyedDamage = destroyedDamage, .killedZombies = killedZombies, .coinsCollected = coinsCollected};
+  if (const LevelManager* manager = currentLevelManager.get()) {
+    counts.damageGoal = manager->damageGoal;
+    counts.killGoal = manager->killGoal;
+    counts.coinGoal = manager->coinGoal;
+    counts.cargoPickedUp = manager->CountCargoPickup();
+    counts.numCargoPickup = manager->numCargoPickup;
+  }
+  return counts;
+}
+
 }  // namespace sv

@@ -68,12 +68,13 @@ void GoalCounter::Describe(Fields& fields) {
 std::string GoalCounter::ProgressString(LevelGoal goal) {
   const LevelController* levels = LevelController::instance();
   if (!levels) return {};
-  // TODO(#5): the level manager's damageGoal, killGoal, numCargoPickup, CountCargoPickup() and coinGoal.
+  const GoalCounts counts = levels->goalCounts();
   switch (goal) {
-    case LevelGoal::PropertyDamage: return Grouped(levels->destroyedDamage) + "/" + Grouped(0);
-    case LevelGoal::ZombieHunter: return Grouped(levels->killedZombies) + "/" + Grouped(0);
-    case LevelGoal::CollectCargo: return "0/0";
-    case LevelGoal::CoinCollector: return std::to_string(levels->coinsCollected) + "/0";
+    case LevelGoal::PropertyDamage: return Grouped(counts.destroyedDamage) + "/" + Grouped(counts.damageGoal);
+    case LevelGoal::ZombieHunter: return Grouped(counts.killedZombies) + "/" + Grouped(counts.killGoal);
+    case LevelGoal::CollectCargo:
+      return std::to_string(counts.cargoPickedUp) + "/" + std::to_string(counts.numCargoPickup);
+    case LevelGoal::CoinCollector: return std::to_string(counts.coinsCollected) + "/" + std::to_string(counts.coinGoal);
     default: return {};
   }
 }
@@ -82,11 +83,7 @@ void GoalCounter::Update() {
   if (!StateController::IsGameRunning()) return;
   const LevelController* levels = LevelController::instance();
   if (!levels) return;
-  // TODO(#5): the goals' targets come from the level manager.
-  const GoalCounts counts{.destroyedDamage = levels->destroyedDamage,
-                          .killedZombies = levels->killedZombies,
-                          .coinsCollected = levels->coinsCollected};
-  const float progress = Clamp01(LevelGoalExtensions::GetProgress(goal, counts));
+  const float progress = Clamp01(LevelGoalExtensions::GetProgress(goal, levels->goalCounts()));
   if (fill) fill->SetFillAmount(progress);
   const std::string shown = prefix + ProgressString(goal) + suffix;
   for (const Ref<Label>& label : texts) {

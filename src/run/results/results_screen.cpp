@@ -12,6 +12,7 @@
 #include "engine/render/effects/particle_system.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
+#include "run/course/level_chest.h"
 #include "run/course/level_manager.h"
 #include "run/level_controller.h"
 #include "run/levels/game_level.h"
@@ -125,6 +126,7 @@ void ResultsScreen::Describe(Fields& fields) {
   fields("zombiesKilledParent", zombiesKilledParent);
   fields("bonusCoinsParent", bonusCoinsParent);
   fields("winStreakBonusParent", winStreakBonusParent);
+  fields("buildingsSmashedParent", buildingsSmashedParent);
   fields("coinMultiplierText", coinMultiplierText);
   fields("x2Particles", x2Particles);
   fields("nextWeaponUnlock", nextWeaponUnlock);
@@ -152,6 +154,8 @@ void ResultsScreen::SetActive(bool animate) {
   }
   const bool isRace = levels && levels->currentLevelManager && levels->currentLevelManager->goal == LevelGoal::Race;
   if (zombiesKilledParent) zombiesKilledParent->SetActive(!isRace);
+  // The show skips a row of no buildings; it leaves no gap either.
+  if (buildingsSmashedParent) buildingsSmashedParent->SetActive(levels && levels->destroyedBoxes > 0);
   if (bonusCoinsParent) bonusCoinsParent->SetActive(wallet && wallet->GetLevelCompletionBonuses() > 0);
   if (winStreakBonusParent) winStreakBonusParent->SetActive(wallet && wallet->GetWinStreakBonus() > 0);
   const float multiplier = wallet ? wallet->GetGameCoinMultiplier() : 1;
@@ -326,7 +330,12 @@ bool ResultsScreen::OpenRunChest() {
     bundle.isOneTimeReward = true;
     rewards.push_back(std::move(bundle));
   }
-  // TODO(#5): a found LevelChest adds its rewards as one more bundle, and its claim sets its key to 1.
+  // A hidden chest found in this run pays as one more bundle.
+  const Ref<LevelChest> found = levels->collectedLevelChest;
+  if (found) {
+    rewards.push_back(LootboxReward::CreateMultipleReward(found->weaponRewards, {}, found->cosmeticRewards,
+                                                          found->coinReward, 0, 0, 0, false));
+  }
   if (rewards.empty()) return false;
 
   bool requireEnergy = true;

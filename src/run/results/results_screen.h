@@ -69,7 +69,7 @@ class ResultsScreen : public UIScreen {
   Ref<Node> adButton;
   Ref<Node> tipsParent;
   std::vector<Ref<Node>> genericTips, cargoTips, zombieTips, destructionTips, raceTips, bossTips, coinsTips;
-  Ref<Node> zombiesKilledParent, bonusCoinsParent, winStreakBonusParent;
+  Ref<Node> zombiesKilledParent, bonusCoinsParent, winStreakBonusParent, buildingsSmashedParent;
   Ref<Label> coinMultiplierText;
   Ref<ParticleSystem> x2Particles;
   Ref<NextWeaponUnlock> nextWeaponUnlock;
