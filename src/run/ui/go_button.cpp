@@ -39,9 +39,17 @@ void GoButton::OnClick() {
   if (!energy) return Log::Error("[GoButton] No energy controller.");
 
   if (StateController::isEventMode()) {
-    // TODO(#11): spend the event level's tickets, and open BuyEnergyPopup "Not Enough Tickets" without them.
-    energy->SetEnergyUsed();
-    return OfferBooster();
+    const Ref<GoButton> self = this;
+    energy->TryUseEnergy(energy->playLevelEnergyCost(), false, "HUB_PLAYEVENTLEVEL", [self](bool isPaid) {
+      if (!self) return;
+      if (!isPaid) {
+        // TODO(#6): open BuyEnergyPopup with the title "Not Enough Tickets".
+        return Log::Info("[GoButton] Not Enough Tickets");
+      }
+      if (EnergyController* paid = EnergyController::instance()) paid->SetEnergyUsed();
+      self->OfferBooster();
+    });
+    return;
   }
   // TODO(#10): the nickname gate of the endgame level.
   CheckEnergy();
