@@ -18,7 +18,22 @@ struct MapEvents {
 
 Event<>& SagaMapScreen::EventSagaMapInitialized() { return Global<MapEvents>().initialized; }
 
-void SagaMapScreen::Describe(Fields& fields) { UIScreen::Describe(fields); }
+void SagaMapScreen::Describe(Fields& fields) {
+  UIScreen::Describe(fields);
+  fields("backdrop", _backdrop);
+}
+
+void SagaMapScreen::SetActive(bool animate) {
+  UIScreen::SetActive(animate);
+  const LevelController* levels = LevelController::instance();
+  // After a run its level still stands, and the two hills would overlap.
+  if (_backdrop) _backdrop->SetActive(!(levels && levels->currentLevelManager));
+}
+
+void SagaMapScreen::SetInactive(bool animate) {
+  UIScreen::SetInactive(animate);
+  if (_backdrop) _backdrop->SetActive(false);
+}
 
 void SagaMapScreen::OnShowAnimationComplete() {
   UIScreen::OnShowAnimationComplete();

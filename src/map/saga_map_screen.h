@@ -13,6 +13,8 @@ class SagaMapScreen : public UIScreen {
   static Event<>& EventSagaMapInitialized();
 
   void Describe(Fields& fields) override;
+  void SetActive(bool animate) override;
+  void SetInactive(bool animate) override;
   void OnShowAnimationComplete() override;
 
   /// Unlocks the selected level's successors once it is completed, or else selects the end of its branch.
@@ -21,6 +23,11 @@ class SagaMapScreen : public UIScreen {
   void SetProgressBarValueAtLevel(int level, float toProgress);
 
   bool forcePlayerToGarage = false;
+
+ private:
+  /// Scenery for the hub to stand over while no level is spawned.
+  // TODO(#6): the map's own hill takes its place.
+  Ref<Node> _backdrop;
 };
 
 }  // namespace sv

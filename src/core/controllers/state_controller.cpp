@@ -17,6 +17,7 @@
 #include "ui/sound/sound_manager.h"
 #include "ui/transitions/whole_screen_transition.h"
 #include "world/boulder/boulder.h"
+#include "world/boulder/controls/controls_text.h"
 
 namespace sv {
 
@@ -88,6 +89,7 @@ void StateController::Describe(Fields& fields) {
   fields("gameState", gameState);
   fields("firstPlayTitleCard", firstPlayTitleCard);
   fields("wholeScreenTransition", wholeScreenTransition);
+  fields("controlsText", controlsText);
 }
 
 void StateController::Initialize() {
@@ -138,8 +140,7 @@ void StateController::SetUpRestart() {
 
 void StateController::SetUpFirstGame() {
   SetGameState(State::GameRunning);
-  // TODO(#9): call controlsText->ShowTutorialMode().
-
+  if (controlsText) controlsText->ShowTutorialMode();
   SoundManager::SetWasMenu(true);
   if (firstPlayTitleCard) firstPlayTitleCard->node().SetActive(true);
   if (wholeScreenTransition) wholeScreenTransition->Disable();

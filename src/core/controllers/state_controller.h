@@ -5,6 +5,7 @@
 namespace sv {
 
 class CanvasGroup;
+class ControlsText;
 class WholeScreenTransition;
 
 /// Decides whether this load of the gameplay scene shows the hub, a run or the tutorial's first game, and owns the
@@ -25,6 +26,8 @@ class StateController : public GenericBaseController<StateController> {
   /// Frames after the start.
   static constexpr int PRIMARY_INIT_DELAY = 2;
   static constexpr int SECONDARY_INIT_DELAY = 3;
+  /// No step waits this long.
+  static constexpr int TERTITARY_INIT_DELAY = 4;
 
   /// True until the second frame of the launch's first gameplay scene.
   static bool wasLaunch();
@@ -79,6 +82,7 @@ class StateController : public GenericBaseController<StateController> {
   void PauseRun();
 
   Ref<CanvasGroup> firstPlayTitleCard;
+  Ref<ControlsText> controlsText;
 };
 
 }  // namespace sv
