@@ -34,13 +34,16 @@ void ExplodeForce::UpdateVisuals() {
 }
 
 void ExplodeForce::Explode() {
-  static std::vector<Hit> targets;
+  static std::vector<Hit> found;
   const Vec2 centre = transform().position();
   Physics::OverlapCircle(centre, radius, LayerMask::Of({affectedLayers[0], affectedLayers[1], affectedLayers[2]}),
-                         targets);
-  if (targets.size() > MAX_TARGETS) targets.resize(MAX_TARGETS);
-  for (const Hit& hit : targets) {
-    Node& target = hit.collider->node();
+                         found);
+  // What it hits may blow up in turn and search again, so the walk goes over a list of its own.
+  std::vector<Ref<Collider>> targets;
+  for (size_t i = 0; i < found.size() && i < MAX_TARGETS; ++i) targets.emplace_back(found[i].collider);
+  for (const Ref<Collider>& hit : targets) {
+    if (!hit) continue;
+    Node& target = hit->node();
     if (!destroyAffected) {
       if (Body* body = target.GetComponent<Body>()) {
         AddExplosionForce(*body, power * Random::Range(0.95f, 1.05f) * body->mass(), centre, radius);
