@@ -214,7 +214,7 @@ void ResultsScreen::OnShowAnimationStart() {
 
 void ResultsScreen::TryCoinDoubler() {
   // Once claimed, a second tap pays nothing.
-  if (_didClaimCoinDoubler || (coinDoublerParent && !coinDoublerParent->activeInHierarchy())) return;
+  if (_didClaimCoinDoubler || (coinDoublerParent && !coinDoublerParent->activeSelf())) return;
   if (isFreeCoinDoubler) {
     SaveInt(FREE_COIN_DOUBLER_KEY, 1);
     return OnRewardAdSuccess();
@@ -298,7 +298,8 @@ void ResultsScreen::CheckShowEvents() {
 bool ResultsScreen::OpenRunChest() {
   LevelController* levels = LevelController::instance();
   CoinsController* wallet = CoinsController::instance();
-  if (!levels || !wallet) return false;
+  // The run's coins are counted afresh on every call: a second chest would pay them twice.
+  if (!levels || !wallet || _hasShownRunChest) return false;
   std::vector<LootboxReward> rewards;
   if (const int coins = wallet->GetSessionEarnedCoins(true, true); coins > 0) {
     rewards.push_back(LootboxReward::CreateCoinsReward(coins, 0, false));

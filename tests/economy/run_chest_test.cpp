@@ -1,0 +1,66 @@
+#include "economy/chest/run_chest_popup.h"
+#include "economy/coins_controller.h"
+#include "garage/model/inventory.h"
+#include "support/game_test.h"
+#include "ui/popups/popup_controller.h"
+#include "weapons/model/weapon.h"
+#include "weapons/model/weapon_controller.h"
+#include "weapons/model/weapon_variable.h"
+
+namespace sv {
+namespace {
+
+class RunChestTest : public GameTest {
+ protected:
+  static RunChestPopup& chest() { return *PopupController::instance()->runChestPopup(); }
+  static CoinsController& wallet() { return *CoinsController::instance(); }
+
+  static void Open(std::vector<LootboxReward> bundles) {
+    chest().Show(nullptr, std::move(bundles), false, true, "run_chest", {}, {});
+  }
+};
+
+TEST_F(RunChestTest, ItPaysAsItOpensOnceAndOffersBothGemButtonsOnlyAfterwards) {
+  LaunchGame({{"PLAYER_COINS", 0}, {"PLAYER_GEMS", 50}});
+  Open({LootboxReward::CreateCoinsReward(120, 0, false), LootboxReward{.gemReward = 3, .isOneTimeReward = true}});
+  Node& offers = *chest().node().Find("Panel/Multipliers");
+  EXPECT_FALSE(offers.activeSelf()) << "no offer before the chest has paid";
+  chest().SpendGems();
+  EXPECT_EQ(wallet().gems().Get(), 50);
+
+  RunSeconds(4);
+  EXPECT_EQ(wallet().coins().Get(), 120);
+  EXPECT_EQ(wallet().gems().Get(), 53);
+  ASSERT_TRUE(offers.activeSelf());
+  EXPECT_TRUE(chest().node().Find("Panel/Multipliers/Gems")->activeSelf());
+
+  for (int tap = 0; tap < 3; ++tap) chest().SpendGems();
+  EXPECT_EQ(wallet().coins().Get(), 240) << "the multiplier pays once";
+  EXPECT_EQ(wallet().gems().Get(), 53 - 10 + 3);
+  EXPECT_FALSE(offers.activeSelf());
+  chest().RewardGems();
+  EXPECT_EQ(wallet().gems().Get(), 46) << "one offer a chest";
+  EXPECT_EQ(chest().awardedCoins(), 240);
+
+  chest().OpenChest();
+  RunSeconds(3);
+  EXPECT_EQ(wallet().coins().Get(), 240) << "opening again gives nothing";
+}
+
+TEST_F(RunChestTest, AWeaponThePlayerOwnsIsTakenOut) {
+  LaunchGame();
+  const auto spikes = WeaponController::GetWeapon(WeaponType::Spikes);
+  ASSERT_TRUE(spikes);
+  Inventory::activeInventory().AddToInventory(std::make_shared<Weapon>(*spikes, 5, false));
+  const int index = static_cast<int>(WeaponType::Spikes);
+  Open({LootboxReward{.weapons = {WeaponReward(index, 3), WeaponReward(index, 20)}, .gemReward = 1}});
+  ASSERT_EQ(chest().staticRewards().size(), 1u);
+  const LootboxReward& kept = chest().staticRewards()[0];
+  ASSERT_EQ(kept.weapons.size(), 1u);
+  EXPECT_EQ(kept.weapons[0].starRating(), 19);
+  EXPECT_EQ(kept.gemReward, 1) << "no galaxy weapon, so no gems in its place";
+  EXPECT_TRUE(Logged("[RunChestPopup] Replacing: 0) 1"));
+}
+
+}  // namespace
+}  // namespace sv
