@@ -199,5 +199,24 @@ TEST_F(LevelManagerTest, EveryLevelStandsWhereItsRewardsAre) {
   }
 }
 
+/// What a segment holds shows up and goes out of sight: 45 m or more ahead, beyond the 35 m that the view reaches at
+/// full speed, and 25 m or more behind, where it shows less than 20.
+TEST_F(LevelManagerTest, SegmentsReachBeyondTheView) {
+  std::vector<std::string> paths;
+  for (const std::string& level : Content::List("Levels")) paths.push_back(level);
+  for (const std::string& path : paths) {
+    const Node* course = Content::FindTemplate(path);
+    ASSERT_TRUE(course) << path;
+    for (const LevelSegment* segment : course->GetComponentsInChildren<LevelSegment>(Include::Inactive)) {
+      const Vec2 bounds = segment->xBounds();
+      for (const Node* held : segment->node().children()) {
+        const float x = held->transform().position().x;
+        EXPECT_GE(x - bounds.x, 45 - LevelManager::LEVEL_BOUNDS_CHECK_EXTENSION) << held->path() << " in " << path;
+        EXPECT_GE(bounds.y - x, 25 - LevelManager::LEVEL_BOUNDS_CHECK_EXTENSION) << held->path() << " in " << path;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sv

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/controllers/state_controller.h"
+#include "engine/animation/animator.h"
 #include "engine/prelude.h"
 #include "run/course/level_manager.h"
 #include "run/course/spawn_point.h"
@@ -28,6 +29,8 @@ std::string AreaIdOf(const GameLevel& level) {
 
 SV_COMPONENT(LevelCheckpoint);
 
+void LevelCheckpoint::Describe(Fields& fields) { fields("animator", _animator); }
+
 void LevelCheckpoint::Start() {
   _boulder = Boulder::Instance();
   _isCompleted = false;
@@ -40,6 +43,7 @@ void LevelCheckpoint::Update() {
 
 void LevelCheckpoint::Complete() {
   _isCompleted = true;
+  if (_animator) _animator->Trigger("passed");
   EventCheckpointComplete.Raise(*this);
   LevelController* levels = LevelController::instance();
   if (!levels) return;

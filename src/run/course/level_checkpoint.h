@@ -5,12 +5,14 @@
 
 namespace sv {
 
+class Animator;
 class Boulder;
 
 /// A marker across the hill that completes once, the first frame the boulder is past its x: fireworks when the run
 /// started behind it, a milestone, and one more passed checkpoint, which spurs the avalanche on.
 class LevelCheckpoint : public Component {
  public:
+  void Describe(Fields& fields) override;
   void Start() override;
   void Update() override;
 
@@ -25,6 +27,8 @@ class LevelCheckpoint : public Component {
   void Complete();
   void TrackMilestone() const;
 
+  /// Told "passed" when it completes.
+  Ref<Animator> _animator;
   int _index = 0;
   Ref<Boulder> _boulder;
   bool _isCompleted = false;
