@@ -4,6 +4,7 @@
 
 #include "core/controllers/state_controller.h"
 #include "core/startup/build_info.h"
+#include "economy/boosters/booster_type_extensions.h"
 #include "engine/input/input.h"
 #include "engine/prelude.h"
 #include "engine/render/camera.h"
@@ -35,12 +36,6 @@ constexpr float BOOSTER_WAIT = 0.75f;
 constexpr float BOOSTER_RADIUS = 2;
 constexpr float BOOSTER_POP_SCALE = 3;
 constexpr float BOOSTER_STEP_SECONDS = 0.5f;
-
-// TODO(#6): BoosterTypeExtensions::IsUpgrade and GetBase.
-bool IsUpgrade(BoosterType type) { return type >= BoosterType::DamageDoublerUpgrade; }
-BoosterType GetBase(BoosterType type) {
-  return IsUpgrade(type) ? static_cast<BoosterType>(static_cast<int>(type) - 3) : type;
-}
 
 LevelGoal CurrentGoal() {
   LevelController* levels = LevelController::instance();
@@ -165,14 +160,14 @@ void InGameScreen::SetUpBoosters() {
   for (BoosterType type : levels->activeBoosters()) {
     Node& icon = Instantiate(*boosterTemplate, {.parent = boosterTemplate->parent()});
     icon.SetActive(true);
-    const bool upgrade = IsUpgrade(type);
+    const bool upgrade = BoosterTypeExtensions::IsUpgrade(type);
     if (Node* background = icon.Find("BG")) {
       if (Image* image = background->GetComponent<Image>()) {
         image->SetColor(upgrade ? upgradeBoosterColor : normalBoosterColor);
         image->SetSprite(upgrade ? upgradeBoosterSprite : normalBoosterSprite);
       }
     }
-    const int index = static_cast<int>(GetBase(type)) - 1;
+    const int index = static_cast<int>(BoosterTypeExtensions::GetBase(type)) - 1;
     if (Node* picture = icon.Find("Image");
         picture && ui && index >= 0 && index < static_cast<int>(ui->boosterSprites.size())) {
       if (Image* image = picture->GetComponent<Image>()) image->SetSprite(ui->boosterSprites[index]);

@@ -2,12 +2,14 @@
 
 #include "core/controllers/state_controller.h"
 #include "core/tunables/variables.h"
+#include "economy/boosters/booster_popup.h"
 #include "economy/energy/energy_controller.h"
 #include "economy/energy/energy_tracker.h"
 #include "engine/prelude.h"
 #include "run/level_controller.h"
 #include "run/progress/streaks.h"
 #include "run/ui/challenge_level_popup.h"
+#include "ui/popups/popup_controller.h"
 #include "ui/screens/ui_controller.h"
 
 namespace sv {
@@ -74,8 +76,17 @@ void GoButton::OfferBooster() {
   Log::Info("[GoButton] Num Games: {} First: {} Interval: {}", numGames, first, interval);
   const bool due = enabled && IsBoosterOfferDue(numGames, first, interval);
   Log::Info("[GoButton] Booster Popup Conditions: {}", due);
-  // TODO(#6): when due, open BoosterPopup with StartGame as its close callback.
-  StartGame();
+  if (!due) return StartGame();
+  const Ref<PopupController> popups = PopupController::instance();
+  const Ref<BoosterPopup> roulette = popups ? popups->boosterPopup() : nullptr;
+  if (!roulette) {
+    Log::Error("[GoButton] No booster popup: the run starts without one.");
+    return StartGame();
+  }
+  const Ref<GoButton> self(this);
+  roulette->Show([self] {
+    if (self) self->StartGame();
+  });
 }
 
 void GoButton::StartGame() {
