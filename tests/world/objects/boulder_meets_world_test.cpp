@@ -56,5 +56,24 @@ TEST_F(BoulderMeetsWorldTest, SteadyPushingWearsAMetalBlockDown) {
   EXPECT_TRUE(block.IsDead());
 }
 
+TEST_F(BoulderMeetsWorldTest, ASlamHurtsAndThrowsWhatLiesAroundWhereItLands) {
+  Spawn("LevelController: {levelSetTemplate: LevelSets/MainLevelSet, eventSetTemplate: LevelSets/EventLevelSet}");
+  Zombie& zombie =
+      *Spawn("from: World/Zombies/Brute", {.position = Vec2(3.5f, 0.74f)}).GetComponentInChildren<Zombie>();
+  Zombie& far = *Spawn("from: World/Zombies/Brute", {.position = Vec2(20, 0.74f)}).GetComponentInChildren<Zombie>();
+  Destructible& block =
+      Spawn("from: World/Blocks/Metal/Square", {.position = Vec2(-3, 0.5f)}).RequireComponent<Destructible>();
+  RunFrames(2);
+  const float full = zombie.hp;
+  body().SetPosition({0, 6});
+  motor().Slam(800, 6, 5, 7);
+  RunSeconds(1);
+  EXPECT_FALSE(motor().isSlamming);
+  EXPECT_NEAR(zombie.hp, full - 5, 1e-3);
+  EXPECT_GT(zombie.rb()->position().x, 4);
+  EXPECT_EQ(far.hp, full);
+  EXPECT_NEAR(block.hp, block.maxDamage - 7, 1e-3);
+}
+
 }  // namespace
 }  // namespace sv
