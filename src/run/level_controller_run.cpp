@@ -168,9 +168,7 @@ Routine LevelController::ActuallyInstantiateLevel(bool loadAsync, bool isFirstLe
 
 void LevelController::AbandonLevel(std::string_view reason) {
   Log::Error("[LevelController] The level cannot be built: {}. Back to the hub.", reason);
-  if (StateController* state = StateController::instance()) state->SetGameState(StateController::State::MainMenu);
-  if (Boulder* boulder = Boulder::Instance()) boulder->DisablePhysics();
-  if (StateController* state = StateController::instance()) state->StartUI();
+  if (StateController* state = StateController::instance()) state->ReturnToHub();
 }
 
 void LevelController::SetUpLevel(Node& level, const std::function<void()>& onSpawnComplete) {

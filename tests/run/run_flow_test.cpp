@@ -1,5 +1,6 @@
 #include "core/controllers/state_controller.h"
 #include "economy/coins_controller.h"
+#include "engine/base/enum_names.h"
 #include "engine/physics/body.h"
 #include "run/course/level_manager.h"
 #include "run/level_controller.h"
@@ -131,6 +132,37 @@ TEST_F(RunFlowTest, AWinRecordsTheWholeLevelOnceAndALateDeathChangesNothing) {
   EXPECT_EQ(levels().deathCondition, DeathCondition::Cleared);
   EXPECT_EQ(UIController::instance()->currentActiveScreen, ScreenType::Result);
   EXPECT_EQ(levels().progress().unclaimedLevelRewards.size(), unclaimed);
+}
+
+TEST_F(RunFlowTest, TheFinishWinsOrLosesByTheLevelsGoal) {
+  struct Case {
+    LevelGoal goal;
+    int damage, kills;
+    bool won;
+    DeathCondition condition;
+  };
+  const Case cases[] = {
+      {LevelGoal::Sprint, 0, 0, true, DeathCondition::Cleared},
+      {LevelGoal::CoinCollector, 0, 0, true, DeathCondition::Cleared},
+      {LevelGoal::PropertyDamage, 99, 0, false, DeathCondition::InsufficientDestruction},
+      {LevelGoal::PropertyDamage, 100, 0, true, DeathCondition::Cleared},
+      {LevelGoal::ZombieHunter, 0, 9, false, DeathCondition::InsufficientKills},
+      {LevelGoal::ZombieHunter, 0, 10, true, DeathCondition::Cleared},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("{} {} {}", EnumName(c.goal), c.damage, c.kills));
+    StartLevelOne();
+    LevelManager& level = *levels().GetSpawnedLevelManager();
+    level.goal = c.goal;
+    level.damageGoal = 100;
+    level.killGoal = 10;
+    levels().destroyedDamage = c.damage;
+    levels().killedZombies = c.kills;
+    PlaceBoulderAt(levels().finishLine()->transform().position().x + 1);
+    RunFrames(3);
+    EXPECT_EQ(state(), c.won ? State::GameCompleted : State::GameOver);
+    EXPECT_EQ(levels().deathCondition, c.condition);
+  }
 }
 
 TEST_F(RunFlowTest, ALossAtTheFinishNeverRecordsTheWholeLevel) {

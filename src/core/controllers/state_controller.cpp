@@ -198,6 +198,12 @@ void StateController::StartUI() {
   wholeScreenTransition->PlayUnblockAnimation();
 }
 
+void StateController::ReturnToHub() {
+  if (firstPlayTitleCard) firstPlayTitleCard->node().SetActive(false);
+  SetUpMainMenu();
+  StartUI();
+}
+
 void StateController::OnFocusChanged(bool hasFocus) {
   const Boulder* boulder = Boulder::Instance();
   if (!hasFocus && gameState == State::GameRunning && !(boulder && boulder->dead)) PauseRun();

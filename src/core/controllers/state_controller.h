@@ -63,6 +63,8 @@ class StateController : public GenericBaseController<StateController> {
   void StartFirstGame();
   void StartGame();
   void StartUI();
+  /// For a run that cannot start: the hub, as at a launch, without the first game's title card.
+  void ReturnToHub();
 
   State gameState = State::MainMenu;
   /// May be absent.
