@@ -34,7 +34,7 @@ void ExplodeForce::UpdateVisuals() {
 }
 
 void ExplodeForce::Explode() {
-  static std::vector<Hit> found;
+  std::vector<Hit> found;
   const Vec2 centre = transform().position();
   Physics::OverlapCircle(centre, radius, LayerMask::Of({affectedLayers[0], affectedLayers[1], affectedLayers[2]}),
                          found);
