@@ -49,6 +49,10 @@ void LevelCheckpointRewardIcon::Describe(Fields& fields) {
   fields("lockIcon", _lockIcon);
 }
 
+CanvasGroup* LevelCheckpointRewardIcon::canvasGroup() const { return _canvasGroup.get(); }
+
+Image* LevelCheckpointRewardIcon::LockIcon() const { return _lockIcon.get(); }
+
 void LevelCheckpointRewardIcon::OnCreate() {
   BaseButton::OnCreate();
   _canvasGroup = node().GetComponentInChildren<CanvasGroup>(Include::Inactive);

@@ -44,9 +44,9 @@ class LevelCheckpointRewardIcon : public BaseButton {
   void OnDrag(const PointerEvent& event);
   void OnEndDrag(const PointerEvent& event);
 
-  CanvasGroup* canvasGroup() const { return _canvasGroup.get(); }
+  CanvasGroup* canvasGroup() const;
   bool IsBattlePassIcon() const { return _isBattlePassIcon; }
-  Image* LockIcon() const { return _lockIcon.get(); }
+  Image* LockIcon() const;
   bool isTappable() const;
 
   int checkPointPosition = 0;
