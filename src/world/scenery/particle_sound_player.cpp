@@ -16,6 +16,8 @@ void ParticleSoundPlayer::Describe(Fields& fields) {
 }
 
 void ParticleSoundPlayer::Start() {
+  _currentNumberOfParticles = 0;
+  _hasPlayedBirth = _hasPlayedDeath = false;
   _particles = node().GetComponent<ParticleSystem>();
   if (!_particles) Log::Error("Missing ParticleSystem! {}", node().path());
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/pool/particle_pool.h"
 #include "engine/scene/component.h"
 
 namespace sv {
@@ -10,7 +11,8 @@ namespace sv {
 class ParticleSystem;
 
 /// Beside a particle system: a sound when its particles grow in number, and one when they shrink, at a random pitch.
-class ParticleSoundPlayer : public Component {
+/// A pooled effect starts afresh each time it is reused.
+class ParticleSoundPlayer : public Component, public IPoolResettable {
  public:
   void Describe(Fields& fields) override;
   void Start() override;
