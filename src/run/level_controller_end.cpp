@@ -172,7 +172,7 @@ void LevelController::WinGame() {
   if (!state || state->gameState != StateController::State::GameRunning) return;
   hasGameEnded = true;
   if (const Ref<UIController> ui = UIController::instance(); ui && ui->confettiFx) ui->confettiFx->SetActive(true);
-  // TODO(#5): start the level manager's ExplosionsCoroutine.
+  if (currentLevelManager) currentLevelManager->StartRoutine(currentLevelManager->ExplosionsCoroutine());
   SoundManager::PlaySound("victory", true);
 
   deathCondition = DeathCondition::Cleared;

@@ -83,10 +83,6 @@ void ContinuePopup::ShowCurrencyView(int index) {
   if (fullText) fullText->SetText(fmt::format("<sprite=1> {}", _gemCost));
   CoinsController* wallet = CoinsController::instance();
   if (!wallet) return;
-  // TODO(#5): let the balance be a currency display of its own.
-  if (Label* balance = _gemsDisplay ? _gemsDisplay->GetComponentInChildren<Label>() : nullptr) {
-    balance->SetText(fmt::format("{}", wallet->gems().Get()));
-  }
   if (wallet->gems().Get() < _gemCost) AnalyticsController::tracker().TrackCurrencyHardLack("continue_run");
   if (wallet->coins().Get() < _coinCost) AnalyticsController::tracker().TrackCurrencySoftLack("continue_run");
 }

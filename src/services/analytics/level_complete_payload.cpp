@@ -9,6 +9,7 @@
 #include "engine/base/strings.h"
 #include "gamedata/backend/time_helper.h"
 #include "garage/model/inventory.h"
+#include "run/course/level_manager.h"
 #include "run/level_controller.h"
 #include "run/levels/level_goal.h"
 #include "run/levels/simple_level_set.h"
@@ -39,10 +40,30 @@ struct RunCounters {
 };
 
 RunCounters ReadRunCounters() {
-  // TODO(#5): call the level manager's goal with LevelGoalExtensions::GetProgress, and LevelController's
-  // ComputeAbsoluteLevelCompletionProgress, jumpsThisLevel, isChallenge, hasContinued, lastGameAverageFPS,
-  // currentLevelRacing, collectedLevelChest and currentGameProgress.
-  return {};
+  const LevelController& levels = *LevelController::instance();
+  const LevelManager* level = levels.GetSpawnedLevelManager();
+  float goalProgress = 0;
+  if (level) {
+    const GoalCounts counts{.destroyedDamage = levels.destroyedDamage,
+                            .damageGoal = level->damageGoal,
+                            .killedZombies = levels.killedZombies,
+                            .killGoal = level->killGoal,
+                            .coinsCollected = levels.coinsCollected,
+                            .coinGoal = level->coinGoal,
+                            .cargoPickedUp = level->CountCargoPickup(),
+                            .numCargoPickup = level->numCargoPickup};
+    goalProgress = LevelGoalExtensions::GetProgress(level->goal, counts);
+  }
+  return {.goal = level ? std::optional(level->goal) : std::nullopt,
+          .goalProgress = goalProgress,
+          .distanceProgress = levels.ComputeAbsoluteLevelCompletionProgress(),
+          .jumps = levels.jumpsThisLevel,
+          .isChallenge = levels.isChallenge,
+          .hasContinued = levels.hasContinued(),
+          .averageFps = levels.lastGameAverageFPS(),
+          .isRacing = levels.currentLevelRacing(),
+          .collectedLevelChest = static_cast<bool>(levels.collectedLevelChest),
+          .gameProgress = levels.currentGameProgress};
 }
 
 /// Empty when all are there. There is always an inventory.
