@@ -63,6 +63,13 @@ double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+/// A node that the benchmark works. Throws, which ends the run with the message, when the scene has lost it.
+Node& FindNode(std::string_view name) {
+  Node* node = Scenes::FindNode(name);
+  if (!node) throw std::runtime_error(fmt::format("Test/Proving has no node {}", name));
+  return *node;
+}
+
 /// A copy of Box2D's world with nothing of the engine around it, but the engine's own choice of what meets what.
 class BareWorld : private b2ContactFilter {
  public:
@@ -193,7 +200,7 @@ class ProvingGround {
     Log::SetOutputEnabled(false);
     Scenes::Load("Test/Proving");
     engine->Frame(FRAME_SECONDS);
-    if (courses > 1) Scenes::FindNode("End")->SetActive(false);
+    if (courses > 1) FindNode("End").SetActive(false);
     const Node& course = *Content::FindTemplate("Proving/Course");
     for (int i = 1; i < courses; ++i) Instantiate(course, {.position = COURSE_END * static_cast<float>(i)});
     // Joints take hold with the next step.
@@ -240,7 +247,7 @@ void ProvingGroundFrames(benchmark::State& state) {
     engineSolverMs += Physics::solverMilliseconds() - solverAtStart;
 
     // A steady frame: the ball is taken away, and what it threw has landed or gone.
-    Scenes::FindNode("Ball")->SetActive(false);
+    FindNode("Ball").SetActive(false);
     for (int i = 0; i < SETTLING_FRAMES; ++i) ground.Frame();
     allocations = 0;
     isCounting = true;
