@@ -1,10 +1,12 @@
 #include "economy/chest/run_chest_controller.h"
 #include "economy/coins_controller.h"
 #include "economy/displays/currency_display.h"
+#include "economy/displays/gem_popup.h"
 #include "economy/displays/obtained_gems_popup.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/label.h"
 #include "support/game_test.h"
+#include "ui/popups/popup_controller.h"
 
 namespace sv {
 namespace {
@@ -78,6 +80,25 @@ TEST_F(DisplaysTest, TheInRunChestLevelsUpOncePerFrameAndPaysShardsFromLevelThre
   EXPECT_EQ(controller.level, 3);
   EXPECT_FLOAT_EQ(controller.currentValue, 5);
   EXPECT_FLOAT_EQ(controller.currentProgress(), 0.5f);
+}
+
+TEST_F(DisplaysTest, TheGemPopupSpendsOnlyWhatThePlayerHasAndSaysHowMuchOnClose) {
+  LaunchGame({{"PLAYER_GEMS", 12}});
+  GemPopup& popup = *PopupController::instance()->gemPopup();
+  std::vector<int> spent;
+  const auto open = [&](int gems) {
+    popup.Show("", "SPEND", gems, "test", "test", [&](int paid) { spent.push_back(paid); });
+  };
+  open(10);
+  popup.SpendGems();
+  popup.SpendGems();
+  RunSeconds(1);
+  open(10);
+  popup.SpendGems();
+  popup.Hide();
+  RunSeconds(1);
+  EXPECT_EQ(spent, (std::vector<int>{10, 0}));
+  EXPECT_EQ(CoinsController::instance()->gems().Get(), 2);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "run/level_controller.h"
 #include "run/levels/game_level.h"
+#include "run/levels/simple_level_set.h"
 #include "run/results/results_progress_bar.h"
 #include "run/results/results_screen.h"
 #include "run/results/results_screen_transition.h"
@@ -158,6 +159,43 @@ TEST_F(ResultsTest, ABarOfManyChestsGrowsByAGapForEachPastNine) {
   bar.SetProgress(0.5f);
   bar.SnapToTargetValue();
   EXPECT_EQ(bar.checkpointChests.size(), static_cast<size_t>(bar.numChests()));
+}
+
+TEST_F(ResultsTest, TheNextWeaponPanelCountsTheLevelsLeftOnlyAtTheFrontOfTheCampaign) {
+  LaunchGame({{"UNLOCKED_LEVELS", std::string("[1,2]")}, {"COMPLETED_LEVELS", std::string("[1]")}});
+  NextWeaponUnlock& panel = *results().node().GetComponentInChildren<NextWeaponUnlock>(Include::Inactive);
+  const auto weaponLevels = levels().mainLevelSet().GetNewWeaponLevels();
+  levels().selectedLevelNumber = 2;
+  panel.Show();
+  EXPECT_FALSE(panel.node().activeSelf()) << "level 2 is not completed yet";
+
+  LaunchGame({{"UNLOCKED_LEVELS", std::string("[1,2]")}, {"COMPLETED_LEVELS", std::string("[1,2]")}});
+  NextWeaponUnlock& front = *results().node().GetComponentInChildren<NextWeaponUnlock>(Include::Inactive);
+  levels().selectedLevelNumber = 2;
+  front.Show();
+  const auto next = std::ranges::find_if(weaponLevels, [](const auto& entry) { return entry.levelNumber > 2; });
+  ASSERT_EQ(front.node().activeSelf(), next != weaponLevels.end());
+  if (next == weaponLevels.end()) return;
+  const int remaining = next->levelNumber - 3;
+  const std::string text = front.node().Find("Caption")->RequireComponent<Label>().text();
+  if (remaining > 1) EXPECT_EQ(text, "New Weapon in " + std::to_string(remaining) + " levels");
+  if (remaining == 1) EXPECT_EQ(text, "New Weapon next level");
+}
+
+TEST_F(ResultsTest, CompletingTheShowAtOnceReportsOnceAndSnapsTheBar) {
+  LaunchGame();
+  EndRun(State::GameOver, 200, {});
+  show().SetProgress(0, 2, levels().selectedGameLevel->totalProgress());
+  results().node().SetActive(true);
+  int reports = 0;
+  show().PlayShowAnimation([&] { ++reports; });
+  RunFrames(2);
+  show().CompleteTransition();
+  show().CompleteTransition();
+  RunSeconds(2);
+  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(Text("Content/Panel/Rows/Goal/Label"),
+            std::to_string(CoinsController::instance()->GetLevelCompletionBonuses()));
 }
 
 }  // namespace

@@ -165,7 +165,6 @@ void ResultsScreen::SetActive(bool animate) {
     coinMultiplierText->SetText("x " + std::to_string(RoundToInt(multiplier)));
   }
   // TODO(#7): GarageScreen::SetupFreeAdUpgrades.
-  if (nextWeaponUnlock) nextWeaponUnlock->Show();
 }
 
 void ResultsScreen::OnShowAnimationStart() {
