@@ -117,25 +117,29 @@ void SaveController::DeleteKey(std::string_view key) {
 }
 
 void SaveController::AddProtectedKey(std::string_view key, SaveType type) {
-  std::vector<KeyType>& keys = instance()._protectedKeys;
-  if (std::ranges::find(keys, key, &KeyType::key) == keys.end()) keys.push_back({std::string(key), type});
+  std::vector<ProtectedKey>& keys = instance()._protectedKeys;
+  if (std::ranges::find(keys, key, &ProtectedKey::key) == keys.end()) keys.push_back({std::string(key), type});
 }
 
 void SaveController::DeleteNonEssentialKeysImmediate() {
   AddProtectedKey(FAKE_DEVICE_ID_KEY, SaveType::String);
-  std::vector<std::pair<std::string, Prefs::Value>> kept;
-  for (const KeyType& entry : instance()._protectedKeys) {
-    if (HasKey(entry.key)) {
-      const auto& [key, value] = kept.emplace_back(entry.key, Read(entry));
-      Log::Info("[SaveController] Caching: {} > {}", key, TextForLog(key, value));
+  std::vector<ProtectedKey>& keys = instance()._protectedKeys;
+  for (ProtectedKey& entry : keys) {
+    entry.isSet = HasKey(entry.key);
+    if (entry.isSet) {
+      entry.value = Read({entry.key, entry.type});
+      Log::Info("[SaveController] Caching: {} > {}", entry.key, TextForLog(entry.key, entry.value));
     } else {
+      entry.value = {};
       Log::Info("[SaveController] No Cache: {}", entry.key);
     }
   }
   Prefs::DeleteAll();
-  for (const auto& [key, value] : kept) {
-    Prefs::Set(key, value);
-    Log::Info("[SaveController] ReSaving: {} > {}", key, TextForLog(key, value));
+  for (ProtectedKey& entry : keys) {
+    if (!entry.isSet) continue;
+    Prefs::Set(entry.key, entry.value);
+    Log::Info("[SaveController] ReSaving: {} > {}", entry.key, TextForLog(entry.key, entry.value));
+    entry.isSet = false;
   }
   Prefs::Flush();
 }

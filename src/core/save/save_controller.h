@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/storage/prefs.h"
 
 namespace sv {
 
@@ -28,6 +29,15 @@ class SaveController : public Component {
     SaveType type;
 
     bool operator==(const KeyType&) const = default;
+  };
+
+  /// A key that survives the wipe, with its value while the wipe runs.
+  struct ProtectedKey {
+    std::string key;
+    SaveType type;
+    Prefs::Value value;
+    /// A value is held, to be written back.
+    bool isSet = false;
   };
 
   /// Made on first use; it outlives scenes.
@@ -70,7 +80,7 @@ class SaveController : public Component {
 
   bool _isDirty = false;
   std::vector<KeyType> _saveKeys;
-  std::vector<KeyType> _protectedKeys;
+  std::vector<ProtectedKey> _protectedKeys;
 };
 
 }  // namespace sv
