@@ -49,7 +49,6 @@ Event<>& SagaMapScreen::EventSagaMapInitialized() { return Global<MapEvents>().i
 
 void SagaMapScreen::Describe(Fields& fields) {
   UIScreen::Describe(fields);
-  fields("backdrop", _backdrop);
   fields("areaProgress", _areaProgress);
   fields("toastText", _toastText);
   fields("starLevelSeparatorTemplate", _starLevelSeparatorTemplate);
@@ -105,8 +104,6 @@ void SagaMapScreen::Initialize() {
 
 void SagaMapScreen::SetActive(bool animate) {
   UIScreen::SetActive(animate);
-  // The hub's own hill stands in for the scenery that a fresh scene shows.
-  if (_backdrop) _backdrop->SetActive(false);
   if (!_hasInitialized) Initialize();
   if (_hill) {
     _hill->node().SetActive(true);
@@ -115,11 +112,6 @@ void SagaMapScreen::SetActive(bool animate) {
   UpdateButtonStates(false);
   if (_garageVignette) _garageVignette->SetActive(false);
   if (const auto ui = UIController::instance(); ui && ui->confettiFx) ui->confettiFx->SetActive(false);
-}
-
-void SagaMapScreen::SetInactive(bool animate) {
-  UIScreen::SetInactive(animate);
-  if (_backdrop) _backdrop->SetActive(false);
 }
 
 void SagaMapScreen::OnShowAnimationComplete() {

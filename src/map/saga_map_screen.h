@@ -33,7 +33,6 @@ class SagaMapScreen : public UIScreen {
   void Update() override;
   void LateUpdate() override;
   void SetActive(bool animate) override;
-  void SetInactive(bool animate) override;
   void OnShowAnimationComplete() override;
   void OnHideAnimationStart() override;
 
@@ -76,8 +75,6 @@ class SagaMapScreen : public UIScreen {
   bool _hasInitialized = false;
   bool _hasPendingUnlock = false;
   bool _isUnlocking = false;
-  /// Scenery for the hub to stand over while no level is spawned.
-  Ref<Node> _backdrop;
 };
 
 }  // namespace sv
