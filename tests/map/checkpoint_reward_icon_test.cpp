@@ -1,5 +1,5 @@
 #include "engine/text/label.h"
-#include "saga/level_checkpoint_reward_icon.h"
+#include "map/level_checkpoint_reward_icon.h"
 #include "support/game_test.h"
 #include "ui/localization/sv_localization.h"
 #include "weapons/model/weapon_variable.h"

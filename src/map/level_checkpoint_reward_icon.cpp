@@ -1,4 +1,4 @@
-#include "saga/level_checkpoint_reward_icon.h"
+#include "map/level_checkpoint_reward_icon.h"
 
 #include "core/helpers/number_format.h"
 #include "core/tunables/variables.h"
@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "garage/model/inventory.h"
 #include "liveops/pass/battlepass_popup.h"
+#include "map/saga_hill.h"
 #include "ui/fitting/dpi_helper.h"
 #include "ui/localization/sv_localization.h"
 #include "ui/popups/popup_controller.h"
@@ -196,7 +197,7 @@ Routine LevelCheckpointRewardIcon::ActivationRoutine(bool playEffect) {
 void LevelCheckpointRewardIcon::OnDrag(const PointerEvent& event) {
   if (_didDrag || !DPIHelper::IsDrag(event.position - event.pressPosition)) return;
   _didDrag = true;
-  // TODO(#6): call SagaHill::SetMouseDragged, so that the hill scrolls.
+  if (SagaHill* hill = SagaHill::instance()) hill->SetMouseDragged();
 }
 
 void LevelCheckpointRewardIcon::OnEndDrag(const PointerEvent&) { _didDrag = false; }
@@ -223,8 +224,7 @@ void LevelCheckpointRewardIcon::ChangeToGemAnimation() {
 }
 
 Routine LevelCheckpointRewardIcon::SwapRoutine() {
-  // TODO(#6): set SagaHill::instance()->canSnapBack to false here and back to true at the end, after
-  // ResetSnapBackTimer.
+  if (SagaHill* hill = SagaHill::instance()) hill->canSnapBack = false;
   Tweens::Kill(node());
   Tweens::Scale(node(), 0, SWAP_SECONDS).SetEase(Ease::InBack);
   co_await Seconds(SWAP_SECONDS);
@@ -245,6 +245,10 @@ Routine LevelCheckpointRewardIcon::SwapRoutine() {
   }
   Tweens::Scale(node(), 1, SWAP_SECONDS).SetEase(Ease::OutBack);
   co_await Seconds(SWAP_SECONDS);
+  if (SagaHill* hill = SagaHill::instance()) {
+    hill->ResetSnapBackTimer();
+    hill->canSnapBack = true;
+  }
 }
 
 }  // namespace sv
