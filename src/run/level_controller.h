@@ -223,6 +223,10 @@ class LevelController : public GenericBaseController<LevelController> {
   GoalCounts goalCounts() const;
   float lastGameAverageFPS() const;
   void CheckpointFireworks();
+  /// Despite its name, switches every zombie off, as it always has.
+  void ActivateAllZombies();
+  /// Does nothing.
+  void UpdateCheat() {}
   /// The level's hidden chest, once the boulder has found it in this run.
   Ref<LevelChest> collectedLevelChest;
   /// Closes the combos whose time is up; also by itself each frame.

@@ -414,6 +414,10 @@ float LevelController::ComputeDistanceTravelledInfiniteLevel() const {
   return std::max(0.0f, boulder->transform().position().x - start->transform().position().x);
 }
 
+void LevelController::ActivateAllZombies() {
+  if (currentLevelManager) currentLevelManager->DisableAllZombies();
+}
+
 void LevelController::CheckpointFireworks() {
   for (const Ref<ParticleSystem>& fireworks : checkpointFireworks) {
     if (fireworks) fireworks->Play();
