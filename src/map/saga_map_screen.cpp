@@ -311,7 +311,7 @@ Routine SagaMapScreen::UnlockAnimation() {
     const std::string text =
         n < 0 ? "<size=125%>All Cargo Delivered!</size>"
               : "Dropoff Complete!\n<size=60%>Next Dropoff in " + std::to_string(n) + " Levels</size>";
-    if (_toastText) co_await _toastText->StartRoutine(_toastText->Show(text, TOAST_SECONDS));
+    if (_toastText) co_await StartRoutine(_toastText->Show(text, TOAST_SECONDS));
     // TODO(#11): restore the delivery bonus from its keys.
   }
   ui->UnblockInput();

@@ -7,6 +7,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/physics/body.h"
 #include "hand.h"
+#include "map/saga_map_screen.h"
 #include "run/level_controller.h"
 #include "run/levels/death_condition.h"
 #include "run/ui/continue_popup.h"
@@ -123,8 +124,9 @@ bool IsOnQuietHub() {
   const Ref<UIController> ui = UIController::instance();
   const bool anyPopup =
       std::ranges::any_of(Scenes::FindAll<BasePopup>(), [](const BasePopup* p) { return p->isOpen(); });
+  const Ref<SagaMapScreen> map = ui ? ui->screenSagaMap<SagaMapScreen>() : nullptr;
   return ActiveScreen() == ScreenType::SagaMap && GameState() == State::MainMenu && ui && !ui->isAnimating() &&
-         !anyPopup;
+         !anyPopup && (!map || map->isChainIdle());
 }
 
 /// Whatever a player would tap to get on: popups first, then the results, then the hub's play button.
