@@ -1,4 +1,5 @@
 #include "core/controllers/state_controller.h"
+#include "core/save/save_controller.h"
 #include "economy/coins_controller.h"
 #include "engine/base/enum_names.h"
 #include "engine/physics/body.h"
@@ -188,6 +189,18 @@ TEST_F(RunFlowTest, LeavingTheResultsGoesToTheHubAndSwitchesTheLevelOff) {
   EXPECT_EQ(UIController::instance()->currentActiveScreen, ScreenType::SagaMap);
   EXPECT_FALSE(levels().GetSpawnedLevelManager()->node().activeSelf());
   EXPECT_FALSE(boulder().parent().activeSelf());
+}
+
+TEST_F(RunFlowTest, APlayDuringAScreenSwitchDoesNothingAtAll) {
+  LaunchGame();
+  for (int frame = 0; UIController::instance()->isAnimating() && frame < 300; ++frame) RunFrames();
+  UIController::instance()->SetActiveScreen(ScreenType::MainGarage);
+  ASSERT_TRUE(UIController::instance()->isAnimating());
+  levels().RestartSelectedLevel(0);
+  EXPECT_FALSE(SaveController::HasKey("SELECTED_LEVEL_NUMBER"));
+  EXPECT_NE(SaveController::GetInt("WAS_RESTART_KEY"), 1);
+  RunSeconds(2);
+  EXPECT_EQ(state(), State::MainMenu);
 }
 
 TEST_F(RunFlowTest, StoredBoostersAreSpentByTheRunThatUsesThem) {
