@@ -2,6 +2,7 @@
 #include "economy/coins_controller.h"
 #include "garage/model/inventory.h"
 #include "support/game_test.h"
+#include "ui/popups/confirmation_popup.h"
 #include "ui/popups/popup_controller.h"
 #include "weapons/model/weapon.h"
 #include "weapons/model/weapon_controller.h"
@@ -60,6 +61,32 @@ TEST_F(RunChestTest, AWeaponThePlayerOwnsIsTakenOut) {
   EXPECT_EQ(kept.weapons[0].starRating(), 19);
   EXPECT_EQ(kept.gemReward, 1) << "no galaxy weapon, so no gems in its place";
   EXPECT_TRUE(Logged("[RunChestPopup] Replacing: 0) 1"));
+}
+
+TEST_F(RunChestTest, ALockedChestWaitsForItsKeyAndCanBeLeftAfterAConfirmation) {
+  LaunchGame({{"PLAYER_COINS", 0}});
+  chest().Show(nullptr, {LootboxReward::CreateCoinsReward(80, 0, false)}, true, true, "run_chest", {}, {});
+  RunSeconds(2);
+  EXPECT_TRUE(chest().node().Find("Panel/Close")->activeSelf());
+  EXPECT_TRUE(chest().node().Find("Panel/OpenWithKey")->activeSelf());
+  chest().OpenChest();
+  RunSeconds(2);
+  EXPECT_EQ(wallet().coins().Get(), 0) << "no key, no coins";
+  chest().OnAdKeyOpen(false);
+  RunSeconds(1);
+  EXPECT_EQ(wallet().coins().Get(), 0);
+
+  chest().HideWithConfirmation();
+  RunSeconds(1);
+  auto& confirmation = *PopupController::instance()->discardChestConfirmation();
+  ASSERT_TRUE(confirmation.isOpen());
+  confirmation.CancelThenClose();
+  RunSeconds(1);
+  EXPECT_TRUE(chest().isOpen()) << "kept";
+
+  chest().OnAdKeyOpen(true);
+  RunSeconds(4);
+  EXPECT_EQ(wallet().coins().Get(), 80);
 }
 
 }  // namespace
