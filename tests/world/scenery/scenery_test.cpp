@@ -6,6 +6,7 @@
 #include "run/course/level_chest.h"
 #include "support/engine_test.h"
 #include "world/boulder/boulder.h"
+#include "world/objects/building_manager.h"
 #include "world/objects/collectible.h"
 
 namespace sv {
@@ -100,6 +101,21 @@ TEST_F(SceneryTest, AHiddenChestIsFoundOnceAndStaysAwayOnceClaimed) {
       Spawn("{from: World/Level/Chest, position: [30, 1], LevelChest: {chestID: TEST}}").RequireComponent<LevelChest>();
   RunFrames(2);
   EXPECT_FALSE(again.node().activeSelf()) << "a claimed chest is not there to find";
+}
+
+TEST_F(SceneryTest, AnActivationTriggerWakesTheBuildingOfWhatEntersIt) {
+  const BuildingManager& shack =
+      Spawn("{from: World/Buildings/Shack, position: [40, 0]}").RequireComponent<BuildingManager>();
+  const BuildingManager& house =
+      Spawn("{from: World/Buildings/StoneHouse, position: [80, 0]}").RequireComponent<BuildingManager>();
+  Node& waker = Spawn("{CircleCollider: {radius: 1, trigger: true}, ActivationTrigger: {}, position: [20, 2]}");
+  RunFrames(3);
+  EXPECT_EQ(shack.hasBeenActivated, false) << "frozen until something reaches it";
+
+  waker.transform().SetPosition(Vec2(40, 1));
+  RunFrames(3);
+  EXPECT_EQ(shack.hasBeenActivated, true);
+  EXPECT_EQ(house.hasBeenActivated, false) << "only the building that it reached";
 }
 
 }  // namespace
