@@ -7,6 +7,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "run/level_controller.h"
+#include "ui/localization/localization.h"
 #include "ui/localization/sv_localization.h"
 
 namespace sv {
@@ -44,7 +45,16 @@ std::string AreaProgress::ProgressText(int completed, int total) {
   return std::to_string(static_cast<int>(std::nearbyint(share))) + "%";
 }
 
+void AreaProgress::OnCreate() {
+  Localization::onLanguageChanged().Subscribe(this, [this] {
+    if (_areaIndex >= 0) SetArea(_areaIndex, _completed, _total);
+  });
+}
+
 void AreaProgress::SetArea(int areaIndex, int completed, int total) {
+  _areaIndex = areaIndex;
+  _completed = completed;
+  _total = total;
   if (_titleText) _titleText->SetText(std::to_string(areaIndex + 1) + ". " + GetLocalizedAreaName(areaIndex));
   if (_progressBar) _progressBar->SetFillAmount(total > 0 ? static_cast<float>(completed) / total : 0);
   const std::string text = ProgressText(completed, total);

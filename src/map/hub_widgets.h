@@ -19,7 +19,9 @@ class AreaProgress : public Component {
   static const std::array<std::string_view, 11> AREA_NAMES_ANALYTICS;
 
   void Describe(Fields& fields) override;
+  void OnCreate() override;
 
+  /// Also again, in the new words, when the player changes the language.
   void SetArea(int areaIndex, int completed, int total);
   /// "AREA_NAME_" and the area's number from 1, in at least two digits.
   static std::string GetLocalizedAreaName(int areaIndex);
@@ -30,6 +32,8 @@ class AreaProgress : public Component {
  private:
   Ref<Label> _titleText, _progressUnderText, _progressOverText;
   Ref<Image> _progressBar;
+  /// What `SetArea` was last told; none yet while the index is below 0.
+  int _areaIndex = -1, _completed = 0, _total = 0;
 };
 
 /// A label with the selected level's number.
