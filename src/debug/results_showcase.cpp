@@ -1,13 +1,17 @@
 #include "debug/results_showcase.h"
 
 #include "core/controllers/state_controller.h"
+#include "core/helpers/deferred_calls.h"
 #include "economy/chest/run_chest_controller.h"
 #include "economy/coins_controller.h"
 #include "engine/prelude.h"
+#include "run/display/in_game_screen.h"
+#include "run/display/run_widgets.h"
 #include "run/level_controller.h"
 #include "run/levels/game_level.h"
 #include "run/results/results_screen.h"
 #include "run/results/results_screen_transition.h"
+#include "ui/localization/sv_localization.h"
 #include "ui/screens/ui_controller.h"
 
 namespace sv {
@@ -22,6 +26,20 @@ void ResultsShowcase::Describe(Fields& fields) {
   fields.Action("Avalanche", [this] { EndRun(static_cast<int>(DeathCondition::Avalanche), false); });
   fields.Action("OutOfFuel", [this] { EndRun(static_cast<int>(DeathCondition::OutOfFuel), false); });
   fields.Action("Explode", [this] { EndRun(static_cast<int>(DeathCondition::Explode), false); });
+  fields.Action("Combo", [this] { ShowCombo(); });
+}
+
+void ResultsShowcase::ShowCombo() {
+  const auto ui = UIController::instance();
+  if (!ui) return;
+  StateController::instance()->SetGameState(StateController::State::GameRunning);
+  ui->SetActiveScreen(ScreenType::InGame);
+  // This showcase goes out with the hub, so the display itself waits for its layout.
+  const auto screen = ui->screenInGame();
+  if (!screen || !screen->comboText) return;
+  CallInSeconds(*screen->comboText, 1, [combo = screen->comboText] {
+    if (combo) combo->Show(SVLocalization::GetTranslation("COMBO_ZOMBIES_1"), 50, true);
+  });
 }
 
 void ResultsShowcase::EndRun(int deathCondition, bool isWin) {

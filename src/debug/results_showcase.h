@@ -12,6 +12,8 @@ class ResultsShowcase : public Component {
 
  private:
   void EndRun(int deathCondition, bool isWin);
+  /// The run's display with a combo's phrase.
+  void ShowCombo();
 
   int _coins = 320;
   int _zombies = 14;
