@@ -155,7 +155,7 @@ class LevelController : public GenericBaseController<LevelController> {
   void RestartEndGameLevel(float delay);
   void RestartEventLevel(const std::string& levelName, int seed, float delay);
   /// The level number that a challenge plays, if any level qualifies.
-  std::optional<int> PickChallengeLevel() const;
+  std::optional<int> PickChallengeLevel();
 
   // The run's level.
 

@@ -48,11 +48,10 @@ void LevelController::RestartSpecificLevel(int levelNumber, int spawnNumber, flo
   Restart(delay);
 }
 
-std::optional<int> LevelController::PickChallengeLevel() const {
-  auto* self = const_cast<LevelController*>(this);
-  const int last = self->lastCompletedLevelNumber();
+std::optional<int> LevelController::PickChallengeLevel() {
+  const int last = lastCompletedLevelNumber();
   const auto qualifies = [&](int number) {
-    return self->mainLevelSet().HasLevel(number) && !self->mainLevelSet().levels[number - 1].isRaceLevel();
+    return mainLevelSet().HasLevel(number) && !mainLevelSet().levels[number - 1].isRaceLevel();
   };
   if (last < CHALLENGE_FIRST_LEVEL)
     return qualifies(CHALLENGE_FIRST_LEVEL) ? std::optional(CHALLENGE_FIRST_LEVEL) : std::nullopt;
