@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "garage/model/inventory.h"
 #include "map/level_checkpoint_reward_icon.h"
+#include "run/course/level_manager.h"
 #include "run/level_controller.h"
 #include "run/levels/game_level.h"
 #include "ui/localization/sv_localization.h"
@@ -31,8 +32,10 @@ const GameLevel* SelectedLevel() {
   return levels ? levels->selectedGameLevel : nullptr;
 }
 
-// TODO(#9): the endless level managers.
-bool IsInfiniteLevel() { return false; }
+bool IsInfiniteLevel() {
+  const LevelController* levels = LevelController::instance();
+  return levels && levels->currentLevelManager && levels->currentLevelManager->isInfinite();
+}
 
 std::string Metres(int metres) { return ToCommaString(metres) + SVLocalization::GetTranslation("DISTANCE_UNIT"); }
 
@@ -103,7 +106,7 @@ void ResultsProgressBar::OnEnable() {
 }
 
 int ResultsProgressBar::targetDistance() const {
-  if (IsInfiniteLevel()) return 0;
+  if (IsInfiniteLevel()) return RoundToInt(LevelController::instance()->ComputeDistanceTravelledInfiniteLevel());
   const GameLevel* level = SelectedLevel();
   return level ? FloorToInt(level->ComputeDistanceFromProgress(_newRelativeProgress)) : 0;
 }
