@@ -5,6 +5,7 @@
 #include "core/controllers/state_controller.h"
 #include "core/json.h"
 #include "engine/physics/body.h"
+#include "engine/text/world_label.h"
 #include "run/course/level_checkpoint.h"
 #include "run/course/level_segment.h"
 #include "run/levels/game_level.h"
@@ -173,6 +174,22 @@ TEST_F(LevelManagerTest, ACheckpointCompletesOnceTheBoulderIsPast) {
   EXPECT_TRUE(checkpoint.isCompleted());
   EXPECT_EQ(completions, 1);
   EXPECT_EQ(checkpoint.index(), 1);
+}
+
+TEST_F(LevelManagerTest, ARaceShowsWhoLeads) {
+  Node& root = Spawn(R"(
+LevelManager: {goal: Race, spawnPoints: [^Start], finishLine: ^Finish, eBoulder: ^Rival, polePositionDisplay: ^Tag}
+children:
+  Start: {SpawnPoint: {}, position: [10, 2]}
+  Rival: {position: [10, 2]}
+  Tag: {WorldLabel: {}}
+  Finish: {position: [310, 0]})");
+  const WorldLabel& tag = *root.Find("Tag")->GetComponent<WorldLabel>();
+  RunFrames(2);
+  EXPECT_EQ(tag.text(), "1ST") << "level with the rival";
+  root.Find("Rival")->transform().SetPosition(Vec2(40, 2));
+  RunFrames(1);
+  EXPECT_EQ(tag.text(), "2ND");
 }
 
 /// Each level of the campaign, as its plan and its template say.
