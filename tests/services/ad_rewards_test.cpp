@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/controllers/state_controller.h"
 #include "core/json.h"
 #include "core/save/save_controller.h"
 #include "economy/coins_controller.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/controls/button.h"
 #include "gamedata/backend/time_controller.h"
 #include "liveops/pass/battle_pass_controller.h"
+#include "run/ui/go_button.h"
 #include "services/ads/ad_bonus_popup.h"
 #include "services/ads/ad_counter_listener.h"
 #include "services/ads/ad_counter_popup.h"
@@ -89,6 +91,20 @@ TEST_F(AdRewardsTest, TheEnergyOfferWithAFullPoolWithRoomAndShortOfGems) {
   popup.BuyWithGems();
   EXPECT_EQ(pool.energy(), 0);
   EXPECT_TRUE(PopupController::instance()->genericTextPopup()->isOpen());
+}
+
+TEST_F(AdRewardsTest, AnEventRunWithoutTicketsOffersThemForGemsOnly) {
+  LaunchGame();
+  RunSeconds(1);
+  StateController::SetEventMode(true);
+  Spawn("from: UI/Kit/GreenButton\nBaseButton: remove\nGoButton: {}").RequireComponent<GoButton>().OnClick();
+  RunSeconds(0.4);
+  StateController::SetEventMode(false);
+  BuyEnergyPopup& popup = *PopupController::instance()->buyEnergyPopup();
+  ASSERT_TRUE(popup.isOpen());
+  EXPECT_EQ(Text(popup.node(), "Panel/Title/Label"), "Not Enough Tickets");
+  EXPECT_FALSE(Shown(popup.node(), "Panel/Content/Offers/Ad"));
+  EXPECT_TRUE(Shown(popup.node(), "Panel/Content/Offers/Gems"));
 }
 
 TEST_F(AdRewardsTest, ABonusPopupTakenDeclinedAndReopenedInItsCooldown) {

@@ -170,11 +170,19 @@ const Command CAMPAIGN("campaign", [](Driver& driver, Arguments& arguments, Json
       idleSince = driver.elapsedSeconds();
       continue;
     }
-    if (IsOnQuietHub()) {
+    const auto isRunStarted = [] { return GameState() == State::GameRunning && ActiveScreen() == ScreenType::InGame; };
+    if (IsOpen("BoosterPopup")) {
+      // The roulette: a free spin when there is one, else the run starts without a booster.
+      if (TapAny(hand, {"BoosterPopup/Panel/Buttons/FreeSpin", "BoosterPopup/Panel/Buttons/Continue"})) {
+        idleSince = driver.elapsedSeconds();
+        driver.RunUntil(isRunStarted, 10);
+        continue;
+      }
+    } else if (IsOnQuietHub()) {
       closeLastRun();
       if (TapAny(hand, {"SagaMapScreen/Content/Play"})) {
         idleSince = driver.elapsedSeconds();
-        driver.RunUntil([] { return GameState() == State::GameRunning && ActiveScreen() == ScreenType::InGame; }, 10);
+        driver.RunUntil([&] { return isRunStarted() || IsOpen("BoosterPopup"); }, 10);
         continue;
       }
     } else if (MoveOn(hand)) {

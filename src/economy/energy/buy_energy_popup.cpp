@@ -71,7 +71,7 @@ void BuyEnergyPopup::Show(std::string_view title, bool showAd, bool showGem, std
   _onCloseBuy = std::move(onCloseBuy);
   if (adEnergyText) adEnergyText->SetText(fmt::format("+{}", energyForAd()));
   if (gemEnergyText) gemEnergyText->SetText(fmt::format("+{}", energyForGems()));
-  if (titleText) titleText->SetText(title);
+  if (titleText) SetChosenText(*titleText, title);
 
   EnergyController* energy = EnergyController::instance();
   const EnergyTracker* pool = energy ? energy->activeEnergyTracker() : nullptr;

@@ -3,12 +3,14 @@
 #include "core/controllers/state_controller.h"
 #include "core/tunables/variables.h"
 #include "economy/boosters/booster_popup.h"
+#include "economy/energy/buy_energy_popup.h"
 #include "economy/energy/energy_controller.h"
 #include "economy/energy/energy_tracker.h"
 #include "engine/prelude.h"
 #include "run/level_controller.h"
 #include "run/progress/streaks.h"
 #include "run/ui/challenge_level_popup.h"
+#include "ui/localization/sv_localization.h"
 #include "ui/popups/popup_controller.h"
 #include "ui/screens/ui_controller.h"
 
@@ -45,8 +47,8 @@ void GoButton::OnClick() {
     energy->TryUseEnergy(energy->playLevelEnergyCost(), false, "HUB_PLAYEVENTLEVEL", [self](bool isPaid) {
       if (!self) return;
       if (!isPaid) {
-        // TODO(#6): open BuyEnergyPopup with the title "Not Enough Tickets".
-        return Log::Info("[GoButton] Not Enough Tickets");
+        Log::Info("[GoButton] Not Enough Tickets");
+        return StateController::isEventMode() ? self->ShowNotEnoughTickets() : void();
       }
       if (EnergyController* paid = EnergyController::instance()) paid->SetEnergyUsed();
       self->OfferBooster();
@@ -55,6 +57,13 @@ void GoButton::OnClick() {
   }
   // TODO(#10): the nickname gate of the endgame level.
   CheckEnergy();
+}
+
+void GoButton::ShowNotEnoughTickets() {
+  const Ref<PopupController> popups = PopupController::instance();
+  const Ref<BuyEnergyPopup> popup = popups ? popups->buyEnergyPopup() : nullptr;
+  if (!popup) return Log::Error("[GoButton] No energy popup to offer tickets in.");
+  popup->Show(SVLocalization::GetTranslation("NOT_ENOUGH_TICKETS"), false, true, nullptr);
 }
 
 void GoButton::CheckEnergy() {

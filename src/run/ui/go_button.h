@@ -21,6 +21,8 @@ class GoButton : public BaseButton {
 
  private:
   void CheckEnergy();
+  /// The energy offer, with only its gem offer.
+  void ShowNotEnoughTickets();
   void OfferBooster();
 
   std::shared_ptr<IntVariable> _boosterEnabled;

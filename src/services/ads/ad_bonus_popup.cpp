@@ -28,7 +28,7 @@ void AdBonusPopup::Describe(Fields& fields) {
 void AdBonusPopup::Show(const std::string* title, std::string_view bonusString, std::string_view adPlacement,
                         std::string_view screenPlacement, bool isFree, std::function<void(bool)> onCloseWithAd,
                         std::function<void()> onClose) {
-  if (title && titleText) titleText->SetText(*title);
+  if (title && titleText) SetChosenText(*titleText, *title);
   if (text) text->SetText(bonusString);
   if (freeText) freeText->SetText(freePrefix + std::string(bonusString));
   if (inputBlocker) inputBlocker->node().SetActive(false);

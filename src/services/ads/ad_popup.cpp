@@ -8,6 +8,7 @@
 #include "gamedata/backend/time_helper.h"
 #include "services/ads/ad_counter_listener.h"
 #include "services/ads/ads_controller.h"
+#include "ui/localization/localized_text.h"
 #include "ui/localization/sv_localization.h"
 
 namespace sv {
@@ -20,6 +21,11 @@ void SetShown(const Ref<T>& part, bool shown) {
 }
 
 }  // namespace
+
+void AdPopup::SetChosenText(Label& label, std::string_view text) {
+  if (LocalizedText* localized = label.node().GetComponent<LocalizedText>()) localized->SetIdentifier("");
+  label.SetText(text);
+}
 
 void AdPopup::Describe(Fields& fields) {
   BasePopup::Describe(fields);

@@ -41,6 +41,8 @@ class AdPopup : public BasePopup {
   int timerStartTime() const { return _timerStartTime; }
 
  protected:
+  /// Sets a text that the opener chose, in place of any authored identifier.
+  static void SetChosenText(Label& label, std::string_view text);
   /// True from a grant until the popup closes; the input blocker covers the buttons meanwhile.
   virtual bool isGranting() const { return false; }
   std::string timerKey() const { return std::string(AD_TIMER_PREFIX_KEY) + adTimerPlacement(); }
