@@ -332,9 +332,11 @@ bool ResultsScreen::OpenRunChest() {
   }
   // A hidden chest found in this run pays as one more bundle.
   const Ref<LevelChest> found = levels->collectedLevelChest;
+  std::string foundChestKey;
   if (found) {
     rewards.push_back(LootboxReward::CreateMultipleReward(found->weaponRewards, {}, found->cosmeticRewards,
                                                           found->coinReward, 0, 0, 0, false));
+    foundChestKey = found->GetPlayerPrefID();
   }
   if (rewards.empty()) return false;
 
@@ -358,9 +360,11 @@ bool ResultsScreen::OpenRunChest() {
   _hasShownRunChest = true;
   popup->Show(
       nullptr, std::move(rewards), requireEnergy, true, "run_chest",
-      [] {
+      [foundChestKey] {
         if (LevelController* controller = LevelController::instance())
           controller->progress().SetUnclaimedRewardsClaimed();
+        // Claimed, a hidden chest is not there to find again.
+        if (!foundChestKey.empty()) SaveController::SetInt(foundChestKey, 1, SaveLocation::LocalAndCloud);
       },
       [this] {
         if (!_hasShownRunChest) OpenRunChest();
