@@ -322,7 +322,7 @@ void HubLevelDisplay::SetupCheckpoints(float p) {
   const int m = MainRewardCount();
   const int count = m == 1 ? 1 : m + 1;
   LevelController* levels = LevelController::instance();
-  const bool replay = levels && levelNumber == levels->selectedLevelNumber &&
+  const bool replay = levels && levelNumber == levels->progressAnimationLevelNumber &&
                       p >= levels->oldProgressValueForAnimation && levels->animateProgressBarOnEndGame;
   const float o = replay ? levels->oldProgressValueForAnimation : 0;
   const std::vector<Node*>& sites = reference->checkpointReferences;

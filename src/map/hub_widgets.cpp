@@ -39,6 +39,11 @@ std::string AreaProgress::AreaNameToAnalyticsID(std::string_view areaName) {
   return id;
 }
 
+std::string AreaProgress::AnalyticsIdOfLevel(int levelIndex) {
+  if (levelIndex < 0 || levelIndex >= static_cast<int>(AREA_NAMES_ANALYTICS.size())) return "";
+  return AreaNameToAnalyticsID(AREA_NAMES_ANALYTICS[levelIndex]);
+}
+
 std::string AreaProgress::ProgressText(int completed, int total) {
   if (completed == total) return "COMPLETE";
   const double share = total > 0 ? completed * 100.0 / total : 0;

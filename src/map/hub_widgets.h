@@ -26,6 +26,8 @@ class AreaProgress : public Component {
   /// "AREA_NAME_" and the area's number from 1, in at least two digits.
   static std::string GetLocalizedAreaName(int areaIndex);
   static std::string AreaNameToAnalyticsID(std::string_view areaName);
+  /// The analytics id of the area that the level at this index opens; empty past the named areas.
+  static std::string AnalyticsIdOfLevel(int levelIndex);
   /// The percentage shown for a share, halves going to the even neighbour.
   static std::string ProgressText(int completed, int total);
 

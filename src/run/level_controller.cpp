@@ -6,6 +6,7 @@
 #include "engine/render/effects/particle_system.h"
 #include "garage/model/inventory.h"
 #include "liveops/missions/mission_tracker.h"
+#include "map/hub_widgets.h"
 #include "run/course/level_manager.h"
 #include "run/levels/game_level.h"
 #include "run/levels/level_set_loader.h"
@@ -95,7 +96,8 @@ void LevelController::DeliverCargo() {
 void LevelController::ReportUnlock() {
   AnalyticsController::tracker().TrackGameLevelUnlocked(lastUnlockedLevelNumber(),
                                                         SaturatingAdd(Streaks::levelAttempts(), 1));
-  // TODO(#6): call the tracker's TrackWorldLevelUnlocked with the analytics id of the last unlocked level's area.
+  AnalyticsController::tracker().TrackWorldLevelUnlocked(
+      AreaProgress::AnalyticsIdOfLevel(lastUnlockedLevelNumber() - 1));
 }
 
 void LevelController::UpdateLevelStatuses() {

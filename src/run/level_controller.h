@@ -288,6 +288,8 @@ class LevelController : public GenericBaseController<LevelController> {
   int sessionLoseStreak = 0;
   bool animateProgressBarOnEndGame = false;
   float oldProgressValueForAnimation = 0;
+  /// The main level whose progress the hub animates: the one the run played; -1 without one.
+  int progressAnimationLevelNumber = -1;
   std::shared_ptr<StringVariable> endGameLeaderboardKey;
   Event<> playerDeadEvent;
   /// What the results show: the saved progress before the run, after it, and the level's total.

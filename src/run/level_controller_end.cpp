@@ -192,7 +192,8 @@ void LevelController::WinGame() {
     if (CoinsController* coins = CoinsController::instance()) coins->SaveTutorialEarnedCoins();
     _analyticsLevelNumber = -1;
     _analyticsAreaName = areaName;
-    animateProgressBarOnEndGame = true;
+    // The tutorial's run is no level of the map: nothing there to animate.
+    animateProgressBarOnEndGame = false;
   } else {
     if (StateController::isEventMode()) {
       // TODO(#11): the event's eventProgress is old, and becomes the new progress.
@@ -203,6 +204,9 @@ void LevelController::WinGame() {
       AddEventLevelRewards(newProgress);
     } else {
       oldProgress = progress().GetProgress(selectedLevelNumber);
+      // The hub animates the level played from where it stood, after a win as after a loss.
+      oldProgressValueForAnimation = oldProgress;
+      progressAnimationLevelNumber = selectedLevelNumber;
       sessionLoseStreak = 0;
       ++sessionWinStreak;
       Streaks::SetWinStreak(SaturatingAdd(Streaks::winStreak(), 1));
@@ -298,6 +302,7 @@ void LevelController::LoseGame() {
   } else {
     oldProgress = progress().GetProgress(selectedLevelNumber);
     oldProgressValueForAnimation = oldProgress;
+    progressAnimationLevelNumber = selectedLevelNumber;
     if (oldProgress < newProgress) {
       TryUnlockWeaponSlot(newProgress);
       progress().SetProgress(selectedLevelNumber, newProgress);
@@ -320,7 +325,8 @@ void LevelController::LoseGame() {
   // On an endless level the bar ends at the next whole checkpoint, and at least one, so that it agrees with the chests
   // that it pays.
   if (infinite) total = std::max(1.0f, std::ceil(newProgress));
-  animateProgressBarOnEndGame = oldProgress < newProgress && !progress().IsLevelCompleted(selectedLevelNumber);
+  animateProgressBarOnEndGame = !StateController::isEventMode() && oldProgress < newProgress &&
+                                !progress().IsLevelCompleted(selectedLevelNumber);
   _isWin = false;
   _lossReason = DeathConditionExtention::GetAnalyticsString(deathCondition);
   AnalyticsController::tracker().TrackMilestoneReached(_analyticsAreaName, FloorToInt(newProgress),
@@ -419,7 +425,8 @@ void LevelController::OnEndScreenChange() {
   if (const Ref<UIController> ui = UIController::instance()) ui->EventAnimationComplete.Unsubscribe(this);
   SagaMapScreen::EventSagaMapInitialized().Unsubscribe(this);
   if (const Ref<SagaMapScreen> map = UIController::instance() ? UIController::instance()->screenSagaMap() : nullptr) {
-    const int level = lastUnlockedLevelNumber();
+    // The level that was played, which a win has moved the selection past.
+    const int level = progressAnimationLevelNumber > 0 ? progressAnimationLevelNumber : lastUnlockedLevelNumber();
     if (animateProgressBarOnEndGame) {
       animateProgressBarOnEndGame = false;
       map->AnimateProgressBarAtLevel(level, oldProgressValueForAnimation, progress().GetProgress(level));

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas_group.h"
 #include "garage/model/inventory.h"
 #include "liveops/missions/mission_tracker.h"
+#include "map/saga_map_screen.h"
 #include "run/level_controller.h"
 #include "run/progress/level_hand_over.h"
 #include "ui/buttons/pause_button.h"
@@ -127,7 +128,9 @@ void StateController::SetUpStates() {
   if (isRestart) return SetUpRestart();
   if (tutorial == TutorialState::FirstGame) return SetUpFirstGame();
   if (tutorial == TutorialState::FirstLootbox || tutorial == TutorialState::Garage) {
-    // TODO(#6): set forcePlayerToGarage on UIController's screenSagaMap.
+    const Ref<UIController> ui = UIController::instance();
+    if (const Ref<SagaMapScreen> map = ui ? ui->screenSagaMap<SagaMapScreen>() : nullptr)
+      map->forcePlayerToGarage = true;
   }
   SetUpMainMenu();
 }

@@ -7,6 +7,7 @@
 #include "core/controllers/state_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/prelude.h"
+#include "map/hub_widgets.h"
 #include "run/course/level_manager.h"
 #include "run/course/spawn_point.h"
 #include "run/level_controller.h"
@@ -18,12 +19,8 @@
 namespace sv {
 namespace {
 
-// TODO(#6): the area's name at the level's index, through AreaProgress::AreaNameToAnalyticsID.
-std::string AreaIdOf(const GameLevel& level) {
-  std::string id = level.levelName;
-  std::ranges::transform(id, id.begin(), [](unsigned char c) { return c == ' ' ? '_' : std::tolower(c); });
-  return id;
-}
+/// The hill's area of the level, as the analytics name it.
+std::string AreaIdOf(int levelNumber) { return AreaProgress::AnalyticsIdOfLevel(levelNumber - 1); }
 
 }  // namespace
 
@@ -58,7 +55,7 @@ void LevelCheckpoint::TrackMilestone() const {
   const LevelManager* level = levels->GetSpawnedLevelManager();
   if (!levels->selectedGameLevel || !level) return;
   const bool isEvent = StateController::isEventMode();
-  const std::string worldID = isEvent ? levels->selectedGameLevel->levelName : AreaIdOf(*levels->selectedGameLevel);
+  const std::string worldID = isEvent ? levels->selectedGameLevel->levelName : AreaIdOf(levels->selectedLevelNumber);
   const int milestone = static_cast<int>(std::floor(level->ComputeBoulderProgress()));
   AnalyticsController::tracker().TrackMilestonePassed(worldID, milestone, isEvent);
 }

@@ -2,6 +2,7 @@
 
 #include "core/save/save_controller.h"
 #include "engine/prelude.h"
+#include "map/saga_map_screen.h"
 #include "run/level_controller.h"
 #include "ui/popups/modal_info.h"
 #include "ui/screens/ui_controller.h"
@@ -39,7 +40,9 @@ bool TutorialConditions::CheckLevelConditions(bool isBeforeLootboxes, const Call
   if (!WillShowTutorial()) return false;
   const ScreenType screen = UIController::instance()->currentActiveScreen;
   if (screen == ScreenType::SagaMap && showLocation == ScreenType::MainGarage) {
-    // TODO(#6): set the pending force-garage flag of UIController's screenSagaMap.
+    if (const Ref<SagaMapScreen> map = UIController::instance()->screenSagaMap<SagaMapScreen>()) {
+      map->forcePlayerToGarage = true;
+    }
   }
   if (screen != showLocation) return false;
   if (screen == ScreenType::SagaMap && showBeforeLootboxes != isBeforeLootboxes) return false;
