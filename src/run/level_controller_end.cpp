@@ -325,8 +325,8 @@ void LevelController::LoseGame() {
   // On an endless level the bar ends at the next whole checkpoint, and at least one, so that it agrees with the chests
   // that it pays.
   if (infinite) total = std::max(1.0f, std::ceil(newProgress));
-  animateProgressBarOnEndGame = !StateController::isEventMode() && oldProgress < newProgress &&
-                                !progress().IsLevelCompleted(selectedLevelNumber);
+  animateProgressBarOnEndGame =
+      !StateController::isEventMode() && oldProgress < newProgress && !progress().IsLevelCompleted(selectedLevelNumber);
   _isWin = false;
   _lossReason = DeathConditionExtention::GetAnalyticsString(deathCondition);
   AnalyticsController::tracker().TrackMilestoneReached(_analyticsAreaName, FloorToInt(newProgress),
