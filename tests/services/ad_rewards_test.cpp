@@ -253,6 +253,33 @@ TEST_F(AdRewardsTest, TheFreeGemButtonPaysOncePerPeriodAndReturnsOnTime) {
   EXPECT_EQ(again.lastClaimTime(), end);
 }
 
+TEST_F(AdRewardsTest, APlainAdButtonShowsItsCooldownOnlyAtTheNextSetup) {
+  LaunchGame();
+  Node& node = Spawn(R"(from: UI/Ads/AdButtonFace
+BaseButton: remove
+AdButton: {adPlacement: test, adTimerPlacement: test, partialText: ./Face/Partial, fullText: ./Face/Full,
+           adIcon: ./Face/AdIcon, timerFillIcon: ./Face/TimerFill, timerText: ./Face/Timer})");
+  AdButton& button = node.RequireComponent<AdButton>();
+  std::vector<bool> outcomes;
+  button.toCallOnAction = [&](bool success) { outcomes.push_back(success); };
+  button.SetupButton();
+  button.OnClick();
+  button.OnClick();
+  EXPECT_EQ(outcomes, (std::vector<bool>{true, true}));
+  EXPECT_TRUE(SaveController::HasKey("AD_TIMER_PREFIX_test"));
+
+  button.SetupButton();
+  EXPECT_FALSE(button.button().interactable());
+  EXPECT_EQ(Text(node, "Face/Timer"), "30");
+  button.OnClick();
+  EXPECT_EQ(outcomes.size(), 2u);
+  Pass(30);
+  RunFrames();
+  EXPECT_TRUE(button.button().interactable());
+  EXPECT_TRUE(Shown(node, "Face/Full"));
+  EXPECT_FALSE(SaveController::HasKey("AD_TIMER_PREFIX_test"));
+}
+
 TEST_F(AdRewardsTest, TheStoresFreeGemsWaitForTheServersTime) {
   LaunchGame({{"PLAYER_GEMS", 0}});
   Node& node = Spawn("from: UI/Widgets/GemAdButton");

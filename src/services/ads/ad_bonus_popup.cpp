@@ -55,7 +55,11 @@ void AdBonusPopup::Show(const std::string* title, std::string_view bonusString, 
     if (freeButton) freeButton->SetActive(false);
     SetupAdButton();
   }
-  if (particles) particles->transform().SetPosition(anchor);
+  if (particles) {
+    // Sparks of an earlier grant are not carried into this showing.
+    particles->Clear();
+    particles->transform().SetPosition(anchor);
+  }
   OpenPopup(std::string(screenPlacement));
 }
 
