@@ -13,6 +13,7 @@
 #include "liveops/pass/battle_pass_controller.h"
 #include "run/ui/go_button.h"
 #include "services/ads/ad_bonus_popup.h"
+#include "services/ads/ad_counter_button.h"
 #include "services/ads/ad_counter_listener.h"
 #include "services/ads/ad_counter_popup.h"
 #include "services/ads/ad_loading_popup.h"
@@ -164,6 +165,18 @@ TEST_F(AdRewardsTest, TheLoadingPopupShowsTheAdOrFailsAfterItsTime) {
   RunSeconds(0.5);
   EXPECT_EQ(AdCount(), counted + 1);
   EXPECT_EQ(outcomes, std::vector<bool>{true});
+
+  // With no time to wait, the failure panel shows at once and only a tap on it closes the popup.
+  AdLoadingPopup& impatient = Spawn("from: UI/Popups/AdLoadingPopup\nAdLoadingPopup: {maxLoadingTime: {value: 0}}")
+                                  .RequireComponent<AdLoadingPopup>();
+  impatient.Show("debug", [&](bool shown) { outcomes.push_back(shown); });
+  RunSeconds(0.5);
+  EXPECT_TRUE(impatient.isFailedPopupShown());
+  EXPECT_EQ(AdCount(), counted + 1);
+  EXPECT_TRUE(impatient.isOpen());
+  impatient.TapAction();
+  RunSeconds(0.5);
+  EXPECT_EQ(outcomes, (std::vector<bool>{true, false}));
 }
 
 TEST_F(AdRewardsTest, TheCounterPopupFillsAndRefusesToCloseWhileTheClaimIsOffered) {
@@ -219,6 +232,22 @@ TEST_F(AdRewardsTest, ThePassRewardPaysOnceAndReturnsAfterItsRest) {
   EXPECT_EQ(ready, 1);
   EXPECT_FALSE(SaveController::HasKey(AdCounterListener::BATTLE_PASS_AD_REWARD_LAST_CLAIMED_TIME));
   EXPECT_TRUE(again.CanClaimBattlePassReward());
+}
+
+TEST_F(AdRewardsTest, TheAdCounterButtonPaysThePassRewardAndComesBackWhenItIsReady) {
+  LaunchGame({{"PLAYER_GEMS", 0}});
+  Node& node = Spawn("from: UI/Widgets/AdCounterButton");
+  RunFrames(2);
+  ASSERT_TRUE(node.activeSelf());
+  node.RequireComponent<AdCounterButton>().OnClick();
+  node.RequireComponent<AdCounterButton>().OnClick();
+  const int paid = Gems();
+  EXPECT_GT(paid, 0);
+  EXPECT_FALSE(node.activeSelf());
+  Pass(3600);
+  RunSeconds(5.1);
+  EXPECT_TRUE(node.activeSelf());
+  EXPECT_EQ(Gems(), paid);
 }
 
 TEST_F(AdRewardsTest, TheFreeGemButtonPaysOncePerPeriodAndReturnsOnTime) {
