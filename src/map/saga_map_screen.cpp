@@ -4,6 +4,7 @@
 
 #include "core/controllers/state_controller.h"
 #include "core/save/save_controller.h"
+#include "core/tunables/variables.h"
 #include "engine/animation/tween.h"
 #include "engine/content/content.h"
 #include "engine/prelude.h"
@@ -12,11 +13,14 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_tweens.h"
+#include "gamedata/backend/time_helper.h"
 #include "map/hub_level_display.h"
 #include "map/hub_widgets.h"
 #include "map/level_checkpoint_reward_icon.h"
 #include "map/saga_hill.h"
 #include "run/level_controller.h"
+#include "run/levels/game_level.h"
 #include "run/levels/simple_level_set.h"
 #include "ui/animators/toast_text.h"
 #include "ui/screens/ui_controller.h"
@@ -54,6 +58,14 @@ void SagaMapScreen::Describe(Fields& fields) {
   fields("starLevelSeparatorTemplate", _starLevelSeparatorTemplate);
   fields("garageVignette", _garageVignette);
   fields("hill", _hill);
+  fields("continuousMissionsUnlock", continuousMissionsUnlock);
+  fields("dailyMissionUnlock", dailyMissionUnlock);
+  fields("dailyRewardsUnlock", dailyRewardsUnlock);
+  fields("chainPopupUnlock", chainPopupUnlock);
+  fields("missionsButton", missionsButton);
+  fields("dailyRewardButton", dailyRewardButton);
+  fields("chainPopupButton", chainPopupButton);
+  fields("animationBlocker", animationBlocker);
 }
 
 void SagaMapScreen::OnDestroy() {
@@ -110,6 +122,9 @@ void SagaMapScreen::SetActive(bool animate) {
     _hill->Setup();
   }
   UpdateButtonStates(false);
+  LogDropOff();
+  SetupDeliveryBonus();
+  UpdateSideButtons();
   if (_garageVignette) _garageVignette->SetActive(false);
   if (const auto ui = UIController::instance(); ui && ui->confettiFx) ui->confettiFx->SetActive(false);
 }
@@ -229,6 +244,7 @@ void SagaMapScreen::OnFocusLevelChange(int focusLevelIndex) {
 void SagaMapScreen::Update() {
   if (!_hasInitialized) return;
   UpdateButtonReferences();
+  UpdateDeliveryBonus();
 }
 
 void SagaMapScreen::LateUpdate() {
@@ -252,8 +268,11 @@ void SagaMapScreen::CheckNextPendingEvent() {
   if (!tutorials) Log::Warning("[SagaMapScreen] TutorialChecker does not exist.");
   // TODO(#6): the two tutorial steps of the chain (before and after lootboxes), once the tutorials' own tests expect
   // the hub to open what is due at launch.
-  // TODO(#11): the side-button introductions, the support messages (#10), the server-time check (#10) and the
-  // notification permission.
+  if (!_sideButtonsToUnlock.empty()) {
+    if (!_isIntroducing) StartRoutine(SideButtonUnlockAnimation());
+    return;
+  }
+  // TODO(#10): the support messages and the server-time check. TODO(#11): the notification permission.
   if (tutorials) {
     for (const Ref<TutorialConditions>& tutorial : tutorials->GetTutorialsWithFreeUpgrades()) {
       if (tutorial && tutorial->node().activeInHierarchy() && tutorial->IsCorrectLevel() && !tutorial->IsKeySet()) {
@@ -299,6 +318,7 @@ Routine SagaMapScreen::UnlockAnimation() {
   co_await Seconds(0.3f);
   co_await Seconds(0.1f);
   UpdateButtonStates(true);
+  UpdateSideButtons();
   const int u = levels->lastUnlockedLevelNumber() - 1;
   co_await _hill->StartRoutine(_hill->MoveCameraToIndex(u, 0.5f));
   const int completed = levels->lastCompletedLevelNumber();
@@ -312,7 +332,7 @@ Routine SagaMapScreen::UnlockAnimation() {
         n < 0 ? "<size=125%>All Cargo Delivered!</size>"
               : "Dropoff Complete!\n<size=60%>Next Dropoff in " + std::to_string(n) + " Levels</size>";
     if (_toastText) co_await StartRoutine(_toastText->Show(text, TOAST_SECONDS));
-    // TODO(#11): restore the delivery bonus from its keys.
+    SetupDeliveryBonus();
   }
   ui->UnblockInput();
   _hasPendingUnlock = false;
@@ -359,6 +379,142 @@ void SagaMapScreen::SetProgressBarValueAtLevel(int level, float toProgress) {
   for (HubLevelDisplay* display : _levelDisplays) {
     if (display->levelNumber == level && display->reference) display->SetProgress(toProgress, false);
   }
+}
+
+// The delivery bonus.
+
+void SagaMapScreen::StartDeliveryBonusTimer() {
+  LevelController* levels = LevelController::instance();
+  if (!levels) return;
+  const int n = levels->lastUnlockedLevelNumber();
+  const SimpleLevelSet& set = levels->mainLevelSet();
+  if (!set.HasLevel(n)) return;
+  const GameLevel& level = set.GetLevel(n);
+  if (level.deliveryDuration <= 0 || set.GetNextCargoLevel(n) <= 0) return;
+  SaveController::SetInt(DELIVERY_BONUS_START_LEVEL_KEY, n, SaveLocation::LocalAndCloud);
+  SaveController::SetInt(DELIVERY_BONUS_START_TIME_KEY, TimeHelper::GetSecondsEpoch(), SaveLocation::LocalAndCloud);
+  SaveController::SetInt(DELIVERY_BONUS_DURATION_KEY, level.deliveryDuration, SaveLocation::LocalAndCloud);
+  SetupDeliveryBonus();
+}
+
+void SagaMapScreen::SetupDeliveryBonus() {
+  if (SaveController::HasKey(DELIVERY_BONUS_START_TIME_KEY)) {
+    const int start = SaveController::GetInt(DELIVERY_BONUS_START_TIME_KEY);
+    const int duration = SaveController::GetInt(DELIVERY_BONUS_DURATION_KEY);
+    const int64_t now = TimeHelper::GetSecondsEpoch();
+    if (duration >= now - start) {
+      _deliveryBonusStartTime = start;
+      _deliveryBonusDuration = duration;
+      _hasDeliveryBonus = true;
+      LevelController* levels = LevelController::instance();
+      const int from = SaveController::GetInt(DELIVERY_BONUS_START_LEVEL_KEY);
+      _deliveryBonusLevel = levels ? levels->mainLevelSet().GetNextCargoLevel(from) : 0;
+      return;
+    }
+    SaveController::DeleteKey(DELIVERY_BONUS_START_TIME_KEY);
+    SaveController::DeleteKey(DELIVERY_BONUS_DURATION_KEY);
+  }
+  _deliveryBonusStartTime = _deliveryBonusDuration = -1;
+  _hasDeliveryBonus = false;
+}
+
+void SagaMapScreen::UpdateDeliveryBonus() {
+  if (_deliveryBonusStartTime < 0) return;
+  const int64_t left =
+      static_cast<int64_t>(_deliveryBonusDuration) + _deliveryBonusStartTime - TimeHelper::GetSecondsEpoch();
+  if (left <= 0) {
+    SaveController::DeleteKey(DELIVERY_BONUS_START_TIME_KEY);
+    SaveController::DeleteKey(DELIVERY_BONUS_DURATION_KEY);
+    _deliveryBonusStartTime = _deliveryBonusDuration = -1;
+    _hasDeliveryBonus = false;
+    return;
+  }
+  _hasDeliveryBonus = true;
+  _deliveryBonusTimeLeft = static_cast<int>(left);
+}
+
+void SagaMapScreen::LogDropOff() {
+  LevelController* levels = LevelController::instance();
+  if (!levels) return;
+  const int n = levels->lastUnlockedLevelNumber();
+  const SimpleLevelSet& set = levels->mainLevelSet();
+  if (!set.HasLevel(n) || !set.GetLevel(n).isCargoDropoff) return;
+  const GameLevel& level = set.GetLevel(n);
+  Log::Info("Level Number: {} > {} > {} / {}", n, SaveController::GetInt(DELIVERY_BONUS_START_LEVEL_KEY),
+            level.smallDeliveryBonus, level.bigDeliveryBonus);
+}
+
+// The side buttons.
+
+void SagaMapScreen::UpdateSideButton(Node* button, int threshold, bool isUnlocked) {
+  (void)threshold;
+  if (!button) return;
+  const std::string key = std::string(SIDE_BUTTON_UNLOCKED_KEY_PREFIX) + button->name();
+  if (SaveController::GetInt(key) != 0 || !isUnlocked) {
+    button->SetActive(isUnlocked);
+    if (CanvasGroup* group = button->GetComponent<CanvasGroup>(); group && isUnlocked) group->SetAlpha(1);
+    return;
+  }
+  button->SetActive(true);
+  if (CanvasGroup* group = button->GetComponent<CanvasGroup>()) group->SetAlpha(0);
+  _sideButtonsToUnlock.push_back(button);
+}
+
+void SagaMapScreen::UpdateSideButtons() {
+  _sideButtonsToUnlock.clear();
+  LevelController* levels = LevelController::instance();
+  const int s = levels ? levels->numCompletedSegments : 0;
+  auto threshold = [](const std::shared_ptr<IntVariable>& variable) { return variable ? variable->Value() : 1; };
+  UpdateSideButton(dailyRewardButton.get(), threshold(dailyRewardsUnlock), s >= threshold(dailyRewardsUnlock));
+  UpdateSideButton(chainPopupButton.get(), threshold(chainPopupUnlock), s >= threshold(chainPopupUnlock));
+  // TODO(#11): report that the chain rewards are ready while the chain button shows.
+  const bool missions = s >= threshold(continuousMissionsUnlock) || s >= threshold(dailyMissionUnlock);
+  UpdateSideButton(missionsButton.get(), threshold(continuousMissionsUnlock), missions);
+  // TODO(#11): the challenge button stays hidden, and the event buttons update their states.
+}
+
+void SagaMapScreen::PlaySideButtonUnlock() {
+  if (!_isIntroducing && !_sideButtonsToUnlock.empty()) StartRoutine(SideButtonUnlockAnimation());
+}
+
+Routine SagaMapScreen::SideButtonUnlockAnimation() {
+  if (_sideButtonsToUnlock.empty()) co_return;
+  const Ref<Node> button = _sideButtonsToUnlock.front();
+  if (!button || !animationBlocker) {
+    _sideButtonsToUnlock.erase(_sideButtonsToUnlock.begin());
+    CheckNextPendingEvent();
+    co_return;
+  }
+  _isIntroducing = true;
+  Node& blocker = animationBlocker->node();
+  Node& copy = Instantiate(*button, {.parent = &blocker, .position = blocker.transform().position(), .rotation = 0});
+  copy.transform().SetLocalScale(0);
+  if (CanvasGroup* group = copy.GetComponent<CanvasGroup>()) {
+    group->SetInteractable(false);
+    group->SetAlpha(1);
+  }
+  copy.SetActive(true);
+  blocker.SetActive(true);
+  Tweens::Kill(*animationBlocker);
+  animationBlocker->SetAlpha(0);
+  UiTweens::Fade(*animationBlocker, 0.5f, 0.5f);
+  Tweens::Scale(copy, 1.25f, 0.5f);
+  co_await Seconds(0.5f);
+  if (button) Tweens::Move(copy, button->transform().position(), 0.5f);
+  Tweens::Scale(copy, 1, 0.5f);
+  co_await Seconds(0.5f);
+  UiTweens::Fade(*animationBlocker, 0, 0.5f);
+  co_await Seconds(0.5f);
+  if (button) {
+    if (CanvasGroup* group = button->GetComponent<CanvasGroup>()) group->SetAlpha(1);
+    SaveController::SetInt(std::string(SIDE_BUTTON_UNLOCKED_KEY_PREFIX) + button->name(), 1,
+                           SaveLocation::LocalAndCloud);
+  }
+  blocker.SetActive(false);
+  Destroy(copy);
+  if (!_sideButtonsToUnlock.empty()) _sideButtonsToUnlock.erase(_sideButtonsToUnlock.begin());
+  _isIntroducing = false;
+  CheckNextPendingEvent();
 }
 
 }  // namespace sv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/base/event.h"
@@ -10,17 +11,23 @@ namespace sv {
 class AreaProgress;
 class Canvas;
 class HubLevelDisplay;
+class Image;
+class IntVariable;
 class SagaHill;
 class SimpleLevelSet;
 class ToastText;
 
 /// The hub: the hill of level nodes between runs. When it shows after a run it unlocks what the run earned, and once
 /// it has come in it plays the chain of what is pending, the unlock animation first.
-// TODO(#11): the side buttons with their thresholds and introductions, the event buttons, the support messages and
-// the notification permission of the chain.
+// TODO(#11): the event buttons, the side buttons' popups and the notification permission of the chain.
 class SagaMapScreen : public UIScreen {
  public:
   static constexpr std::string_view HUB_FIRST_OPEN_TIME_KEY = "HUB_FIRST_OPEN_TIME";
+  static constexpr std::string_view DELIVERY_BONUS_START_TIME_KEY = "DELIVERY_BONUS_START_TIME";
+  static constexpr std::string_view DELIVERY_BONUS_DURATION_KEY = "DELIVERY_BONUS_DURATION";
+  static constexpr std::string_view DELIVERY_BONUS_START_LEVEL_KEY = "DELIVERY_BONUS_START_LEVEL";
+  static constexpr std::string_view HAS_SHOWN_CHAIN_REWARDS_KEY = "HAS_SHOWN_CHAIN_REWARDS";
+  static constexpr std::string_view SIDE_BUTTON_UNLOCKED_KEY_PREFIX = "LEVELHUB_SIDEBUTTON_UNLOCKED_";
 
   /// Raised each time the map has set itself up.
   static Event<>& EventSagaMapInitialized();
@@ -46,12 +53,26 @@ class SagaMapScreen : public UIScreen {
   void PlaySelectCurrentLevelAnimation();
   bool CheckForceGarage();
 
+  // The delivery bonus and the side buttons.
+
+  /// Nothing in the hub calls it: the bonus for reaching the next drop-off in time.
+  void StartDeliveryBonusTimer();
+  void SetupDeliveryBonus();
+  void UpdateDeliveryBonus();
+  void UpdateSideButtons();
+  void PlaySideButtonUnlock();
+  bool hasDeliveryBonus() const { return _hasDeliveryBonus; }
+  int deliveryBonusLevel() const { return _deliveryBonusLevel; }
+  int deliveryBonusTimeLeft() const { return _deliveryBonusTimeLeft; }
+  /// The buttons whose introduction is due, in order.
+  const std::vector<Ref<Node>>& sideButtonsToUnlock() const { return _sideButtonsToUnlock; }
+
   SagaHill* hill() const;
   const std::vector<HubLevelDisplay*>& levelDisplays() const { return _levelDisplays; }
   bool hasInitialized() const { return _hasInitialized; }
   bool hasPendingUnlock() const { return _hasPendingUnlock; }
   /// Nothing is playing: no unlock is due or running.
-  bool isChainIdle() const { return !_hasPendingUnlock && !_isUnlocking; }
+  bool isChainIdle() const { return !_hasPendingUnlock && !_isUnlocking && _sideButtonsToUnlock.empty(); }
 
   bool forcePlayerToGarage = false;
 
@@ -63,6 +84,9 @@ class SagaMapScreen : public UIScreen {
   Routine UnlockAnimation();
   Routine SelectCurrentLevelAnimation();
   Routine ProgressRoutine(HubLevelDisplay* display, float duration, float from, float to);
+  Routine SideButtonUnlockAnimation();
+  void UpdateSideButton(Node* button, int threshold, bool isUnlocked);
+  void LogDropOff();
 
   Ref<AreaProgress> _areaProgress;
   Ref<ToastText> _toastText;
@@ -75,6 +99,15 @@ class SagaMapScreen : public UIScreen {
   bool _hasInitialized = false;
   bool _hasPendingUnlock = false;
   bool _isUnlocking = false;
+  bool _isIntroducing = false;
+
+  std::shared_ptr<IntVariable> continuousMissionsUnlock, dailyMissionUnlock, dailyRewardsUnlock, chainPopupUnlock;
+  Ref<Node> missionsButton, dailyRewardButton, chainPopupButton;
+  Ref<Image> animationBlocker;
+  std::vector<Ref<Node>> _sideButtonsToUnlock;
+  int _deliveryBonusStartTime = -1, _deliveryBonusDuration = -1;
+  bool _hasDeliveryBonus = false;
+  int _deliveryBonusLevel = 0, _deliveryBonusTimeLeft = 0;
 };
 
 }  // namespace sv
