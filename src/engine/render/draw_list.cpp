@@ -55,8 +55,8 @@ void DrawList::AddQuad(const Texture& texture, const Affine& frame, const Rect& 
   addCorner(toScreen.Point({rect.max.x, rect.min.y}), {uv.max.x, uv.min.y});
   addCorner(toScreen.Point(rect.max), uv.max);
   addCorner(toScreen.Point({rect.min.x, rect.max.y}), {uv.min.x, uv.max.y});
-  AddTriangle(first, first + 1, first + 2);
-  AddTriangle(first, first + 2, first + 3);
+  for (const uint32_t step : {0, 1, 2, 0, 2, 3}) indexList.push_back(first + step);
+  batchList.back().indexCount += 6;
 }
 
 void DrawList::AddMesh(const Texture& texture, const Affine& frame, std::span<const MeshVertex> mesh,
@@ -128,11 +128,12 @@ bool DrawList::Admit(const Texture& texture, const Rect& bounds, const Paint& pa
 
   const bool isField = texture.format() == Texture::Format::DistanceField;
   const bool isPlain = !isField && paint.flash.a <= 0 && paint.greyscale <= 0 && state.pass == Pass::Paint;
-  if (batchList.empty() || !CanJoin(batchList.back(), texture, isPlain, area)) {
+  int slot = batchList.empty() ? TEXTURES_PER_BATCH : FindSlot(batchList.back(), texture);
+  if (batchList.empty() || !CanJoin(batchList.back(), slot, isPlain, area)) {
     batchList.push_back({.state = state, .firstIndex = static_cast<uint32_t>(indexList.size())});
+    slot = 0;
   }
   Batch& batch = batchList.back();
-  const int slot = FindSlot(batch, texture);
   if (slot == batch.textureCount) batch.textures[batch.textureCount++] = texture.shared_from_this();
   batch.isPlain = batch.isPlain && isPlain && slot == 0;
   batch.area += area;
@@ -146,8 +147,7 @@ bool DrawList::Admit(const Texture& texture, const Rect& bounds, const Paint& pa
   return true;
 }
 
-bool DrawList::CanJoin(const Batch& batch, const Texture& texture, bool isPlain, float area) const {
-  const int slot = FindSlot(batch, texture);
+bool DrawList::CanJoin(const Batch& batch, int slot, bool isPlain, float area) const {
   if (batch.state != state || slot == TEXTURES_PER_BATCH) return false;
   if (batch.isPlain && isPlain && slot == 0) return true;
   const float large = screen.x * screen.y * LARGE_SHARE;

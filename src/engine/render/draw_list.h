@@ -134,7 +134,8 @@ class DrawList {
   /// Finds a batch for a shape with these screen bounds and gives the vertex that its corners start from; false when
   /// the shape cannot be seen.
   bool Admit(const Texture& texture, const Rect& bounds, const Paint& paint, Vertex& corner);
-  bool CanJoin(const Batch& batch, const Texture& texture, bool isPlain, float area) const;
+  /// Whether a shape may go into the batch, given the slot that its texture has there or would take.
+  bool CanJoin(const Batch& batch, int slot, bool isPlain, float area) const;
   bool AddVertices(const Texture& texture, const Affine& frame, std::span<const MeshVertex> mesh, const Paint& paint);
   void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
 

@@ -4,7 +4,6 @@
 #include "engine/render/draw_list.h"
 #include "engine/text/font.h"
 #include "engine/text/text_material.h"
-#include "engine/text/text_painter.h"
 #include "engine/text/text_settings.h"
 
 namespace sv {
@@ -48,6 +47,7 @@ TextLayout& TextBlock::layout() {
 TextLayout& TextBlock::RebuildLayout() {
   arranged.Arrange(shapedText(), options, textBox());
   arrangedFor = {options, textBox()};
+  ++arrangement;
   layoutChanged.Raise();
   return arranged;
 }
@@ -59,7 +59,18 @@ int TextBlock::LinkAt(Vec2 screenPoint) {
 
 void TextBlock::DrawText(DrawList& list, const Paint& paint) {
   const auto characters = layout().characters();
-  TextPainter(list, textFrame(), shaped, _bold).Draw(characters, material(), paint.tint, paint.greyscale);
+  const TextMaterial& look = material();
+  const Look wantedLook{arrangement, &look, look.ink, look.outline, look.shadow, paint.tint, paint.greyscale, _bold};
+  // The game may move characters' corners between frames.
+  const auto sameCorners = [](const PlacedCharacter& a, const PlacedCharacter& b) {
+    return a.corners == b.corners && a.glyph == b.glyph;
+  };
+  if (piecesLook != wantedLook || !std::ranges::equal(characters, piecesCharacters, sameCorners)) {
+    TextPainter(shaped, _bold).Build(characters, look, paint.tint, paint.greyscale, pieces);
+    piecesLook = wantedLook;
+    piecesCharacters.assign(characters.begin(), characters.end());
+  }
+  TextPainter::Draw(list, textFrame(), pieces, characters);
 }
 
 const ShapedText& TextBlock::shapedText() {

@@ -7,13 +7,11 @@
 #include "engine/base/affine.h"
 #include "engine/base/event.h"
 #include "engine/text/text_layout.h"
+#include "engine/text/text_painter.h"
 
 namespace sv {
 
-class DrawList;
 class Fields;
-struct Paint;
-class TextMaterial;
 
 /// What a `Label` on a canvas and a `WorldLabel` have in common: a rich text (see `RichText`) and how it is set.
 /// Texts are given in reading order, in any script. The work is done when it is first needed and kept until something
@@ -103,6 +101,25 @@ class TextBlock {
   std::array<std::optional<Measurement>, 2> measurements;
   TextLayout arranged;
   std::optional<std::pair<LayoutOptions, Rect>> arrangedFor;
+  uint32_t arrangement = 0;
+
+  /// Everything but the characters' corners that the drawn quads were made from.
+  struct Look {
+    uint32_t arrangement;
+    const TextMaterial* material;
+    Color ink;
+    float outline;
+    Vec2 shadow;
+    Color color;
+    float greyscale;
+    bool isBold;
+
+    bool operator==(const Look&) const = default;
+  };
+
+  std::vector<TextPainter::Piece> pieces;
+  std::optional<Look> piecesLook;
+  std::vector<PlacedCharacter> piecesCharacters;
 };
 
 }  // namespace sv

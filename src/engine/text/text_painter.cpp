@@ -33,27 +33,31 @@ Affine FrameOf(const PlacedCharacter& character, const Rect& rect) {
 
 }  // namespace
 
-void TextPainter::Draw(std::span<const PlacedCharacter> characters, const TextMaterial& material, Color color,
-                       float greyscale) const {
+void TextPainter::Build(std::span<const PlacedCharacter> characters, const TextMaterial& material, Color color,
+                        float greyscale, std::vector<Piece>& pieces) const {
+  pieces.clear();
   if (color.a <= 0) return;
   // The ink lies several layers deep under a letter, and would darken a fading text unless it faded sooner.
   const Color ink = material.ink.WithAlpha(material.ink.a * color.a * color.a);
   for (const PlacedCharacter& character : characters) {
-    if (material.shadow != Vec2(0)) DrawGlyph(character, ink, material.outline, material.shadow);
-    if (material.outline > 0) DrawGlyph(character, ink, material.outline, Vec2(0));
+    if (material.shadow != Vec2(0)) AddGlyph(character, ink, material.outline, material.shadow, pieces);
+    if (material.outline > 0) AddGlyph(character, ink, material.outline, Vec2(0), pieces);
   }
-  for (const PlacedCharacter& character : characters) {
+  for (size_t i = 0; i < characters.size(); ++i) {
+    const PlacedCharacter& character = characters[i];
     const StyledCharacter& style = text.source().characters[text.glyphs()[character.glyph].character];
     const Color fill = style.color ? style.color->WithAlpha(style.color->a * color.a) : color;
     if (style.sprite >= 0) {
-      DrawSprite(character, style.sprite, {.tint = fill, .greyscale = greyscale});
+      pieces.push_back(
+          {.paint = {.tint = fill, .greyscale = greyscale}, .character = static_cast<int>(i), .sprite = style.sprite});
     } else {
-      DrawGlyph(character, Greyed(fill, greyscale), 0, Vec2(0));
+      AddGlyph(character, Greyed(fill, greyscale), 0, Vec2(0), pieces);
     }
   }
 }
 
-void TextPainter::DrawGlyph(const PlacedCharacter& character, Color color, float growth, Vec2 shift) const {
+void TextPainter::AddGlyph(const PlacedCharacter& character, Color color, float growth, Vec2 shift,
+                           std::vector<Piece>& pieces) const {
   const ShapedText::Glyph& glyph = text.glyphs()[character.glyph];
   if (!glyph.face) return;
   const GlyphAtlas::Picture& picture = Global<GlyphAtlas>().Find(glyph.face->typeface(), glyph.id);
@@ -65,17 +69,28 @@ void TextPainter::DrawGlyph(const PlacedCharacter& character, Color color, float
   const Rect ink{glyph.bounds.min / glyph.scale, glyph.bounds.max / glyph.scale};
   const Rect quad = ink.Expanded(std::min(growth + FRINGE, GlyphAtlas::SPREAD));
   shift /= glyph.face->scale;
-  list.AddQuad(*picture.texture, frame * FrameOf(character, ink), {quad.min + shift, quad.max + shift},
-               {picture.uvOrigin + quad.min * picture.uvPerEm, picture.uvOrigin + quad.max * picture.uvPerEm},
-               {.tint = color, .outline = color.WithAlpha(1), .outlineWidth = growth / GlyphAtlas::SPREAD / 2});
+  pieces.push_back(
+      {.texture = picture.texture,
+       .frame = FrameOf(character, ink),
+       .rect = {quad.min + shift, quad.max + shift},
+       .uv = {picture.uvOrigin + quad.min * picture.uvPerEm, picture.uvOrigin + quad.max * picture.uvPerEm},
+       .paint = {.tint = color, .outline = color.WithAlpha(1), .outlineWidth = growth / GlyphAtlas::SPREAD / 2}});
 }
 
-void TextPainter::DrawSprite(const PlacedCharacter& character, int index, const Paint& paint) const {
-  const std::vector<Sprite>& sprites = TextSettings::Get().sprites;
-  if (index >= std::ssize(sprites)) return;
-  const Vec2 size = sprites[index].size();
-  const Rect square = Rect::FromCenter(Vec2(0), Vec2(std::max(size.x, size.y)));
-  DrawStretched(list, sprites[index], frame * FrameOf(character, square), Rect::FromCenter(Vec2(0), size), paint);
+void TextPainter::Draw(DrawList& list, const Affine& frame, std::span<const Piece> pieces,
+                       std::span<const PlacedCharacter> characters) {
+  for (const Piece& piece : pieces) {
+    if (piece.texture) {
+      list.AddQuad(*piece.texture, frame * piece.frame, piece.rect, piece.uv, piece.paint);
+      continue;
+    }
+    const std::vector<Sprite>& sprites = TextSettings::Get().sprites;
+    if (piece.sprite >= std::ssize(sprites) || piece.character >= std::ssize(characters)) continue;
+    const Vec2 size = sprites[piece.sprite].size();
+    const Rect square = Rect::FromCenter(Vec2(0), Vec2(std::max(size.x, size.y)));
+    DrawStretched(list, sprites[piece.sprite], frame * FrameOf(characters[piece.character], square),
+                  Rect::FromCenter(Vec2(0), size), piece.paint);
+  }
 }
 
 }  // namespace sv

@@ -1,32 +1,48 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/base/affine.h"
+#include "engine/render/draw_list.h"
 #include "engine/text/text_layout.h"
 
 namespace sv {
 
-class DrawList;
-struct Paint;
 class TextMaterial;
 
-/// Draws a laid-out text: the ink of all letters first, so that no outline cuts into a neighbour, then the letters.
+/// Turns a laid-out text into quads: the ink of all letters first, so that no outline cuts into a neighbour, then the
+/// letters. The quads are given in the text's own frame, so that they last while the text, its look and its
+/// characters' corners stay the same, wherever it moves.
 class TextPainter {
  public:
-  TextPainter(DrawList& list, const Affine& frame, const ShapedText& text, bool isBold)
-      : list(list), frame(frame), text(text), isBold(isBold) {}
+  /// One glyph's quad, or, without a texture, the place of an inline sprite.
+  struct Piece {
+    const Texture* texture = nullptr;
+    /// Maps `rect` into the text's frame.
+    Affine frame;
+    Rect rect;
+    Rect uv;
+    Paint paint;
+    /// For an inline sprite: which character it stands for, and its index in `TextSettings::sprites`.
+    int character = 0;
+    int sprite = -1;
+  };
 
-  void Draw(std::span<const PlacedCharacter> characters, const TextMaterial& material, Color color,
-            float greyscale) const;
+  TextPainter(const ShapedText& text, bool isBold) : text(text), isBold(isBold) {}
+
+  /// Replaces the pieces with those of these characters.
+  void Build(std::span<const PlacedCharacter> characters, const TextMaterial& material, Color color, float greyscale,
+             std::vector<Piece>& pieces) const;
+  /// Adds the pieces to a list, through the frame that takes the text into the world.
+  static void Draw(DrawList& list, const Affine& frame, std::span<const Piece> pieces,
+                   std::span<const PlacedCharacter> characters);
 
  private:
   /// `growth` thickens the glyph and `shift` moves it, both in ems.
-  void DrawGlyph(const PlacedCharacter& character, Color color, float growth, Vec2 shift) const;
-  void DrawSprite(const PlacedCharacter& character, int index, const Paint& paint) const;
+  void AddGlyph(const PlacedCharacter& character, Color color, float growth, Vec2 shift,
+                std::vector<Piece>& pieces) const;
 
-  DrawList& list;
-  Affine frame;
   const ShapedText& text;
   bool isBold;
 };

@@ -36,5 +36,37 @@ TEST_F(TextBlockTest, LettersInkAndIconsShareADrawCall) {
   EXPECT_EQ(list.drawCallCount(), 1);
 }
 
+/// The corners of what a label draws, in screen pixels.
+std::vector<Vec2> DrawnCorners(WorldLabel& label) {
+  DrawList list;
+  list.Reset({400, 400}, Color::Black());
+  list.SetView({{50, 0}, {0, 50}, {200, 200}});
+  label.Draw(list);
+  std::vector<Vec2> corners;
+  for (const DrawList::Vertex& vertex : list.vertices()) corners.push_back(vertex.position);
+  return corners;
+}
+
+TEST_F(TextBlockTest, DrawsAnewAfterAMoveAnEditedCornerOrANewText) {
+  WorldLabel& label = Spawn("WorldLabel: {text: 'AB'}").RequireComponent<WorldLabel>();
+  const std::vector<Vec2> first = DrawnCorners(label);
+  ASSERT_EQ(first, DrawnCorners(label));
+
+  label.transform().SetPosition({1, 0});
+  const std::vector<Vec2> moved = DrawnCorners(label);
+  ASSERT_EQ(moved.size(), first.size());
+  for (size_t i = 0; i < first.size(); ++i) EXPECT_NEAR(moved[i].x, first[i].x + 50, 1e-3) << i;
+
+  for (Vec2& corner : label.layout().characters()[0].corners) corner.y += 1;
+  const std::vector<Vec2> edited = DrawnCorners(label);
+  ASSERT_EQ(edited.size(), first.size());
+  EXPECT_NE(edited, moved);
+  // The B's face, drawn last, has not moved.
+  EXPECT_TRUE(std::equal(edited.end() - 4, edited.end(), moved.end() - 4));
+
+  label.SetText("ABB");
+  EXPECT_GT(DrawnCorners(label).size(), first.size());
+}
+
 }  // namespace
 }  // namespace sv
