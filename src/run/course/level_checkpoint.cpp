@@ -1,7 +1,6 @@
 #include "run/course/level_checkpoint.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "core/controllers/state_controller.h"
@@ -19,8 +18,11 @@
 namespace sv {
 namespace {
 
-/// The hill's area of the level, as the analytics name it.
-std::string AreaIdOf(int levelNumber) { return AreaProgress::AnalyticsIdOfLevel(levelNumber - 1); }
+// The areas are named for the first levels; the levels past them count as the last area.
+std::string AreaIdOf(int levelIndex) {
+  const std::string id = AreaProgress::AnalyticsIdOfLevel(std::max(levelIndex, 0));
+  return id.empty() ? AreaProgress::AnalyticsIdOfLevel(AreaProgress::AREA_NAMES_ANALYTICS.size() - 1) : id;
+}
 
 }  // namespace
 
