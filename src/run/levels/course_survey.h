@@ -17,7 +17,7 @@ struct CourseSurvey {
 };
 
 /// The component on the root of a level's template. It is asked while still asleep in the template.
-// TODO(#5): LevelManager implements this. TODO(#9): so does JITLevelManager, with its segments' lengths.
+// LevelManager implements this. TODO(#9): so does JITLevelManager, with its segments' lengths.
 class Surveyable {
  public:
   virtual CourseSurvey Survey() const = 0;
