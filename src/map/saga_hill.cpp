@@ -40,7 +40,9 @@ LevelController* Levels() { return LevelController::instance(); }
 
 bool IsUnlocked(int levelNumber) {
   LevelController* levels = Levels();
-  return levels && levels->progress().IsLevelUnlocked(levelNumber);
+  // A completed level was open, whatever an older save lists.
+  return levels &&
+         (levels->progress().IsLevelUnlocked(levelNumber) || levels->progress().IsLevelCompleted(levelNumber));
 }
 
 bool IsCompleted(int levelNumber) {
