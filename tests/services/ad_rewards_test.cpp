@@ -329,6 +329,21 @@ TEST_F(AdRewardsTest, TheStoresFreeGemsWaitForTheServersTime) {
   EXPECT_TRUE(button.isBlocked());
   RunSeconds(1.1);
   EXPECT_THAT(Text(node, "Blocker/Label"), testing::HasSubstr("3:59:5"));
+
+  // A relaunch keeps it blocked, by a server clock that agrees with the device's, until the time is up.
+  RelaunchGame();
+  ServerSays(TimeHelper::GetSecondsEpoch());
+  Node& again = Spawn("from: UI/Widgets/GemAdButton");
+  RunFrames(2);
+  EXPECT_TRUE(again.RequireComponent<GemAdButton>().isBlocked());
+  again.RequireComponent<GemAdButton>().OnClick();
+  EXPECT_EQ(Gems(), 5);
+  Pass(4 * 3600);
+  ServerSays(TimeHelper::GetSecondsEpoch());
+  again.SetActive(false);
+  again.SetActive(true);
+  RunFrames(2);
+  EXPECT_FALSE(again.RequireComponent<GemAdButton>().isBlocked());
 }
 
 }  // namespace
