@@ -2,11 +2,13 @@
 
 #include "core/controllers/state_controller.h"
 #include "core/tunables/variables.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/prelude.h"
 #include "run/course/level_manager.h"
 #include "run/level_controller.h"
 #include "run/levels/death_condition.h"
+#include "ui/sound/sound_manager.h"
 #include "world/boulder/boulder.h"
 #include "world/boulder/boulder_motor.h"
 
@@ -14,6 +16,7 @@ namespace sv {
 
 SV_COMPONENT(Doomwall);
 SV_COMPONENT(DoomwallInstantDestroy);
+SV_COMPONENT(AvalancheRumble);
 
 void Doomwall::Describe(Fields& fields) {
   fields("lm", lm);
@@ -135,6 +138,30 @@ void Doomwall::DisableInstantDestroy() {
   // Destroying waits for the end of the frame.
   killer->SetEnabled(false);
   Destroy(*killer);
+}
+
+void AvalancheRumble::Describe(Fields& fields) {
+  fields("source", source);
+  fields("maxVolume", maxVolume);
+  fields("loudDistance", loudDistance);
+  fields("silentDistance", silentDistance);
+}
+
+void AvalancheRumble::Validate() {
+  if (silentDistance <= loudDistance) throw std::runtime_error("silentDistance must lie beyond loudDistance");
+}
+
+void AvalancheRumble::Update() {
+  if (!_wall) _wall = node().GetComponentInParent<Doomwall>();
+  const Boulder* boulder = Boulder::Instance();
+  float target = 0;
+  if (_wall && boulder && !boulder->dead && StateController::IsGameRunning()) {
+    const float gap = boulder->transform().position().x - _wall->transform().position().x;
+    target = maxVolume * (1 - Clamp01((gap - loudDistance) / (silentDistance - loudDistance)));
+  }
+  const float step = FADE * Time::unscaledDeltaTime();
+  source->SetVolume(Clamp(target, source->volume() - step, source->volume() + step));
+  source->SetMute(!SoundManager::isEnabled() || Time::timeScale() == 0);
 }
 
 void DoomwallInstantDestroy::Describe(Fields& fields) {

@@ -7,6 +7,7 @@
 
 namespace sv {
 
+class AudioSource;
 class FloatVariable;
 class LevelManager;
 enum class DeathCondition;
@@ -55,6 +56,28 @@ class Doomwall : public Component {
  private:
   float PlayerX() const;
   void SetX(float x);
+};
+
+/// The avalanche's roar: loud when it is on the boulder's heels, gone when it is far behind, and hushed once the run
+/// stops.
+class AvalancheRumble : public Component {
+ public:
+  /// How fast the volume follows, a second.
+  static constexpr float FADE = 1.5f;
+
+  void Describe(Fields& fields) override;
+  void Validate() override;
+  void Update() override;
+
+  /// Looping, and started on enable.
+  Ref<AudioSource> source;
+  float maxVolume = 0.8f;
+  /// Full volume from this gap down, and silence from `silentDistance` up.
+  float loudDistance = 8;
+  float silentDistance = 45;
+
+ private:
+  Ref<Doomwall> _wall;
 };
 
 /// The deadly side of the avalanche: a boulder that enters it dies.

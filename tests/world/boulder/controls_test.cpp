@@ -25,7 +25,11 @@ class RunControlsTest : public BoulderFixture {
 
 TEST_F(RunControlsTest, FollowTheSavedLayout) {
   Show();
-  const Vec2 movement = CentreOf("Movement"), jump = CentreOf("Abilities/Jump");
+  const Vec2 movement = CentreOf("Movement"), abilities = CentreOf("Abilities");
+  const auto fromBar = [&](const std::string& button) {
+    return CentreOf("Abilities/" + button) - CentreOf("Abilities");
+  };
+  const Vec2 jump = fromBar("Jump"), first = fromBar("Ability0"), third = fromBar("Ability2");
 
   const struct {
     int mirror, horizontal, vertical;
@@ -41,7 +45,11 @@ TEST_F(RunControlsTest, FollowTheSavedLayout) {
       return isMirrored ? Vec2(1300 - point.x, point.y) : point;
     };
     EXPECT_LT(Distance(CentreOf("Movement"), seen(movement + inwards)), 0.1) << mirror << horizontal << vertical;
-    EXPECT_LT(Distance(CentreOf("Abilities/Jump"), seen(jump + inwards * Vec2(-1, 1))), 0.1);
+    EXPECT_LT(Distance(CentreOf("Abilities"), seen(abilities + inwards * Vec2(-1, 1))), 0.1);
+    // The bar moves as a whole; mirrored, buttons 0 and 1 and buttons 2 and 3 change places.
+    EXPECT_LT(Distance(fromBar("Jump"), jump), 0.1);
+    EXPECT_LT(Distance(fromBar(mirror ? "Ability1" : "Ability0"), first), 0.1);
+    EXPECT_LT(Distance(fromBar(mirror ? "Ability3" : "Ability2"), third), 0.1);
   }
 }
 

@@ -53,6 +53,7 @@ void PlayerUIControls::Describe(Fields& fields) {
 
 void PlayerUIControls::Validate() {
   if (movementOffsets.empty() || abilitiesOffsets.empty()) throw std::runtime_error("an offset table is empty");
+  if (abilityButtons.size() < 4) throw std::runtime_error("the mirrored layout swaps four ability buttons");
 }
 
 void PlayerUIControls::OnCreate() {
@@ -93,9 +94,13 @@ void PlayerUIControls::ApplyLayout() {
 void PlayerUIControls::Mirror() {
   MoveToCorner(*abilitiesContainer, {0, 0});
   MoveToCorner(*movementContainer, {1, 0});
-  // The abilities stand in pairs, which this swaps, and the jump button stays under the thumb.
-  for (Node* button : abilitiesContainer->node().children()) {
-    button->transform().SetAnchoredPosition(button->transform().anchoredPosition() * Vec2(-1, 1));
+  // The abilities stand in pairs, side by side, and each pair changes places.
+  for (size_t i = 0; i + 1 < abilityButtons.size() && i < 4; i += 2) {
+    Transform& first = abilityButtons[i]->node().transform();
+    Transform& second = abilityButtons[i + 1]->node().transform();
+    const Vec2 position = first.position();
+    first.SetPosition(second.position());
+    second.SetPosition(position);
   }
 }
 
