@@ -33,6 +33,9 @@ constexpr Vec2 PIECE_IMPULSE_MAX{55, 10};
 constexpr float PIECE_SPIN = 600;
 constexpr Vec2 CENTRE_OF_MASS_SPREAD{0.5f, 0.3f};
 constexpr float SPAWN_LIFT = 0.1f;
+/// A block that takes hits knocks at most this often, and any two blocks so far apart.
+constexpr float HIT_SOUND_GAP = 0.35f;
+constexpr float SHARED_HIT_SOUND_GAP = 0.08f;
 
 /// Blocks that break together make one sound.
 struct KillSoundClock {
@@ -40,6 +43,12 @@ struct KillSoundClock {
 };
 
 float& lastSoundTime() { return Global<KillSoundClock>().lastSoundTime; }
+
+struct HitSoundClock {
+  float nextSoundTime = 0;
+};
+
+float& nextHitSoundTime() { return Global<HitSoundClock>().nextSoundTime; }
 
 float ScaleAt(const Transform& place, bool isCoinScale) {
   LevelController* levels = LevelController::instance();
@@ -69,6 +78,7 @@ void Destructible::Describe(Fields& fields) {
   fields("matType", matType);
   fields("immunity", immunity);
   fields("killSounds", killSounds);
+  fields("hitSounds", hitSounds);
   fields("spawnOnDeath", spawnOnDeath);
   fields("reward", reward);
   fields("dropChance", dropChance);
@@ -190,6 +200,7 @@ void Destructible::ApplyDamage(float damage) {
   resetFlash = true;
   OnDamage();
   if (hp <= 0) return Kill();
+  PlayHitSound();
   if (!std::exchange(_hasSpawnedHealthBar, true) && healthBar) {
     if (Node* bar = ParticlePool::InstantiateObject(healthBar, transform().position())) {
       if (auto* blockBar = bar->GetComponent<DestructibleHPBar>()) blockBar->myDestructible = this;
@@ -261,6 +272,14 @@ void Destructible::PlayKillSound() {
     SoundManager::PlaySound(Random::Pick(killSounds), true);
   }
   lastSoundTime() = Time::time() + Random::Range(0.05f, 0.2f);
+}
+
+void Destructible::PlayHitSound() {
+  const float now = Time::time();
+  if (hitSounds.empty() || now < _nextHitSoundTime || now < nextHitSoundTime()) return;
+  SoundManager::PlaySound(Random::Pick(hitSounds), true);
+  _nextHitSoundTime = now + HIT_SOUND_GAP;
+  nextHitSoundTime() = now + SHARED_HIT_SOUND_GAP;
 }
 
 void Destructible::PayReward() {

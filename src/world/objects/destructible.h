@@ -84,6 +84,8 @@ class Destructible : public BoulderDestroyable, public IExplosionAffected, publi
   MaterialType matType = MaterialType::Wood;
   std::vector<DamageType> immunity;
   std::vector<std::string> killSounds;
+  /// One plays, now and then, when a hit leaves the block standing. Optional.
+  std::vector<std::string> hitSounds;
   Ref<Node> spawnOnDeath;
   std::shared_ptr<FloatVariable> reward;
   float dropChance = 0.2f;
@@ -111,6 +113,7 @@ class Destructible : public BoulderDestroyable, public IExplosionAffected, publi
  private:
   void BreakIntoParts();
   void PlayKillSound();
+  void PlayHitSound();
   void PayReward();
 
   Ref<SpriteRenderer> _sprite;
@@ -118,6 +121,8 @@ class Destructible : public BoulderDestroyable, public IExplosionAffected, publi
   bool _hasLookedUpBody = false;
   bool _isDead = false;
   bool _hasSpawnedHealthBar = false;
+  /// Steady pushing hits on every step: the block knocks at this pace, not at that one.
+  float _nextHitSoundTime = 0;
 };
 
 /// The pieces that take a block's place when it breaks: inactive children.
