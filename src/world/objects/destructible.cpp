@@ -44,11 +44,13 @@ struct KillSoundClock {
 
 float& lastSoundTime() { return Global<KillSoundClock>().lastSoundTime; }
 
+/// Knocks are only heard, so they draw from a stream of their own and leave the game's as it was.
 struct HitSoundClock {
   float nextSoundTime = 0;
+  RandomStream random;
 };
 
-float& nextHitSoundTime() { return Global<HitSoundClock>().nextSoundTime; }
+HitSoundClock& hitSoundClock() { return Global<HitSoundClock>(); }
 
 float ScaleAt(const Transform& place, bool isCoinScale) {
   LevelController* levels = LevelController::instance();
@@ -276,10 +278,12 @@ void Destructible::PlayKillSound() {
 
 void Destructible::PlayHitSound() {
   const float now = Time::time();
-  if (hitSounds.empty() || now < _nextHitSoundTime || now < nextHitSoundTime()) return;
-  SoundManager::PlaySound(Random::Pick(hitSounds), true);
+  HitSoundClock& clock = hitSoundClock();
+  if (hitSounds.empty() || now < _nextHitSoundTime || now < clock.nextSoundTime) return;
+  const std::string& name = hitSounds[clock.random.Range(0, static_cast<int>(hitSounds.size()))];
+  SoundManager::PlaySound(name, clock.random.Range(0.8f, 1.2f));
   _nextHitSoundTime = now + HIT_SOUND_GAP;
-  nextHitSoundTime() = now + SHARED_HIT_SOUND_GAP;
+  clock.nextSoundTime = now + SHARED_HIT_SOUND_GAP;
 }
 
 void Destructible::PayReward() {
