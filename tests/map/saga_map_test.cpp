@@ -1,0 +1,161 @@
+#include <cmath>
+
+#include "engine/content/content.h"
+#include "engine/render/camera.h"
+#include "map/hub_level_display.h"
+#include "map/hub_widgets.h"
+#include "map/level_checkpoint_reward_icon.h"
+#include "map/saga_hill.h"
+#include "map/saga_map_screen.h"
+#include "run/level_controller.h"
+#include "support/game_test.h"
+#include "ui/localization/sv_localization.h"
+#include "ui/screens/ui_controller.h"
+
+namespace sv {
+namespace {
+
+class SagaMapTest : public GameTest {
+ protected:
+  static SagaMapScreen& map() { return *UIController::instance()->screenSagaMap<SagaMapScreen>(); }
+  static SagaHill& hill() { return *SagaHill::instance(); }
+  static LevelController& levels() { return *LevelController::instance(); }
+
+  static HubLevelDisplay* DisplayOf(int levelNumber) {
+    for (HubLevelDisplay* display : map().levelDisplays()) {
+      if (display->levelNumber == levelNumber && display->reference) return display;
+    }
+    return nullptr;
+  }
+  /// Puts the camera over a level and lets it rest there.
+  void RestAt(int levelIndex) {
+    hill().ResetVelocity();
+    hill().SetCameraPosition(hill().levelReferences()[levelIndex]->position() + Vec2(0, 0.7f));
+    RunSeconds(3);
+  }
+};
+
+TEST(AreaProgressTest, ShowsTheShareOfTheAreaAndNamesIt) {
+  const std::tuple<int, int, std::string> cases[] = {
+      {2, 3, "67%"}, {1, 8, "12%"}, {3, 8, "38%"}, {0, 1, "0%"}, {3, 3, "COMPLETE"}};
+  for (const auto& [completed, total, text] : cases) EXPECT_EQ(AreaProgress::ProgressText(completed, total), text);
+  EXPECT_EQ(AreaProgress::AreaNameToAnalyticsID("Chilly Start"), "chilly_start");
+  EXPECT_EQ(AreaProgress::AnalyticsIdOfLevel(10), "infinite_caverns");
+  EXPECT_EQ(AreaProgress::AnalyticsIdOfLevel(11), "");
+}
+
+TEST_F(SagaMapTest, ANewPlayerSeesLevelOneCurrentAndTheRestDim) {
+  LaunchGame({{"UNLOCKED_LEVELS", "[1]"}});
+  RunSeconds(1);
+  EXPECT_EQ(AreaProgress::GetLocalizedAreaName(9), SVLocalization::GetTranslation("AREA_NAME_10"));
+  HubLevelDisplay* first = DisplayOf(1);
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->isCurrentLevel());
+  EXPECT_EQ(first->state, LevelStatus::Unlocked);
+  HubLevelDisplay* second = DisplayOf(2);
+  ASSERT_TRUE(second);
+  EXPECT_FALSE(second->isCurrentLevel());
+  EXPECT_EQ(second->state, LevelStatus::Locked);
+  second->OnClick();
+  EXPECT_EQ(levels().selectedLevelNumber, 1) << "a locked node ignores taps";
+  EXPECT_FALSE(map().hasPendingUnlock());
+}
+
+TEST_F(SagaMapTest, AWonFrontierOpensTheNextLevelAndItsNodeLightsUp) {
+  LaunchGame({{"UNLOCKED_LEVELS", "[1]"},
+              {"COMPLETED_LEVELS", "[1]"},
+              {"LEVEL_PROGRESS", "[9,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1]"}});
+  RunFrames(2);
+  EXPECT_TRUE(map().hasPendingUnlock() || levels().progress().IsLevelUnlocked(2));
+  // The unlock, then the two side buttons that nine checkpoints bring.
+  RunSeconds(9);
+  EXPECT_TRUE(map().isChainIdle());
+  EXPECT_TRUE(levels().progress().IsLevelUnlocked(2));
+  EXPECT_EQ(levels().selectedLevelNumber, 2);
+  HubLevelDisplay* second = DisplayOf(2);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->state, LevelStatus::Unlocked) << "a newly opened node is restyled, not left dim";
+  EXPECT_TRUE(second->isCurrentLevel()) << "the play icon marks the level that Play starts";
+  EXPECT_NEAR(hill().moveableCamera().unmodifiedPosition.x, hill().levelReferences()[1]->position().x, 0.01f);
+  EXPECT_TRUE(hill().cargoDrops[0]->isDropped);
+  EXPECT_FALSE(hill().cargoDrops[1]->isDropped);
+}
+
+TEST_F(SagaMapTest, TheProgressLineGrowsFromTheOldValueAndItsDotsFill) {
+  LaunchGame({{"UNLOCKED_LEVELS", "[1]"}, {"LEVEL_PROGRESS", "[0.5,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1]"}});
+  RunSeconds(1);
+  HubLevelDisplay* first = DisplayOf(1);
+  ASSERT_TRUE(first);
+  ASSERT_GE(first->checkpoints().size(), 4u);
+  EXPECT_FALSE(first->checkpoints()[1]->isActivated());
+  map().AnimateProgressBarAtLevel(1, 0.5f, 2.5f);
+  RunSeconds(0.5);
+  EXPECT_TRUE(first->checkpoints()[1]->isActivated());
+  EXPECT_FALSE(first->checkpoints()[3]->isActivated());
+  RunSeconds(1.5);
+  EXPECT_TRUE(first->checkpoints()[2]->isActivated());
+  EXPECT_FALSE(first->checkpoints()[3]->isActivated());
+  map().SetProgressBarValueAtLevel(1, 0.2f);
+  EXPECT_FALSE(first->checkpoints()[1]->isActivated());
+}
+
+TEST_F(SagaMapTest, TheCameraFliesByDistanceAndKeepsToTheHill) {
+  LaunchGame({{"UNLOCKED_LEVELS", "[1,2,3]"}, {"COMPLETED_LEVELS", "[1,2]"}});
+  RunSeconds(6);
+  const float x0 = hill().levelReferences()[0]->position().x;
+  hill().SetCameraPosition({x0 - 1000, 0});
+  EXPECT_FLOAT_EQ(hill().moveableCamera().unmodifiedPosition.x, hill().hardCameraLimits().x);
+  EXPECT_FLOAT_EQ(hill().moveableCamera().unmodifiedPosition.y,
+                  hill().levelReferences()[0]->position().y + 0.1f * hill().camera().orthographicSize());
+  hill().SetCameraPosition({1e6f, 0});
+  EXPECT_FLOAT_EQ(hill().moveableCamera().unmodifiedPosition.x, hill().hardCameraLimits().y);
+
+  // 40 units take the whole second, and the routine ends 0.75 s after.
+  hill().SetCameraPosition(hill().levelReferences()[1]->position());
+  const RoutineHandle flight = hill().StartRoutine(hill().MoveCameraToIndexBySpeed(0));
+  RunSeconds(1.05);
+  EXPECT_NEAR(hill().moveableCamera().unmodifiedPosition.x, x0, 0.05f);
+  EXPECT_TRUE(flight.isRunning());
+  RunSeconds(0.8);
+  EXPECT_FALSE(flight.isRunning());
+}
+
+TEST_F(SagaMapTest, OnABranchAndAMergeBothArmsOpenAndRestingOnTheOtherArmSelectsIt) {
+  Content::Override("LevelSets/MainLevelSet", "nodes",
+                    "[{levelNumber: 1, next: [2, 3]}, {levelNumber: 2, next: [4]}, {levelNumber: 3, next: [4]},"
+                    " {levelNumber: 4, next: [5]}, {levelNumber: 5, next: [6]}, {levelNumber: 6, next: [7]},"
+                    " {levelNumber: 7, next: [8]}, {levelNumber: 8, next: [9]}, {levelNumber: 9, next: [10]},"
+                    " {levelNumber: 10, next: [11]}, {levelNumber: 11, next: []}]");
+  LaunchGame({{"UNLOCKED_LEVELS", "[1]"},
+              {"COMPLETED_LEVELS", "[1]"},
+              {"LEVEL_PROGRESS", "[9,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1]"}});
+  RunSeconds(6);
+  EXPECT_TRUE(levels().progress().IsLevelUnlocked(2));
+  EXPECT_TRUE(levels().progress().IsLevelUnlocked(3));
+  const int selected = levels().selectedLevelNumber;
+  ASSERT_TRUE(selected == 2 || selected == 3);
+  const int other = selected == 2 ? 3 : 2;
+  RestAt(other - 1);
+  EXPECT_EQ(levels().selectedLevelNumber, other);
+  ASSERT_TRUE(DisplayOf(other));
+  EXPECT_TRUE(DisplayOf(other)->isCurrentLevel()) << "the play icon follows the branch's selection";
+  EXPECT_FALSE(levels().progress().IsLevelUnlocked(4));
+}
+
+TEST_F(SagaMapTest, TheDeliveryBonusRunsOutOnTime) {
+  const int now = static_cast<int>(Time::epochSeconds());
+  const std::tuple<int, bool> cases[] = {{599, true}, {600, true}, {601, false}};
+  for (const auto& [ago, isRunning] : cases) {
+    LaunchGame({{"UNLOCKED_LEVELS", "[1,2,3]"},
+                {"DELIVERY_BONUS_START_LEVEL", 2},
+                {"DELIVERY_BONUS_START_TIME", now - ago},
+                {"DELIVERY_BONUS_DURATION", 600}});
+    map().SetupDeliveryBonus();
+    EXPECT_EQ(map().hasDeliveryBonus(), isRunning) << ago;
+    EXPECT_EQ(Prefs::HasKey("DELIVERY_BONUS_START_TIME"), isRunning) << ago;
+    if (isRunning) EXPECT_EQ(map().deliveryBonusLevel(), 5);
+  }
+}
+
+}  // namespace
+}  // namespace sv
