@@ -265,9 +265,13 @@ void SagaMapScreen::CheckNextPendingEvent() {
     return;
   }
   const Ref<TutorialChecker> tutorials = TutorialChecker::instance();
-  if (!tutorials) Log::Warning("[SagaMapScreen] TutorialChecker does not exist.");
-  // TODO(#6): the two tutorial steps of the chain (before and after lootboxes), once the tutorials' own tests expect
-  // the hub to open what is due at launch.
+  if (!tutorials) {
+    Log::Warning("[SagaMapScreen] TutorialChecker does not exist.");
+  } else {
+    // A tutorial that opens stops here; closing it comes back.
+    if (tutorials->CheckTutorials(true, [this] { CheckNextPendingEvent(); })) return;
+    if (tutorials->CheckTutorials(false, [this] { CheckNextPendingEvent(); })) return;
+  }
   if (!_sideButtonsToUnlock.empty()) {
     if (!_isIntroducing) StartRoutine(SideButtonUnlockAnimation());
     return;

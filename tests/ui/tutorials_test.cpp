@@ -15,6 +15,8 @@ class TutorialsTest : public GameTest {
   TutorialsTest() {
     Content::Define("Tutorials/Sample", "asset: ModalInfo\ninfo: [{title: Hello}]");
     LaunchGame();
+    // The hub has come in and asked for its own tutorials before these are added.
+    RunSeconds(1);
   }
 
   TutorialConditions& Add(const std::string& fields) {
