@@ -25,7 +25,7 @@ void LegalTermsPopup::Describe(Fields& fields) {
 }
 
 void LegalTermsPopup::Start() {
-  textEventHandler->linkClicked.Subscribe(this, &LegalTermsPopup::OnLinkSelection);
+  if (textEventHandler) textEventHandler->linkClicked.Subscribe(this, &LegalTermsPopup::OnLinkSelection);
   if (!_bodyText) return;
   _bodyText->SetText(SVLocalization::GetTranslation("TOS_LEGAL_TITLE") + " " +
                      SVLocalization::GetTranslation("TOS_LEGAL_LABEL"));
@@ -38,6 +38,7 @@ void LegalTermsPopup::Update() {
 void LegalTermsPopup::AskToQuit() {
   if (!_quitConfirmationPopup) {
     const auto source = PopupController::GetPrefab<ConfirmationPopup>(PopupType::QuitConfirmation);
+    if (!source) return Log::Error("[LegalTermsPopup] There is no quit confirmation to ask with");
     _quitConfirmationPopup = Instantiate(*source, {.parent = &node()});
   }
   _quitConfirmationPopup->Show([this](bool didAgree) {
