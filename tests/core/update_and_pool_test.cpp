@@ -73,18 +73,20 @@ TEST_F(CoreLoopTest, DeferredCallsKeepTheirClocksAndEndWithTheirHost) {
   std::string calls;
   Time::SetTimeScale(0);
   CallInFrames(host, 0, [&] { calls += "now "; });
+  EXPECT_EQ(calls, "now ");
+  CallInFrames(host, 1, [&] { calls += "one "; });
   CallInFrames(host, 2, [&] { calls += "two "; });
   CallInSeconds(host, 0.1f, [&] { calls += "scaled "; });
   CallInSecondsRealtime(host, 0.1f, [&] { calls += "real "; });
   RunFrames();
-  EXPECT_EQ(calls, "now ");
+  EXPECT_EQ(calls, "now one ");
   RunSeconds(1);
   host.node().SetActive(false);
   EXPECT_FALSE(CallInFrames(host, 0, [&] { calls += "inactive "; }).isRunning());
   host.node().SetActive(true);
   Time::SetTimeScale(1);
   RunSeconds(1);
-  EXPECT_EQ(calls, "now two real ");
+  EXPECT_EQ(calls, "now one two real ");
 }
 
 TEST_F(CoreLoopTest, APooledObjectComesBackAndIsReused) {
