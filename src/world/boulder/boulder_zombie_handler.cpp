@@ -80,17 +80,16 @@ void BoulderZombieHandler::DisconnectZombies(float chanceToDisconnectZombie) {
   }
 }
 
+// A challenge level can make zombies heavier to turn with, though not to haul.
 float BoulderZombieHandler::ComputeAngularDragModifier() const {
-  return angularDragPerConnectedZombie->Value() * Burden();
-}
-
-// A challenge level can make zombies heavier to carry.
-float BoulderZombieHandler::Burden() const {
   const LevelController* levels = LevelController::instance();
-  return static_cast<float>(connectedZombies.size()) * (levels ? levels->zombieDragMultiplier : 1);
+  return angularDragPerConnectedZombie->Value() * static_cast<float>(connectedZombies.size()) *
+         (levels ? levels->zombieDragMultiplier : 1) * zombieDragMultiplier;
 }
 
-float BoulderZombieHandler::ComputeDragModifier() const { return linearDragPerConnectedZombie->Value() * Burden(); }
+float BoulderZombieHandler::ComputeDragModifier() const {
+  return linearDragPerConnectedZombie->Value() * static_cast<float>(connectedZombies.size()) * zombieDragMultiplier;
+}
 
 float BoulderZombieHandler::ComputeZombieDamage() const {
   return _boulder->isPowerBallActive() ? Boulder::POWER_BALL_DAMAGE : zombieConnectedDamage;

@@ -37,11 +37,12 @@ class BoulderZombieHandler : public Component {
 
   /// A kill or a release takes the zombie off this list: walk a copy to deal damage.
   std::vector<Ref<Zombie>> connectedZombies;
+  /// On both drag terms.
+  float zombieDragMultiplier = 1;
   float zombieConnectedDamage = 0;
 
  private:
   void Pin(const Contact& contact);
-  float Burden() const;
 
   std::shared_ptr<FloatVariable> angularDragPerConnectedZombie;
   std::shared_ptr<FloatVariable> linearDragPerConnectedZombie;

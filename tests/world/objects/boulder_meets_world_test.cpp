@@ -1,4 +1,5 @@
 #include "engine/physics/joints/distance_joint.h"
+#include "run/level_controller.h"
 #include "world/boulder/boulder_fixture.h"
 #include "world/boulder/boulder_zombie_handler.h"
 #include "world/objects/destructible.h"
@@ -27,6 +28,23 @@ TEST_F(BoulderMeetsWorldTest, AZombieThatItRollsIntoClingsIsChewedAndComesOffDea
   EXPECT_TRUE(zombie.IsDead());
   EXPECT_TRUE(boulder().zombieHandler().connectedZombies.empty());
   EXPECT_TRUE(zombie.node().GetComponentsInChildren<DistanceJoint>().empty());
+}
+
+TEST_F(BoulderMeetsWorldTest, AChallengeMakesClingingZombiesHarderToTurnWithButNotToHaul) {
+  Zombie& zombie = *Spawn("from: World/Zombies/Brute", {.position = Vec2(6, 0.74f)}).GetComponentInChildren<Zombie>();
+  Hold(1);
+  for (int frame = 0; frame < 240 && !zombie.connected; ++frame) RunFrames(1);
+  ASSERT_TRUE(zombie.connected);
+  BoulderZombieHandler& handler = boulder().zombieHandler();
+  const float turning = handler.ComputeAngularDragModifier(), hauling = handler.ComputeDragModifier();
+  ASSERT_GT(hauling, 0);
+
+  auto& levels =
+      Spawn("LevelController: {levelSetTemplate: LevelSets/MainLevelSet}").RequireComponent<LevelController>();
+  levels.zombieDragMultiplier = 2;
+  handler.zombieDragMultiplier = 1.5f;
+  EXPECT_FLOAT_EQ(handler.ComputeAngularDragModifier(), turning * 3);
+  EXPECT_FLOAT_EQ(handler.ComputeDragModifier(), hauling * 1.5f);
 }
 
 TEST_F(BoulderMeetsWorldTest, AJumpShakesClingingZombiesOffAtItsChance) {
