@@ -8,6 +8,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "weapons/kinds/lance.h"
 #include "weapons/kinds/spikes_weapon.h"
 #include "weapons/model/base_weapon.h"
 #include "weapons/model/control_type_display.h"
@@ -28,7 +29,11 @@ std::optional<bool> WorkingState(const BaseWeapon& weapon) {
       const auto* spikes = dynamic_cast<const SpikesWeapon*>(&weapon);
       return spikes && spikes->active;
     }
-    // TODO(#8): the phase sabers', the lance's and the machine gun's `active`.
+    case WeaponType::Lance: {
+      const auto* lance = dynamic_cast<const Lance*>(&weapon);
+      return lance && lance->active;
+    }
+    // TODO(#8): the phase sabers' and the machine gun's `active`.
     default: return std::nullopt;
   }
 }
