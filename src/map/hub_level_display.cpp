@@ -107,6 +107,12 @@ void HubLevelCheckpoint::Setup(Node* target, Node* next, const CheckpointReward*
     if (icon) icon->SetAsStart();
     if (lineBG) lineBG->node().SetActive(true);
   } else {
+    if (icon) {
+      // Empty first: a reward that sets no icon must not keep what this pooled view showed for its last level.
+      icon->Reset();
+      icon->ShowCheckpointBlip(false);
+      if (Label* label = icon->node().GetComponentInChildren<Label>()) label->node().SetActive(false);
+    }
     if (reward->hasReward && icon) {
       if (!reward->weaponRewards.empty()) {
         SetWeaponReward(*reward, *icon, checkpointIndex);
@@ -114,11 +120,6 @@ void HubLevelCheckpoint::Setup(Node* target, Node* next, const CheckpointReward*
         icon->SetAsGemReward(*reward, false, isLevelUnlocked);
       } else if (reward->coinReward > 0) {
         icon->SetAsCoinReward(*reward, false);
-      } else {
-        // Nothing that a dot can show: empty it, so that it keeps nothing of its last level.
-        icon->Reset();
-        icon->ShowCheckpointBlip(false);
-        if (Label* label = icon->node().GetComponentInChildren<Label>()) label->node().SetActive(false);
       }
     }
     if (isClaimed) {

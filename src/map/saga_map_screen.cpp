@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
 #include "gamedata/backend/time_helper.h"
+#include "liveops/pass/battle_pass_controller.h"
 #include "map/hub_level_display.h"
 #include "map/hub_widgets.h"
 #include "map/level_checkpoint_reward_icon.h"
@@ -68,7 +69,18 @@ void SagaMapScreen::Describe(Fields& fields) {
   fields("animationBlocker", animationBlocker);
 }
 
+void SagaMapScreen::OnCreate() {
+  UIScreen::OnCreate();
+  if (!BattlePassController::IsBattlePassActive()) {
+    BattlePassController::OnBattlePassActivated().Subscribe(this, [this] {
+      BattlePassController::OnBattlePassActivated().Unsubscribe(this);
+      for (HubLevelDisplay* display : _levelDisplays) display->UpdateDisplay();
+    });
+  }
+}
+
 void SagaMapScreen::OnDestroy() {
+  BattlePassController::OnBattlePassActivated().Unsubscribe(this);
   if (_hill) {
     _hill->EventFocusedLevelChange.Unsubscribe(this);
     _hill->EventBranchSelected.Unsubscribe(this);

@@ -36,6 +36,7 @@ class SagaMapScreen : public UIScreen {
   ~SagaMapScreen() override;
 
   void Describe(Fields& fields) override;
+  void OnCreate() override;
   void OnDestroy() override;
   void Update() override;
   void LateUpdate() override;
