@@ -1,7 +1,11 @@
 #include "engine/device/advertising_service.h"
+#include "engine/device/application.h"
+#include "engine/input/input.h"
 #include "services/analytics/sample/sample_tracker.h"
+#include "services/consent/legal_terms_popup.h"
 #include "services/consent/user_consent_module.h"
 #include "support/game_test.h"
+#include "ui/popups/confirmation_popup.h"
 
 namespace sv {
 namespace {
@@ -90,6 +94,34 @@ TEST_F(ConsentTest, ATrackersRecordIsRestoredOrReplaced) {
   EXPECT_FALSE(Prefs::HasKey("OTHER"));
   NoUserDataScriptableTracker().userData();
   EXPECT_EQ(Prefs::GetString("NO_USER_DATA"), R"({"playerPrefsKey":"NO_USER_DATA"})");
+}
+
+TEST_F(ConsentTest, TheTermsAskBeforeQuittingAndIgnoreTheirLinksMeanwhile) {
+  Spawn("Camera: {}");
+  Node& canvas = Spawn("{from: UI/Kit/Canvas, Canvas: {mode: Camera}}");
+  Node& terms = Instantiate(*Content::FindTemplate("User Consent/LegalTermsPopup"), {.parent = &canvas});
+  RunFrames();
+  auto& popup = *terms.GetComponent<LegalTermsPopup>();
+  popup.OnLinkSelection("TOSLink");
+  EXPECT_TRUE(Logged("example.com/scarvale/terms"));
+
+  // Declining lets the back key ask again, with the same confirmation.
+  ConfirmationPopup* quit = nullptr;
+  for (int ask = 0; ask < 2; ++ask) {
+    Input::QueueKey(Key::Escape, true);
+    RunFrames();
+    Input::QueueKey(Key::Escape, false);
+    RunFrames();
+    if (!quit) quit = terms.GetComponentInChildren<ConfirmationPopup>();
+    ASSERT_TRUE(quit);
+    EXPECT_TRUE(quit->node().activeSelf()) << ask;
+    popup.OnLinkSelection("PrivacyPolicy");
+    EXPECT_FALSE(Logged("example.com/scarvale/privacy"));
+    quit->CancelThenClose();
+    RunSeconds(1);
+    EXPECT_FALSE(quit->node().activeSelf()) << ask;
+  }
+  EXPECT_FALSE(Application::isQuitting());
 }
 
 }  // namespace
