@@ -114,7 +114,7 @@ void BoulderMotor::Update() {
 
 void BoulderMotor::FixedUpdate() {
   if (!StateController::IsGameRunning()) return _boulder->animator().SetFuelTrace(false);
-  SummonAvalancheIfStranded();
+  NoFuelAvalanchePlacement();
   if (isSlamming) AdvanceSlam();
 
   isPushed = _boulder->input().isPushing;
@@ -125,7 +125,7 @@ void BoulderMotor::FixedUpdate() {
   isDriving ? Push() : Coast();
 }
 
-void BoulderMotor::SummonAvalancheIfStranded() {
+void BoulderMotor::NoFuelAvalanchePlacement() {
   if (!isFuelEmpty() || _setAvalancheBehindPlayer) return;
   const LevelController* levels = LevelController::instance();
   if (!levels || !levels->doomwall) return;

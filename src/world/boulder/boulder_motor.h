@@ -77,7 +77,7 @@ class BoulderMotor : public Component {
  private:
   Body& body() const;
   void ApplyMachineStats();
-  void SummonAvalancheIfStranded();
+  void NoFuelAvalanchePlacement();
   void AdvanceSlam();
   Routine SlamExplosion();
   void Push();
