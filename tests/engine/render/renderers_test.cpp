@@ -61,6 +61,18 @@ children:
   EXPECT_EQ(Random::stream().Next(), untouched.Next());
 }
 
+TEST_F(RenderersTest, ParticlesOutOfViewAreSkippedButThoseReachingIntoItAreDrawn) {
+  Spawn("Camera: {}");
+  // The view reaches 6 m up from the camera. The last system sits above that, with quads 4 m across.
+  const std::array<std::pair<Vec2, float>, 3> systems{{{Vec2(0), 1}, {Vec2(50, 0), 1}, {Vec2(0, 7.5f), 4}}};
+  for (const auto& [place, size] : systems) {
+    Spawn(fmt::format("ParticleSystem: {{burst: 5, lifetime: 9, speed: 0, gravity: 0, size: {}}}", size),
+          {.position = place});
+  }
+  RunFrames(2);
+  EXPECT_EQ(Rendering::drawList().vertices().size(), 2u * 5 * 4);
+}
+
 TEST_F(RenderersTest, ALoopKeepsItsRateUntilEmissionIsOff) {
   auto& system = Spawn("ParticleSystem: {rate: 30, lifetime: 9, looping: true}").RequireComponent<ParticleSystem>();
   RunSeconds(1);

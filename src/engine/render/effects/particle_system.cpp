@@ -180,12 +180,23 @@ float ParticleSystem::Unit() const { return _local ? 1 : std::abs(transform().sc
 void ParticleSystem::Draw(DrawList& list) {
   const Affine space = _local ? transform().matrix() : Affine{};
   const float stretch = Unit() > 0 ? _stretch / Unit() : 0;
+  // With a margin, so that rounding never hides a particle that reaches the edge.
+  const Rect area = list.VisibleArea(space);
+  const Rect seen = area.Expanded(std::max(area.width(), area.height()) * 0.01f);
+  const bool mayCull = IsFinite(seen.min) && IsFinite(seen.max);
   for (const Particle& particle : particles) {
     const Sprite& sprite = particle.sprite < std::ssize(_sprites) ? _sprites[particle.sprite] : Sprite::White();
     const float life = InverseLerp(0, particle.lifetime, particle.age);
     const Rect rect = sprite.bounds();
     const float scale = particle.size * _sizeOverLife.Evaluate(life) / rect.width();
     const float speed = stretch > 0 ? Length(particle.velocity) : 0;
+    // Nothing of the quad lies further from the particle than this.
+    const float across = std::max(std::abs(rect.min.x), std::abs(rect.max.x));
+    const float up = std::max(std::abs(rect.min.y), std::abs(rect.max.y));
+    const float reach = (across + up) * std::abs(scale) * std::max(1.0f, std::abs(1 + speed * stretch));
+    if (mayCull && std::isfinite(reach) && !seen.Overlaps(Rect::FromCenter(particle.position, Vec2(2 * reach)))) {
+      continue;
+    }
     const Vec2 axis = (speed > 0 ? particle.velocity / speed : Direction(particle.rotation)) * scale;
     const Affine frame{axis * (1 + speed * stretch), Perpendicular(axis), particle.position};
     const Paint paint{.tint = particle.color * _colorOverLife.Evaluate(life), .isAdditive = _additive};
