@@ -52,9 +52,7 @@ void Launch::Prepare() const {
   }
   Prefs::Flush();
 
-  const std::string& first = scene.empty() ? ApplicationSettings::Get().firstScene : scene;
-  if (!Scenes::Exists(first)) throw CommandError(fmt::format("there is no scene {}", first));
-  Scenes::Load(first);
+  ApplicationSettings::LoadFirstScene(scene);
 }
 
 }  // namespace sv

@@ -10,6 +10,12 @@ const ApplicationSettings& ApplicationSettings::Get() {
   return Content::Get<ApplicationSettings>("Settings/Application");
 }
 
+void ApplicationSettings::LoadFirstScene(const std::string& scene) {
+  const std::string& first = scene.empty() ? Get().firstScene : scene;
+  if (!Scenes::Exists(first)) throw std::runtime_error(fmt::format("there is no scene {}", first));
+  Scenes::Load(first);
+}
+
 void ApplicationSettings::Describe(Fields& fields) { fields("firstScene", firstScene); }
 
 void ApplicationSettings::OnLoaded() {

@@ -9,6 +9,10 @@ class ApplicationSettings : public Asset {
  public:
   static const ApplicationSettings& Get();
 
+  /// Asks for the scene that a launch opens: this one, or `firstScene` when it is empty. Throws `std::runtime_error`
+  /// for a scene that does not exist.
+  static void LoadFirstScene(const std::string& scene = {});
+
   void Describe(Fields& fields) override;
   void OnLoaded() override;
 
