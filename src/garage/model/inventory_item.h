@@ -20,6 +20,15 @@ class InventoryItem {
                                             std::string_view localizationId, NumberFormat format);
   static std::optional<UpgradeStat> GetStat(bool show, float currentValue, float nextValue, float maxValue,
                                             std::string_view localizationId, NumberFormat format);
+
+  // What the bars are scaled by, read from the scene's boulder. Each is at least 1, so that no scale is empty, also
+  // in a scene without a boulder.
+  /// The throttle curve at 1, in hundreds.
+  static int BaseThrottle();
+  /// The jump force, in hundreds.
+  static int BaseJump();
+  /// The body's mass before the mass stat, in hundreds.
+  static float BaseMass();
 };
 
 }  // namespace sv

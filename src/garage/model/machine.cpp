@@ -60,8 +60,22 @@ std::string Machine::GetTitle() const { return SVLocalization::GetTranslation(_v
 std::string Machine::GetDescription() const { return SVLocalization::GetTranslation(_variable->description); }
 
 std::vector<UpgradeStat> Machine::GetStats() const {
-  // TODO(#7): the four bars, two of which are scaled by the boulder's motor.
-  return {};
+  const MachineVariable::UpgradeLevel& p = currentUpgradeLevel();
+  const MachineVariable::UpgradeLevel& q = isMaxLevel() ? p : *nextUpgradeLevel();
+  const auto t = static_cast<float>(BaseThrottle());
+  const auto j = static_cast<float>(BaseJump());
+  std::vector<UpgradeStat> bars;
+  for (const auto& bar : {
+           GetStat(true, p.torqueIntensityMultiplier * t, q.torqueIntensityMultiplier * t, t * 1.5f, "Acceleration",
+                   NumberFormat::Int),
+           GetStat(true, p.jumpForceUpMultiplier * j, q.jumpForceUpMultiplier * j, j * 1.5f, "Jump Force",
+                   NumberFormat::Int),
+           GetStat(true, p.zombieConnectedDamage, q.zombieConnectedDamage, 2000.f, "Zombie Damage", NumberFormat::Int),
+           GetStat(true, p.destructibleDamage, q.destructibleDamage, 3000.f, "Objects Damage", NumberFormat::Int),
+       }) {
+    bars.push_back(*bar);
+  }
+  return bars;
 }
 
 std::vector<int> Machine::lockedSlots() const {

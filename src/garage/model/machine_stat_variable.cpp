@@ -1,7 +1,10 @@
 #include "garage/model/machine_stat_variable.h"
 
+#include <cmath>
+
 #include "engine/prelude.h"
 #include "garage/model/inventory.h"
+#include "garage/model/inventory_item.h"
 #include "garage/model/machine_stat.h"
 #include "ui/localization/sv_localization.h"
 
@@ -109,6 +112,72 @@ void MachineStatVariable::ResetAndUpgrade(int level) {
   }
   const auto start = std::ranges::find(upgrades, runLevel, &UpgradeLevel::level);
   if (start != upgrades.end()) SetCurrentIndex(static_cast<int>(start - upgrades.begin()));
+}
+
+namespace {
+
+float Finite(float fill) { return std::isfinite(fill) ? fill : 0; }
+
+template <class Number>
+UpgradeStat MakeStat(Number current, Number next, Number max, std::string_view localizationId, NumberFormat format,
+                     bool isLogarithmic, float logOffset) {
+  UpgradeStat bar = *InventoryItem::GetStat(true, current, next, max, localizationId, format);
+  if (isLogarithmic) {
+    const auto fill = [&](Number value) {
+      return Finite((std::log(static_cast<float>(value)) + logOffset) /
+                    (std::log(static_cast<float>(max)) + logOffset));
+    };
+    bar.currentFill = fill(current);
+    bar.upgradeFill = fill(next);
+  }
+  return bar;
+}
+
+}  // namespace
+
+UpgradeStat MachineStatVariable::GetStat(float currentValue, float nextValue, float maxValue,
+                                         std::string_view localizationId, NumberFormat format, bool isLogarithmic,
+                                         float logOffset) {
+  return MakeStat(currentValue, nextValue, maxValue, localizationId, format, isLogarithmic, logOffset);
+}
+
+UpgradeStat MachineStatVariable::GetStat(int currentValue, int nextValue, int maxValue, std::string_view localizationId,
+                                         NumberFormat format, bool isLogarithmic, float logOffset) {
+  return MakeStat(currentValue, nextValue, maxValue, localizationId, format, isLogarithmic, logOffset);
+}
+
+std::vector<UpgradeStat> MachineStatVariable::GetUpgradeStat() const {
+  if (isMaxLevel()) return {};
+  const UpgradeLevel& c = currentUpgradeLevel();
+  const UpgradeLevel& n = nextUpgradeLevel();
+  switch (statType) {
+    case StatType::MassMultiplier: {
+      const float m = InventoryItem::BaseMass();
+      return {
+          GetStat(c.primaryValue * m, n.primaryValue * m, m * 600, "ATTRIBUTE_MASS", NumberFormat::Int, true, 0.5f)};
+    }
+    case StatType::TorqueIntensityMultiplier: {
+      const auto t = static_cast<float>(InventoryItem::BaseThrottle());
+      return {GetStat(c.primaryValue * t, n.primaryValue * t, 2 * t, "ATTRIBUTE_SPEED", NumberFormat::Int, false, 0)};
+    }
+    case StatType::JumpCooldown:
+      return {GetStat(c.primaryValue, n.primaryValue, 0.5f, "ATTRIBUTE_DURATION", NumberFormat::Duration, false, 0)};
+    case StatType::CoinMultiplier:
+      return {GetStat(c.primaryValue, n.primaryValue, 1.35f, "ATTRIBUTE_MULTIPLIER", NumberFormat::PreciseMultiplier,
+                      false, 0)};
+    case StatType::PassiveDamage:
+      return {GetStat(c.primaryValue, n.primaryValue, 200000.f, "ATTRIBUTE_OBJ_DAMAGE", NumberFormat::Int, true, -5),
+              GetStat(c.secondaryValue, n.secondaryValue, 42000.f, "ATTRIBUTE_ZOMBIE_DAMAGE", NumberFormat::Int, true,
+                      -3.5f)};
+    case StatType::Fuel: {
+      const UpgradeLevel& last = maxUpgradeLevel();
+      return {
+          GetStat(c.primaryValue, n.primaryValue, last.primaryValue, "ATTRIBUTE_FUEL", NumberFormat::Int, false, 0),
+          GetStat(static_cast<int>(std::lround(c.secondaryValue)), static_cast<int>(std::lround(n.secondaryValue)),
+                  static_cast<int>(std::lround(last.secondaryValue)), "ATTRIBUTE_DRONES", NumberFormat::Int, false, 0)};
+    }
+    default: return {};
+  }
 }
 
 }  // namespace sv

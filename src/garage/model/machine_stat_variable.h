@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "core/helpers/number_format.h"
 #include "engine/content/asset.h"
 #include "engine/render/sprite.h"
 #include "gamedata/growth.h"
 #include "garage/model/machine_stat_type.h"
+#include "garage/model/upgrade_stat.h"
 #include "ui/localization/text_id.h"
 
 namespace sv {
@@ -65,7 +67,13 @@ class MachineStatVariable : public Asset {
   int nextUpgradeCost() const { return isMaxLevel() ? 0 : nextUpgradeLevel().price; }
   /// Moves to the start of the last run whose `level` is at most the given one.
   void ResetAndUpgrade(int level);
-  // TODO(#7): GetUpgradeStat, the bars of the next step.
+  /// The bars of the next step; none at the maximum level or for a kind without bars.
+  std::vector<UpgradeStat> GetUpgradeStat() const;
+  /// One bar, on a linear scale or on a logarithmic one shifted by `logOffset`. A fill that is not finite is 0.
+  static UpgradeStat GetStat(float currentValue, float nextValue, float maxValue, std::string_view localizationId,
+                             NumberFormat format, bool isLogarithmic, float logOffset);
+  static UpgradeStat GetStat(int currentValue, int nextValue, int maxValue, std::string_view localizationId,
+                             NumberFormat format, bool isLogarithmic, float logOffset);
 
   StatType statType = StatType::MassMultiplier;
   /// The place in the garage's list.

@@ -94,8 +94,14 @@ void BoulderMotor::Start() {
 
 Body& BoulderMotor::body() const { return _boulder->rigid2d(); }
 
+float BoulderMotor::defaultMass() const {
+  if (_defaultMass > 0) return _defaultMass;
+  return _boulder ? body().mass() : 0;
+}
+
 void BoulderMotor::ApplyMachineStats() {
   massMultiplier = StatRow(MachineStatType::MassMultiplier).primaryValue;
+  _defaultMass = body().mass();
   body().SetMass(body().mass() * massMultiplier);
   torqueIntensityMultiplier = StatRow(MachineStatType::TorqueIntensityMultiplier).primaryValue;
   jumpCooldownDuration = StatRow(MachineStatType::JumpCooldown).primaryValue;

@@ -52,6 +52,8 @@ class BoulderMotor : public Component {
   bool reversed() const { return isReversed; }
   /// Seconds along `playerPusherIntensityVsTime`; negative in reverse.
   float throttle() const { return throttleSeconds; }
+  /// The body's mass before the mass stat, also before the motor has started.
+  float defaultMass() const;
 
   float frictionMultiplier = 1;
   float torqueIntensityMultiplier = 1;
@@ -75,6 +77,7 @@ class BoulderMotor : public Component {
   Event<> EventSwipeUp;
 
  private:
+  float _defaultMass = 0;
   Body& body() const;
   void ApplyMachineStats();
   void NoFuelAvalanchePlacement();

@@ -1,0 +1,178 @@
+#include "garage/ui/garage_screen.h"
+
+#include <array>
+
+#include "core/save/save_controller.h"
+#include "engine/prelude.h"
+#include "engine/ui/rect_transform.h"
+#include "garage/model/inventory.h"
+#include "garage/model/machine_stat.h"
+#include "garage/model/machine_stat_variable.h"
+#include "garage/ui/garage_tabs.h"
+#include "garage/ui/machine_stat_list.h"
+#include "run/progress/streaks.h"
+#include "ui/screens/ui_controller.h"
+#include "weapons/model/weapon.h"
+
+namespace sv {
+
+SV_COMPONENT(GarageScreen);
+
+namespace {
+
+/// The stats whose upgrade may be offered, in the order in which they are tried.
+constexpr std::array FREE_UPGRADE_STATS = {MachineStatType::Fuel, MachineStatType::CoinMultiplier,
+                                           MachineStatType::MassMultiplier, MachineStatType::PassiveDamage,
+                                           MachineStatType::TorqueIntensityMultiplier};
+
+bool IsStatMaxed(MachineStatType type) {
+  const std::shared_ptr<MachineStat> stat = Inventory::activeInventory().GetMachineStat(type);
+  return !stat || !stat->variable || stat->variable->isMaxLevel();
+}
+
+int ValueOr(const std::shared_ptr<IntVariable>& variable, int fallback) {
+  return variable ? variable->Value() : fallback;
+}
+
+}  // namespace
+
+GarageScreen* GarageScreen::Current() {
+  GarageScreen* main = nullptr;
+  for (GarageScreen* garage : Scenes::FindAll<GarageScreen>(Include::Inactive)) {
+    if (garage->node().activeInHierarchy()) return garage;
+    if (!main && garage->type == ScreenType::MainGarage) main = garage;
+  }
+  return main;
+}
+
+GarageTabController* GarageScreen::tabController() const { return _tabController.get(); }
+MachineStatInfoPopup* GarageScreen::machineStatInfoPopup() const { return _machineStatInfoPopup.get(); }
+RectTransform* GarageScreen::actionButtonsContainer() const { return _actionButtonsContainer.get(); }
+
+void GarageScreen::Describe(Fields& fields) {
+  UIScreen::Describe(fields);
+  fields("bg", _bg);
+  fields("tabController", _tabController);
+  fields("machineStatInfoPopup", _machineStatInfoPopup);
+  fields("actionButtonsContainer", _actionButtonsContainer);
+  fields("backButton", _backButton);
+  fields("goButton", _goButton);
+  fields("freeAdUpgradeEnabled", _freeAdUpgradeEnabled);
+  fields("freeAdUpgradeNumGamesFirst", _freeAdUpgradeNumGamesFirst);
+  fields("freeAdUpgradeNumGamesInterval", _freeAdUpgradeNumGamesInterval);
+  fields.Action("OnSystemBack", [this] { OnSystemBack(); });
+  fields.Action("ClickBG", [this] { ClickBG(); });
+}
+
+void GarageScreen::OnCreate() {
+  if (_actionButtonsContainer) _actionButtonsDefaultPosition = _actionButtonsContainer->anchoredPosition();
+}
+
+void GarageScreen::OnDisable() { Inventory::activeInventory().EventEquippedChange.Unsubscribe(this); }
+
+void GarageScreen::SetActive(bool animate) {
+  _isTransitioning = true;
+  UIScreen::SetActive(animate);
+  if (_actionButtonsContainer) _actionButtonsContainer->SetAnchoredPosition(_actionButtonsDefaultPosition);
+  if (_tabController) _tabController->SetScreenImmediate(GarageTabScreen::Stats);
+  Inventory& inventory = Inventory::activeInventory();
+  inventory.EventEquippedChange.Unsubscribe(this);
+  inventory.EventEquippedChange.Subscribe(this, &GarageScreen::OnEquippedWeaponsChange);
+}
+
+void GarageScreen::SetInactive(bool animate) {
+  UIScreen::SetInactive(animate);
+  Inventory::activeInventory().EventEquippedChange.Unsubscribe(this);
+}
+
+void GarageScreen::OnShowAnimationStart() {
+  UIScreen::OnShowAnimationStart();
+  if (_bg) _bg->SetActive(false);
+  // TODO(#7): SetupTutorial chooses the interaction mode.
+}
+
+void GarageScreen::OnShowAnimationComplete() {
+  UIScreen::OnShowAnimationComplete();
+  // TODO(#7): CheckNextPendingEvent(true).
+  _isTransitioning = false;
+}
+
+void GarageScreen::OnHideAnimationStart() {
+  UIScreen::OnHideAnimationStart();
+  if (_bg) _bg->SetActive(false);
+  CancelHandAnimation();
+  if (_machineStatInfoPopup && _machineStatInfoPopup->isShown()) _machineStatInfoPopup->HidePopup();
+  Inventory::activeInventory().SetWeaponsAsNotNew();
+  // TODO(#7): clear the boulder view's new-slot badges, and the cosmetics' new flags once their tabs were opened.
+}
+
+void GarageScreen::OnSystemBack() {
+  const bool statPanelShown = _machineStatInfoPopup && _machineStatInfoPopup->isShown();
+  // TODO(#7): the weapon panel closes here too.
+  if (!statPanelShown) {
+    if (const Ref<UIController> ui = UIController::instance()) ui->SetActiveScreen(ScreenType::SagaMap);
+    return;
+  }
+  _machineStatInfoPopup->HidePopup();
+}
+
+void GarageScreen::SetTutorialMode(bool allowInfoNow, bool allowSwapNow, bool allowUnequipNow, bool allowUpgradeNow) {
+  allowInfo = allowInfoNow;
+  allowSwap = allowSwapNow;
+  allowUnequip = allowUnequipNow;
+  allowUpgrade = allowUpgradeNow;
+  if (_backButton) _backButton->SetActive(false);
+  if (_goButton) _goButton->SetActive(false);
+}
+
+void GarageScreen::SetNormalMode(bool /*resetTransforms*/) {
+  allowInfo = allowSwap = allowUnequip = allowUpgrade = true;
+  isForcedUpgrade = isForcedPurchase = false;
+  if (_backButton) _backButton->SetActive(true);
+  if (_goButton) _goButton->SetActive(true);
+}
+
+void GarageScreen::CancelHandAnimation() {
+  // TODO(#7): stop the guided hand and free the weapon list's scrolling.
+}
+
+void GarageScreen::ClickBG() {
+  if (EventBGClick.hasListeners()) EventBGClick.Raise();
+}
+
+bool GarageScreen::IsFreeUpgradeDue(int numGames, int first, int interval) {
+  if (numGames < first) return false;
+  const int difference = numGames - first;
+  return interval == 0 ? difference == 0 : difference % interval == 0;
+}
+
+void GarageScreen::SetupFreeAdUpgrades() {
+  const int n = Streaks::numGames();
+  const bool due =
+      ValueOr(_freeAdUpgradeEnabled, 0) != 0 &&
+      IsFreeUpgradeDue(n, ValueOr(_freeAdUpgradeNumGamesFirst, 0), ValueOr(_freeAdUpgradeNumGamesInterval, 0));
+  if (SaveController::HasKey(FREE_BOULDER_UPGRADE_TYPE_KEY)) {
+    const int stored = SaveController::GetInt(FREE_BOULDER_UPGRADE_TYPE_KEY, -1);
+    const auto known = std::ranges::find(FREE_UPGRADE_STATS, static_cast<MachineStatType>(stored));
+    if (known == FREE_UPGRADE_STATS.end() || IsStatMaxed(*known))
+      SaveController::DeleteKey(FREE_BOULDER_UPGRADE_TYPE_KEY);
+  }
+  if (due && !SaveController::HasKey(FREE_BOULDER_UPGRADE_TYPE_KEY)) {
+    const int count = static_cast<int>(FREE_UPGRADE_STATS.size());
+    const int start = Random::Range(0, count);
+    for (int i = 0; i < count; ++i) {
+      const MachineStatType type = FREE_UPGRADE_STATS[(start + i) % count];
+      if (IsStatMaxed(type)) continue;
+      SaveController::SetInt(FREE_BOULDER_UPGRADE_TYPE_KEY, static_cast<int>(type), SaveLocation::LocalOnly);
+      break;
+    }
+  }
+  if (SaveController::HasKey(FREE_WEAPON_UPGRADE_WEAPON_KEY)) SaveController::DeleteKey(FREE_WEAPON_UPGRADE_WEAPON_KEY);
+  if (!due) return;
+  Inventory::Weapons candidates = Inventory::activeInventory().GetHighestTierUpgradableWeapons();
+  if (candidates.empty()) return;
+  const auto& weapon = Random::Pick(candidates);
+  SaveController::SetInt(FREE_WEAPON_UPGRADE_WEAPON_KEY, static_cast<int>(weapon->type()), SaveLocation::LocalOnly);
+}
+
+}  // namespace sv
