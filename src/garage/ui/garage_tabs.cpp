@@ -155,21 +155,23 @@ void GarageTab::SetInactiveTab() {
 
 void GarageTab::UpdateViolators() {
   const Inventory& inventory = Inventory::activeInventory();
+  // Without a wallet nothing is affordable.
+  const bool hasWallet = CoinsController::instance() != nullptr;
   const auto show = [](const Ref<Node>& badge, bool shown) {
     if (badge) badge->SetActive(shown);
   };
   switch (screen) {
     case GarageTabScreen::Weapons:
       show(_newViolator, false);
-      show(_upgradeViolator, !inventory.HasNewUnlockedWeapons() && inventory.CanAffordWeaponUpgrade());
+      show(_upgradeViolator, hasWallet && !inventory.HasNewUnlockedWeapons() && inventory.CanAffordWeaponUpgrade());
       break;
     case GarageTabScreen::Machine:
       show(_newViolator, false);
-      show(_upgradeViolator, !inventory.HasNewMachines() && inventory.CanAffordMachineUpgrade());
+      show(_upgradeViolator, hasWallet && !inventory.HasNewMachines() && inventory.CanAffordMachineUpgrade());
       break;
     case GarageTabScreen::Stats:
       show(_newViolator, false);
-      show(_upgradeViolator, inventory.CanAffordStatUpgrade());
+      show(_upgradeViolator, hasWallet && inventory.CanAffordStatUpgrade());
       break;
     case GarageTabScreen::CosmeticsPilot:
     case GarageTabScreen::CosmeticsParticles:

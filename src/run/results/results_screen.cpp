@@ -12,6 +12,7 @@
 #include "engine/render/effects/particle_system.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
+#include "garage/ui/garage_screen.h"
 #include "run/course/level_chest.h"
 #include "run/course/level_manager.h"
 #include "run/level_controller.h"
@@ -164,7 +165,9 @@ void ResultsScreen::SetActive(bool animate) {
     coinMultiplierText->node().transform().SetLocalScale(0);
     coinMultiplierText->SetText("x " + std::to_string(RoundToInt(multiplier)));
   }
-  // TODO(#7): GarageScreen::SetupFreeAdUpgrades.
+  if (const Ref<UIController> ui = UIController::instance()) {
+    if (const Ref<GarageScreen> garage = ui->screenMainGarage()) garage->SetupFreeAdUpgrades();
+  }
 }
 
 void ResultsScreen::OnShowAnimationStart() {
