@@ -4,9 +4,11 @@
 
 #include "core/controllers/state_controller.h"
 #include "core/save/save_controller.h"
+#include "core/startup/build_info.h"
 #include "core/tunables/variables.h"
 #include "engine/animation/tween.h"
 #include "engine/content/content.h"
+#include "engine/input/input.h"
 #include "engine/prelude.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/label.h"
@@ -39,8 +41,13 @@ constexpr std::string_view HILL_PATH = "UI/Levels";
 constexpr float PROGRESS_SECONDS = 1.7f;
 constexpr float TOAST_SECONDS = 1;
 
+constexpr float CHEAT_HOLD_SECONDS = 10;
+constexpr int CHEAT_FINGERS = 4;
+constexpr float VIGNETTE_SECONDS = 0.5f;
+
 struct MapEvents {
   Event<> initialized;
+  bool isCheatsOpen = false;
 };
 
 }  // namespace
@@ -51,6 +58,8 @@ SagaMapScreen::~SagaMapScreen() = default;
 SagaHill* SagaMapScreen::hill() const { return _hill.get(); }
 
 Event<>& SagaMapScreen::EventSagaMapInitialized() { return Global<MapEvents>().initialized; }
+
+bool SagaMapScreen::isCheatsOpen() { return Global<MapEvents>().isCheatsOpen; }
 
 void SagaMapScreen::Describe(Fields& fields) {
   UIScreen::Describe(fields);
@@ -67,10 +76,12 @@ void SagaMapScreen::Describe(Fields& fields) {
   fields("dailyRewardButton", dailyRewardButton);
   fields("chainPopupButton", chainPopupButton);
   fields("animationBlocker", animationBlocker);
+  fields("cheatButton", _cheatButton);
 }
 
 void SagaMapScreen::OnCreate() {
   UIScreen::OnCreate();
+  if (_cheatButton) _cheatButton->SetActive(false);
   if (!BattlePassController::IsBattlePassActive()) {
     BattlePassController::OnBattlePassActivated().Subscribe(this, [this] {
       BattlePassController::OnBattlePassActivated().Unsubscribe(this);
@@ -139,6 +150,7 @@ void SagaMapScreen::SetActive(bool animate) {
   UpdateSideButtons();
   if (_garageVignette) _garageVignette->SetActive(false);
   if (const auto ui = UIController::instance(); ui && ui->confettiFx) ui->confettiFx->SetActive(false);
+  _cheatTimer = 0;
 }
 
 void SagaMapScreen::OnShowAnimationComplete() {
@@ -161,7 +173,10 @@ void SagaMapScreen::OnHideAnimationStart() {
   if (const auto ui = UIController::instance()) {
     ui->EventAnimationComplete.Subscribe(this, &SagaMapScreen::OnTransitionComplete);
   }
-  if (_garageVignette && _garageVignette->activeSelf()) _garageVignette->SetActive(false);
+  if (CanvasGroup* vignette = _garageVignette ? _garageVignette->GetComponent<CanvasGroup>() : nullptr;
+      vignette && _garageVignette->activeSelf()) {
+    UiTweens::Fade(*vignette, 0, VIGNETTE_SECONDS).OnComplete([this] { _garageVignette->SetActive(false); }, this);
+  }
 }
 
 void SagaMapScreen::OnTransitionComplete() {
@@ -257,6 +272,19 @@ void SagaMapScreen::Update() {
   if (!_hasInitialized) return;
   UpdateButtonReferences();
   UpdateDeliveryBonus();
+  UpdateCheatGesture();
+}
+
+void SagaMapScreen::UpdateCheatGesture() {
+  if (!BuildInfo::info().CheatsEnabled) return;
+  const bool key = Input::WasKeyPressed(Key::C);
+  if (static_cast<int>(Input::touches().size()) < CHEAT_FINGERS && !key) return;
+  // Four fingers held for ten seconds in all, in any number of pieces, or the key.
+  _cheatTimer += Time::deltaTime();
+  if (_cheatTimer < CHEAT_HOLD_SECONDS && !key) return;
+  Global<MapEvents>().isCheatsOpen = true;
+  if (_cheatButton) _cheatButton->SetActive(true);
+  _cheatTimer = 0;
 }
 
 void SagaMapScreen::LateUpdate() {
@@ -308,7 +336,13 @@ void SagaMapScreen::PlaySelectCurrentLevelAnimation() { StartRoutine(SelectCurre
 bool SagaMapScreen::CheckForceGarage() {
   if (!forcePlayerToGarage) return false;
   forcePlayerToGarage = false;
-  if (_garageVignette) _garageVignette->SetActive(true);
+  if (_garageVignette) {
+    _garageVignette->SetActive(true);
+    if (CanvasGroup* vignette = _garageVignette->GetComponent<CanvasGroup>()) {
+      vignette->SetAlpha(0);
+      UiTweens::Fade(*vignette, 1, VIGNETTE_SECONDS);
+    }
+  }
   return true;
 }
 

@@ -76,6 +76,8 @@ class SagaMapScreen : public UIScreen {
   bool isChainIdle() const { return !_hasPendingUnlock && !_isUnlocking && _sideButtonsToUnlock.empty(); }
 
   bool forcePlayerToGarage = false;
+  /// The debug menu's button was revealed in this launch.
+  static bool isCheatsOpen();
 
  private:
   void Initialize();
@@ -88,6 +90,7 @@ class SagaMapScreen : public UIScreen {
   Routine SideButtonUnlockAnimation();
   void UpdateSideButton(Node* button, int threshold, bool isUnlocked);
   void LogDropOff();
+  void UpdateCheatGesture();
 
   Ref<AreaProgress> _areaProgress;
   Ref<ToastText> _toastText;
@@ -101,6 +104,9 @@ class SagaMapScreen : public UIScreen {
   bool _hasPendingUnlock = false;
   bool _isUnlocking = false;
   bool _isIntroducing = false;
+  /// TODO(#13): the debug menu's button, which the gesture reveals.
+  Ref<Node> _cheatButton;
+  float _cheatTimer = 0;
 
   std::shared_ptr<IntVariable> continuousMissionsUnlock, dailyMissionUnlock, dailyRewardsUnlock, chainPopupUnlock;
   Ref<Node> missionsButton, dailyRewardButton, chainPopupButton;
