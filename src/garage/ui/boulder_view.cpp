@@ -1,0 +1,217 @@
+#include "garage/ui/boulder_view.h"
+
+#include "engine/prelude.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_tweens.h"
+#include "garage/model/inventory.h"
+#include "garage/model/machine.h"
+#include "garage/model/machine_variable.h"
+#include "garage/ui/garage_screen.h"
+#include "weapons/model/weapon.h"
+#include "weapons/model/weapon_controller.h"
+#include "weapons/model/weapon_variable.h"
+
+namespace sv {
+
+SV_COMPONENT(WeaponSlotUI);
+SV_COMPONENT(BoulderUI);
+
+namespace {
+
+/// How a Cargo placeholder is greyed out.
+constexpr Color CARGO_TINT{0.55f, 0.55f, 0.6f, 1};
+
+void ShowImage(const Ref<Image>& image, bool shown) {
+  if (image) image->node().SetActive(shown);
+}
+
+}  // namespace
+
+void WeaponSlotUI::Describe(Fields& fields) {
+  fields("slotUI", _slotUI);
+  fields("weaponImage", _weaponImage);
+  fields("weaponIconBG", _weaponIconBG);
+  fields("weaponIcon", _weaponIcon);
+  fields("bgImage", _bgImage);
+  fields("singleGrid", _singleGrid);
+  fields("singleGridX", _singleGridX);
+  fields("newViolator", _newViolator);
+  fields("unlockSoonParent", _unlockSoonParent);
+}
+
+void WeaponSlotUI::OnDestroy() { _gridFlashing.Kill(); }
+
+void WeaponSlotUI::UpdateEquippedWeapon() {
+  const Inventory::Weapons& equipped = Inventory::activeInventory().equippedWeapons();
+  currentWeapon = index >= 0 && index < static_cast<int>(equipped.size()) ? equipped[index] : nullptr;
+  UpdateUI();
+}
+
+void WeaponSlotUI::UpdateUI() {
+  if (!_weaponImage) return;
+  node().SetName(fmt::format("WeaponSlotUI #{} WeaponIndex #{}", index,
+                             currentWeapon ? std::to_string(currentWeapon->index()) : ""));
+  _isUnlockSoon = false;
+  const WeaponVariable* variable = currentWeapon ? currentWeapon->weaponVariable().get() : nullptr;
+  if (variable) {
+    _weaponImage->node().SetActive(true);
+    _weaponImage->SetSprite(variable->GetTier(1) ? variable->GetBoulderSprite(1) : variable->sprite);
+    if (currentWeapon->type() == WeaponType::Cargo) {
+      _weaponImage->SetColor(CARGO_TINT);
+      ShowImage(_weaponIconBG, false);
+      _isUnlockSoon = true;
+    } else {
+      _weaponImage->SetColor(Color::White());
+      if (_weaponIconBG) {
+        ShowImage(_weaponIconBG, true);
+        _weaponIconBG->node().transform().SetRotation(0);
+        _weaponIconBG->SetSprite(currentWeapon->GetInventoryContainer());
+        _weaponIconBG->SetColor(currentWeapon->GetHudIconContainerColor());
+      }
+      if (_weaponIcon) _weaponIcon->SetSprite(currentWeapon->GetInventoryIcon());
+    }
+    isNewSlot = false;
+    if (_newViolator) _newViolator->SetActive(false);
+    if (_bgImage) _bgImage->SetColor(variable->bgColor);
+  } else {
+    ShowImage(_weaponIconBG, false);
+    _weaponImage->node().SetActive(false);
+    _weaponImage->SetSprite({});
+    if (_newViolator) _newViolator->SetActive(isNewSlot);
+    if (const WeaponController* weapons = WeaponController::instance(); weapons && _bgImage) {
+      _bgImage->SetColor(weapons->defaultBGColor);
+    }
+  }
+  // TODO(#7): the unlock hint names the level by which the slot is delivered.
+  if (_unlockSoonParent) _unlockSoonParent->SetActive(_isUnlockSoon);
+}
+
+void WeaponSlotUI::FlashWeapon(bool flashRed) {
+  if (!_singleGrid || !_singleGridX) return;
+  _gridFlashing.Kill();
+  (flashRed ? _singleGrid : _singleGridX)->node().SetActive(false);
+  Image& flash = flashRed ? *_singleGridX : *_singleGrid;
+  flash.node().SetActive(true);
+  flash.SetColor(flash.color().WithAlpha(0));
+  Node* flashNode = &flash.node();
+  _gridFlashing = UiTweens::Fade(flash, 1, 0.2f)
+                      .SetLoops(4, Loop::Yoyo)
+                      .OnComplete([flashNode] { flashNode->SetActive(false); }, flashNode);
+}
+
+void WeaponSlotUI::PulseWeapon() {
+  Node& target = _slotUI ? *_slotUI : node();
+  Tweens::Kill(target);
+  target.transform().SetLocalScale(1);
+  Tweens::Scale(target, 1.15f, 0.175f).SetLoops(2, Loop::Yoyo);
+}
+
+BoulderUI* BoulderUI::Instance() {
+  GarageScreen* garage = GarageScreen::Current();
+  return garage ? garage->node().GetComponentInChildren<BoulderUI>(Include::Inactive) : nullptr;
+}
+
+void BoulderUI::Describe(Fields& fields) {
+  fields("slotsParent", _slotsParent);
+  fields("machineImage", _machineImage);
+  fields("slotPrefab", _slotPrefab);
+}
+
+void BoulderUI::OnEnable() {
+  Inventory::activeInventory().EventInventoryChange.Unsubscribe(this);
+  Inventory::activeInventory().EventInventoryChange.Subscribe(this, &BoulderUI::UpdateWeaponSlots);
+  StartRoutine(UpdateNextFrame());
+}
+
+void BoulderUI::OnDisable() {
+  for (Inventory* inventory : Inventory::GetInventories()) {
+    if (inventory) inventory->EventInventoryChange.Unsubscribe(this);
+  }
+}
+
+Routine BoulderUI::UpdateNextFrame() {
+  co_await NextFrame();
+  UpdateWeaponSlots();
+}
+
+void BoulderUI::UpdateWeaponSlots() {
+  Inventory& inventory = Inventory::activeInventory();
+  if (!inventory.equippedMachine()) inventory.ForceCheckEquippedMachine();
+  const std::shared_ptr<Machine>& machine = inventory.equippedMachine();
+  if (machine && machine != _machine && machine->variable()) {
+    _machine = machine;
+    if (_machineImage) _machineImage->SetSprite(machine->variable()->chassis);
+    const int count = std::max(machine->variable()->numSlots, 0);
+    while (static_cast<int>(_slots.size()) > count) {
+      if (WeaponSlotUI* slot = _slots.back().get()) Destroy(slot->node());
+      _slots.pop_back();
+    }
+    while (static_cast<int>(_slots.size()) < count && _slotPrefab && _slotsParent) {
+      WeaponSlotUI& created = Instantiate(*_slotPrefab, {.parent = _slotsParent.get()});
+      created.node().SetActive(true);
+      _slots.push_back(&created);
+    }
+    for (int i = 0; i < static_cast<int>(_slots.size()); ++i) {
+      WeaponSlotUI* slot = _slots[i].get();
+      if (!slot) continue;
+      slot->index = i;
+      slot->node().transform().SetLocalRotation(360.f / static_cast<float>(_slots.size()) * static_cast<float>(i));
+    }
+  }
+  for (const Ref<WeaponSlotUI>& slot : _slots) {
+    if (slot) slot->UpdateEquippedWeapon();
+  }
+}
+
+void BoulderUI::SetWeaponSlotsNew(bool isNew) {
+  for (const Ref<WeaponSlotUI>& slot : _slots) {
+    if (slot) slot->isNewSlot = isNew;
+  }
+}
+
+std::vector<WeaponSlotUI*> BoulderUI::GetWeaponSlotsOfWeapon(const Weapon& weapon) const {
+  std::vector<WeaponSlotUI*> found;
+  for (const Ref<WeaponSlotUI>& slot : _slots) {
+    if (slot && slot->currentWeapon && slot->currentWeapon->IsSameWeapon(weapon)) found.push_back(slot.get());
+  }
+  return found;
+}
+
+WeaponSlotUI* BoulderUI::GetWeaponSlotByIndex(int index) const {
+  for (const Ref<WeaponSlotUI>& slot : _slots) {
+    if (slot && slot->index == index) return slot.get();
+  }
+  return nullptr;
+}
+
+WeaponSlotUI* BoulderUI::GetNearestSlot(Vec2 screenPoint, float radius) const {
+  const Canvas* canvas = Canvas::Of(node());
+  if (!canvas) return nullptr;
+  const float reach = radius * canvas->scaleFactor();
+  WeaponSlotUI* nearest = nullptr;
+  float best = reach * reach;
+  for (const Ref<WeaponSlotUI>& slot : _slots) {
+    WeaponSlotUI* view = slot.get();
+    if (!view || !view->node().activeInHierarchy()) continue;
+    // The drop point of a slot is its weapon's picture, out on the spoke.
+    const Node& target = view->node().childCount() > 0 ? view->node().child(0) : view->node();
+    const Vec2 offset = canvas->WorldToScreen(target.transform().position()) - screenPoint;
+    const float distance = offset.x * offset.x + offset.y * offset.y;
+    if (distance <= best) {
+      best = distance;
+      nearest = view;
+    }
+  }
+  return nearest;
+}
+
+std::vector<WeaponSlotUI*> BoulderUI::weaponSlots() const {
+  std::vector<WeaponSlotUI*> slots;
+  for (const Ref<WeaponSlotUI>& slot : _slots) {
+    if (slot) slots.push_back(slot.get());
+  }
+  return slots;
+}
+
+}  // namespace sv

@@ -1,0 +1,276 @@
+#include "garage/ui/inventory_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/device/display.h"
+#include "engine/prelude.h"
+#include "engine/text/label.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/image.h"
+#include "garage/model/inventory.h"
+#include "garage/model/inventory_slot.h"
+#include "garage/ui/boulder_view.h"
+#include "garage/ui/garage_screen.h"
+#include "services/analytics/analytics_controller.h"
+#include "services/analytics/scarvale_analytics_tracker.h"
+#include "ui/localization/sv_localization.h"
+#include "ui/sound/sound_manager.h"
+#include "weapons/model/weapon.h"
+#include "weapons/model/weapon_variable.h"
+
+namespace sv {
+
+SV_COMPONENT(InventoryDisplay);
+SV_COMPONENT(InventoryList);
+
+// A card.
+
+void InventoryDisplay::Describe(Fields& fields) {
+  BaseButton::Describe(fields);
+  fields("icon", _icon);
+  fields("container", _container);
+  fields("powerText", _powerText);
+  fields("newViolator", _newViolator);
+  fields("upgradeViolator", _upgradeViolator);
+  fields("countBox", _countBox);
+  fields("countText", _countText);
+  fields("dragPicture", _dragPicture);
+}
+
+void InventoryDisplay::OnCreate() {
+  BaseButton::OnCreate();
+  _scrollView = node().GetComponentInParent<ScrollView>();
+  _garage = node().GetComponentInParent<GarageScreen>();
+}
+
+bool InventoryDisplay::IsSideways(Vec2 delta) {
+  if (delta.x == 0 && delta.y == 0) return false;
+  const float degrees = std::atan2(std::abs(delta.y), std::abs(delta.x)) * RAD_TO_DEG;
+  return degrees < 35;
+}
+
+void InventoryDisplay::SetOwned(std::shared_ptr<InventorySlot> group) {
+  _group = std::move(group);
+  if (!_group || _group->weapons().empty()) return;
+  const Weapon& weapon = *_group->anyWeapon();
+  if (_icon) {
+    _icon->SetSprite(weapon.GetInventoryIcon());
+    _icon->SetColor(Color::White());
+  }
+  if (_container) {
+    _container->SetSprite(weapon.GetInventoryContainer());
+    _container->SetColor(weapon.GetHudIconContainerColor());
+  }
+  if (_dragPicture) _dragPicture->SetSprite(weapon.GetBoulderSprite());
+  if (_powerText)
+    _powerText->SetText(fmt::format("{}{}", weapon.power(), SVLocalization::GetTranslation("POWER_LABEL")));
+  if (_newViolator) _newViolator->SetActive(_group->isNew());
+  if (_upgradeViolator) _upgradeViolator->SetActive(false);
+  const int unequipped = _group->totalNum() - _group->equippedNum();
+  if (_countBox) _countBox->SetActive(_group->totalNum() > 1);
+  if (_countText) _countText->SetText(std::to_string(unequipped));
+}
+
+void InventoryDisplay::PlayCountChangedAnimation() {
+  Node& box = _countBox && _countBox->activeSelf() ? *_countBox : node();
+  Tweens::Kill(box);
+  box.transform().SetLocalScale(1);
+  Tweens::Scale(box, 1.15f, 0.175f).SetLoops(2, Loop::Yoyo);
+}
+
+void InventoryDisplay::OnBeginDrag(const PointerEvent& /*event*/) {}
+
+void InventoryDisplay::TryStartDrag(const PointerEvent& event) {
+  if (_hasBegunDrag) return;
+  _wasDrag = _wasScroll = false;
+  const float dpi = Display::dpi() > 0 ? Display::dpi() : 100;
+  const Vec2 moved = event.position - event.pressPosition;
+  if (std::sqrt(moved.x * moved.x + moved.y * moved.y) / dpi * 2.54f <= 0.5f) return;
+  _hasBegunDrag = true;
+  ScrollView* scroll = _scrollView.get();
+  if (scroll && scroll->enabled() && IsSideways(event.delta)) {
+    _wasScroll = true;
+    scroll->OnBeginDrag(event);
+    return;
+  }
+  if (!_group) return;
+  if (_group->isAllEquipped()) {
+    PlayCountChangedAnimation();
+    if (BoulderUI* boulder = BoulderUI::Instance()) {
+      for (WeaponSlotUI* slot : boulder->GetWeaponSlotsOfWeapon(*_group->anyWeapon())) slot->FlashWeapon(false);
+    }
+    return;
+  }
+  _wasDrag = true;
+  _group->SetAsNotNew();
+  if (_newViolator) _newViolator->SetActive(false);
+  ItemSlot::draggedWeapon() = _group->GetUnequippedWeapon();
+  if (Image* picture = _dragPicture.get()) {
+    picture->node().SetActive(true);
+    picture->SetColor(picture->color().WithAlpha(0.6f));
+    picture->SetBlocksPointer(false);
+  }
+  PlaceDragPicture(event.position);
+}
+
+void InventoryDisplay::PlaceDragPicture(Vec2 screenPoint) {
+  Image* picture = _dragPicture.get();
+  const Canvas* canvas = picture ? Canvas::Of(picture->node()) : nullptr;
+  if (canvas) picture->node().transform().SetPosition(canvas->ScreenToWorld(screenPoint));
+}
+
+void InventoryDisplay::OnDrag(const PointerEvent& event) {
+  if (!_hasBegunDrag) TryStartDrag(event);
+  if (!_hasBegunDrag) return;
+  if (_wasScroll) {
+    if (ScrollView* scroll = _scrollView.get()) scroll->OnDrag(event);
+    return;
+  }
+  if (_wasDrag) PlaceDragPicture(event.position);
+}
+
+void InventoryDisplay::OnEndDrag(const PointerEvent& event) {
+  _hasBegunDrag = false;
+  if (_wasScroll) {
+    _wasScroll = false;
+    if (ScrollView* scroll = _scrollView.get()) scroll->OnEndDrag(event);
+    return;
+  }
+  const std::shared_ptr<Weapon> weapon = ItemSlot::draggedWeapon();
+  if (_wasDrag && weapon) {
+    BoulderUI* boulder = BoulderUI::Instance();
+    if (WeaponSlotUI* slot = boulder ? boulder->GetNearestSlot(event.position, DROP_RADIUS) : nullptr) {
+      ItemSlot::Drop(*slot, weapon);
+    }
+  }
+  EndWeaponDrag();
+}
+
+void InventoryDisplay::EndWeaponDrag() {
+  _wasDrag = false;
+  // A drop that missed leaves nothing behind for a later gesture to equip.
+  ItemSlot::draggedWeapon().reset();
+  if (Image* picture = _dragPicture.get()) {
+    picture->SetColor(picture->color().WithAlpha(0));
+    picture->SetBlocksPointer(true);
+    picture->node().SetActive(false);
+  }
+}
+
+void InventoryDisplay::OnClick() {
+  BaseButton::OnClick();
+  if (_wasDrag || _wasScroll) return;
+  if (ScrollView* scroll = _scrollView.get()) scroll->StopMovement();
+  // TODO(#7): open the weapon panel's upgrade view (or a priced card's buy view) while the garage allows info.
+  if (_group) _group->SetAsNotNew();
+  if (_newViolator) _newViolator->SetActive(false);
+}
+
+// The drop.
+
+std::shared_ptr<Weapon>& ItemSlot::draggedWeapon() {
+  static std::shared_ptr<Weapon> dragged;
+  return dragged;
+}
+
+bool ItemSlot::Drop(WeaponSlotUI& slot, const std::shared_ptr<Weapon>& weapon) {
+  if (!weapon) return false;
+  GarageScreen* garage = GarageScreen::Current();
+  const std::shared_ptr<Weapon> replaced = slot.currentWeapon;
+  if (replaced) {
+    if (garage && !garage->allowSwap) {
+      Log::Info("[ItemSlot] Not allowed to swap.");
+      return false;
+    }
+    if (replaced->type() == WeaponType::Cargo) {
+      slot.FlashWeapon(true);
+      Log::Info("[ItemSlot] Failed to unequip cargo.");
+      return false;
+    }
+    replaced->UnequipWeapon(false);
+  }
+  slot.currentWeapon = weapon;
+  Inventory& inventory = Inventory::activeInventory();
+  inventory.didChangeBoulder = true;
+  weapon->EquipWeapon(slot.index, true);
+  const auto name = [](const Weapon* of) {
+    return of && of->weaponVariable() ? of->weaponVariable()->unlocalizedItemName : std::string("none");
+  };
+  if (AnalyticsController::instance()) {
+    AnalyticsController::tracker().TrackHexPartEquipped(name(weapon.get()), name(replaced.get()), weapon->tierNumber(),
+                                                        weapon->power());
+  }
+  SoundManager::PlaySound("weapon_install", true);
+  if (BoulderUI* boulder = BoulderUI::Instance()) {
+    if (WeaponSlotUI* shown = boulder->GetWeaponSlotByIndex(slot.index)) shown->FlashWeapon(false);
+  }
+  // TODO(#7): the card's count animation, and the equip tutorials of the weapon's template.
+  return true;
+}
+
+// The list.
+
+void InventoryList::Describe(Fields& fields) {
+  fields("content", _content);
+  fields("cardTemplate", _cardTemplate);
+}
+
+void InventoryList::OnEnable() {
+  Inventory& inventory = Inventory::activeInventory();
+  for (Event<>* event : {&inventory.EventInventoryChange, &inventory.EventEquippedChange}) {
+    event->Unsubscribe(this);
+    event->Subscribe(this, &InventoryList::SetupInventory);
+  }
+  SetupInventory();
+}
+
+void InventoryList::OnDisable() {
+  for (Inventory* inventory : Inventory::GetInventories()) {
+    if (!inventory) continue;
+    inventory->EventInventoryChange.Unsubscribe(this);
+    inventory->EventEquippedChange.Unsubscribe(this);
+  }
+}
+
+void InventoryList::SetupInventory() {
+  if (!node().activeInHierarchy()) return;
+  std::vector<std::shared_ptr<InventorySlot>> groups;
+  for (const auto& group : Inventory::activeInventory().slots()) {
+    if (group && !group->weapons().empty() && group->anyWeapon()->type() != WeaponType::Cargo) groups.push_back(group);
+  }
+  std::ranges::stable_sort(groups, [](const auto& a, const auto& b) {
+    const Weapon& left = *a->anyWeapon();
+    const Weapon& right = *b->anyWeapon();
+    if (left.power() != right.power()) return left.power() < right.power();
+    return !a->isNew() && b->isNew();
+  });
+  // TODO(#7): the tier separators and the priced offers between the owned cards.
+  size_t index = 0;
+  for (; index < groups.size(); ++index) {
+    if (index >= _cards.size()) {
+      if (!_cardTemplate || !_content) break;
+      _cards.push_back(&Instantiate(*_cardTemplate, {.parent = _content.get()}));
+    }
+    InventoryDisplay* card = _cards[index].get();
+    if (!card) continue;
+    card->node().SetActive(true);
+    card->SetOwned(groups[index]);
+  }
+  for (; index < _cards.size(); ++index) {
+    if (InventoryDisplay* card = _cards[index].get()) card->node().SetActive(false);
+  }
+}
+
+InventoryDisplay* InventoryList::GetSlot(const Weapon& weapon) const {
+  for (const Ref<InventoryDisplay>& card : _cards) {
+    if (card && card->node().activeSelf() && card->group() && card->group()->anyWeapon()->IsSameWeapon(weapon)) {
+      return card.get();
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace sv

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/ui/pointer/pointer_handlers.h"
+#include "ui/buttons/base_button.h"
+
+namespace sv {
+
+class GarageScreen;
+class InventorySlot;
+class Label;
+class ScrollView;
+class Weapon;
+class WeaponSlotUI;
+
+/// One card of the weapon list. A drag upwards carries its weapon to the boulder; a drag sideways scrolls the list.
+// TODO(#7): priced cards, the free-upgrade and trial badges, and a tap that opens the weapon panel.
+class InventoryDisplay : public BaseButton, public DragHandler {
+ public:
+  /// How near a slot's picture a drop must land, in design pixels.
+  static constexpr float DROP_RADIUS = 110;
+
+  void Describe(Fields& fields) override;
+  void OnCreate() override;
+  void OnClick() override;
+  void OnBeginDrag(const PointerEvent& event) override;
+  void OnDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent& event) override;
+
+  void SetOwned(std::shared_ptr<InventorySlot> group);
+  void PlayCountChangedAnimation();
+  const std::shared_ptr<InventorySlot>& group() const { return _group; }
+  /// Whether a movement is a scroll of the list: less than 35 degrees off the horizontal.
+  static bool IsSideways(Vec2 delta);
+
+ private:
+  void TryStartDrag(const PointerEvent& event);
+  void PlaceDragPicture(Vec2 screenPoint);
+  void EndWeaponDrag();
+
+  Ref<Image> _icon, _container;
+  Ref<Label> _powerText;
+  Ref<Node> _newViolator, _upgradeViolator, _countBox;
+  Ref<Label> _countText;
+  Ref<Image> _dragPicture;
+  Ref<ScrollView> _scrollView;
+  Ref<GarageScreen> _garage;
+  std::shared_ptr<InventorySlot> _group;
+  bool _hasBegunDrag = false, _wasDrag = false, _wasScroll = false;
+};
+
+/// Puts a dragged weapon onto a boulder slot.
+class ItemSlot {
+ public:
+  /// What is being dragged; cleared when the drag ends, dropped or not.
+  static std::shared_ptr<Weapon>& draggedWeapon();
+  /// Equips it on the slot, swapping out what is there; refused for Cargo (the slot flashes red) and when the garage
+  /// allows no swap. Gives whether it was equipped.
+  static bool Drop(WeaponSlotUI& slot, const std::shared_ptr<Weapon>& weapon);
+};
+
+/// The weapons that the player owns, weakest first, on a row under the boulder.
+class InventoryList : public Component {
+ public:
+  void Describe(Fields& fields) override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void SetupInventory();
+  InventoryDisplay* GetSlot(const Weapon& weapon) const;
+
+ private:
+  Ref<Node> _content;
+  Ref<InventoryDisplay> _cardTemplate;
+  std::vector<Ref<InventoryDisplay>> _cards;
+};
+
+}  // namespace sv
