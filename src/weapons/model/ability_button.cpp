@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "weapons/kinds/lance.h"
+#include "weapons/kinds/machine_gun_weapon.h"
 #include "weapons/kinds/spikes_weapon.h"
 #include "weapons/model/base_weapon.h"
 #include "weapons/model/control_type_display.h"
@@ -33,7 +34,11 @@ std::optional<bool> WorkingState(const BaseWeapon& weapon) {
       const auto* lance = dynamic_cast<const Lance*>(&weapon);
       return lance && lance->active;
     }
-    // TODO(#8): the phase sabers' and the machine gun's `active`.
+    case WeaponType::MachineGun: {
+      const auto* gun = dynamic_cast<const MachineGunWeapon*>(&weapon);
+      return gun && gun->active;
+    }
+    // TODO(#8): the phase sabers' `active`.
     default: return std::nullopt;
   }
 }

@@ -118,7 +118,7 @@ TEST_F(LanceTest, UnequippingItFreesWhatItHolds) {
 TEST_F(LanceTest, ABlockAgainstItIsStruckAtMostTenTimesASecond) {
   Destructible& block =
       Spawn("{from: World/Blocks/Stone/Square}", {.position = Vec2(2.2f, 0.5f)}).RequireComponent<Destructible>();
-  block.hp = 1e9f;
+  block.hp = 1e5f;
   RunSeconds(0.3);
   lance->Fire();
   RunSeconds(0.05);
