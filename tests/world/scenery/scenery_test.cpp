@@ -118,5 +118,17 @@ TEST_F(SceneryTest, AnActivationTriggerWakesTheBuildingOfWhatEntersIt) {
   EXPECT_EQ(house.hasBeenActivated, false) << "only the building that it reached";
 }
 
+TEST_F(SceneryTest, TheBestDistanceMarkerStandsOnTheHillWhereverTheBoulderIs) {
+  Spawn("{tag: Hill, layer: Hill, position: [40, 1.5], BoxCollider: {size: [4, 3]}}");
+  Node& onFlat = Spawn("from: World/Level/BestScoreLine", {.position = Vec2(20, 0)});
+  Node& onBox = Spawn("from: World/Level/BestScoreLine", {.position = Vec2(40, 0)});
+  Node& pastTheHill = Spawn("from: World/Level/BestScoreLine", {.position = Vec2(900, 0)});
+  PutBoulderAt({0, 6});
+  RunFrames(2);
+  EXPECT_NEAR(onFlat.transform().position().y, 0, 0.05);
+  EXPECT_NEAR(onBox.transform().position().y, 3, 0.05);
+  EXPECT_NEAR(pastTheHill.transform().position().y, 6, 0.05) << "over no hill it keeps the boulder's height";
+}
+
 }  // namespace
 }  // namespace sv
