@@ -2,14 +2,18 @@
 
 #include "engine/content/content.h"
 #include "engine/render/camera.h"
+#include "engine/text/label.h"
 #include "map/hub_level_display.h"
 #include "map/hub_widgets.h"
 #include "map/level_checkpoint_reward_icon.h"
+#include "map/level_popup.h"
 #include "map/saga_hill.h"
 #include "map/saga_map_screen.h"
 #include "run/level_controller.h"
+#include "run/levels/level_goal.h"
 #include "support/game_test.h"
 #include "ui/localization/sv_localization.h"
+#include "ui/popups/popup_controller.h"
 #include "ui/screens/ui_controller.h"
 
 namespace sv {
@@ -155,6 +159,19 @@ TEST_F(SagaMapTest, TheDeliveryBonusRunsOutOnTime) {
     EXPECT_EQ(Prefs::HasKey("DELIVERY_BONUS_START_TIME"), isRunning) << ago;
     if (isRunning) EXPECT_EQ(map().deliveryBonusLevel(), 5);
   }
+}
+
+TEST_F(SagaMapTest, TheLevelPopupDescribesTheSelectedLevel) {
+  LaunchGame({{"UNLOCKED_LEVELS", "[1,2]"}, {"COMPLETED_LEVELS", "[1]"}});
+  RunSeconds(6);
+  const Ref<LevelPopup> popup = PopupController::instance()->GetPopup<LevelPopup>(PopupType::LevelPopup);
+  ASSERT_TRUE(popup);
+  popup->Show();
+  RunSeconds(0.5);
+  EXPECT_TRUE(popup->isOpen());
+  EXPECT_EQ(popup->node().Find("Panel/Title/Label")->RequireComponent<Label>().text(), "Level 2");
+  EXPECT_EQ(popup->node().Find("Panel/Content/Goal")->RequireComponent<Label>().text(),
+            "GOAL: " + std::string(LevelGoalExtensions::GetTitle(LevelGoal::ZombieHunter)));
 }
 
 }  // namespace
