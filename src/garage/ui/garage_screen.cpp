@@ -10,6 +10,7 @@
 #include "garage/model/machine_stat_variable.h"
 #include "garage/ui/garage_tabs.h"
 #include "garage/ui/machine_stat_list.h"
+#include "garage/ui/weapon_info_popup.h"
 #include "run/progress/streaks.h"
 #include "ui/screens/ui_controller.h"
 #include "weapons/model/weapon.h"
@@ -47,6 +48,7 @@ GarageScreen* GarageScreen::Current() {
 
 GarageTabController* GarageScreen::tabController() const { return _tabController.get(); }
 MachineStatInfoPopup* GarageScreen::machineStatInfoPopup() const { return _machineStatInfoPopup.get(); }
+WeaponInfoPopup* GarageScreen::weaponInfoPopup() const { return _weaponInfoPopup.get(); }
 RectTransform* GarageScreen::actionButtonsContainer() const { return _actionButtonsContainer.get(); }
 
 void GarageScreen::Describe(Fields& fields) {
@@ -54,6 +56,7 @@ void GarageScreen::Describe(Fields& fields) {
   fields("bg", _bg);
   fields("tabController", _tabController);
   fields("machineStatInfoPopup", _machineStatInfoPopup);
+  fields("weaponInfoPopup", _weaponInfoPopup);
   fields("actionButtonsContainer", _actionButtonsContainer);
   fields("backButton", _backButton);
   fields("goButton", _goButton);
@@ -102,18 +105,20 @@ void GarageScreen::OnHideAnimationStart() {
   if (_bg) _bg->SetActive(false);
   CancelHandAnimation();
   if (_machineStatInfoPopup && _machineStatInfoPopup->isShown()) _machineStatInfoPopup->HidePopup();
+  if (_weaponInfoPopup && _weaponInfoPopup->isShown()) _weaponInfoPopup->HidePopup();
   Inventory::activeInventory().SetWeaponsAsNotNew();
   // TODO(#7): clear the boulder view's new-slot badges, and the cosmetics' new flags once their tabs were opened.
 }
 
 void GarageScreen::OnSystemBack() {
   const bool statPanelShown = _machineStatInfoPopup && _machineStatInfoPopup->isShown();
-  // TODO(#7): the weapon panel closes here too.
-  if (!statPanelShown) {
+  const bool weaponPanelShown = _weaponInfoPopup && _weaponInfoPopup->isShown();
+  if (!statPanelShown && !weaponPanelShown) {
     if (const Ref<UIController> ui = UIController::instance()) ui->SetActiveScreen(ScreenType::SagaMap);
     return;
   }
-  _machineStatInfoPopup->HidePopup();
+  if (weaponPanelShown) _weaponInfoPopup->HidePopup();
+  if (statPanelShown) _machineStatInfoPopup->HidePopup();
 }
 
 void GarageScreen::SetTutorialMode(bool allowInfoNow, bool allowSwapNow, bool allowUnequipNow, bool allowUpgradeNow) {

@@ -10,11 +10,12 @@ namespace sv {
 
 class GarageTabController;
 class MachineStatInfoPopup;
+class WeaponInfoPopup;
 class RectTransform;
 
 /// One of the two garages, main and event; both show the active inventory. It opens on the Stats page, holds what a
 /// guided step lets the player do, and picks the free upgrade offers after each run.
-// TODO(#7): the weapon list, boulder view, weapon panel, guided hand, vignettes, unlock overlay and the chain of
+// TODO(#7): the guided hand, vignettes, unlock overlay and the chain of
 // pending events and tutorials (`CheckNextPendingEvent`, `SetupTutorial`).
 class GarageScreen : public UIScreen {
  public:
@@ -47,6 +48,7 @@ class GarageScreen : public UIScreen {
 
   GarageTabController* tabController() const;
   MachineStatInfoPopup* machineStatInfoPopup() const;
+  WeaponInfoPopup* weaponInfoPopup() const;
   bool isTransitioning() const { return _isTransitioning; }
   Vec2 actionButtonsDefaultPosition() const { return _actionButtonsDefaultPosition; }
   RectTransform* actionButtonsContainer() const;
@@ -66,6 +68,7 @@ class GarageScreen : public UIScreen {
   Ref<Node> _bg;
   Ref<GarageTabController> _tabController;
   Ref<MachineStatInfoPopup> _machineStatInfoPopup;
+  Ref<WeaponInfoPopup> _weaponInfoPopup;
   Ref<RectTransform> _actionButtonsContainer;
   Ref<Node> _backButton;
   Ref<Node> _goButton;

@@ -14,6 +14,7 @@
 #include "garage/model/inventory_slot.h"
 #include "garage/ui/boulder_view.h"
 #include "garage/ui/garage_screen.h"
+#include "garage/ui/weapon_info_popup.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/analytics/scarvale_analytics_tracker.h"
 #include "ui/localization/sv_localization.h"
@@ -164,9 +165,12 @@ void InventoryDisplay::OnClick() {
   BaseButton::OnClick();
   if (_wasDrag || _wasScroll) return;
   if (ScrollView* scroll = _scrollView.get()) scroll->StopMovement();
-  // TODO(#7): open the weapon panel's upgrade view (or a priced card's buy view) while the garage allows info.
-  if (_group) _group->SetAsNotNew();
+  GarageScreen* garage = _garage.get();
+  if (!_group || (garage && !garage->allowInfo)) return;
+  // TODO(#7): a priced card opens the panel's buy view.
+  _group->SetAsNotNew();
   if (_newViolator) _newViolator->SetActive(false);
+  if (WeaponInfoPopup* panel = garage ? garage->weaponInfoPopup() : nullptr) panel->SetInfo(_group);
 }
 
 // The drop.

@@ -16,7 +16,7 @@ class Weapon;
 class WeaponSlotUI;
 
 /// One card of the weapon list. A drag upwards carries its weapon to the boulder; a drag sideways scrolls the list.
-// TODO(#7): priced cards, the free-upgrade and trial badges, and a tap that opens the weapon panel.
+// TODO(#7): priced cards, and the free-upgrade and trial badges.
 class InventoryDisplay : public BaseButton, public DragHandler {
  public:
   /// How near a slot's picture a drop must land, in design pixels.

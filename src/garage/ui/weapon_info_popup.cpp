@@ -1,0 +1,242 @@
+#include "garage/ui/weapon_info_popup.h"
+
+#include <climits>
+
+#include "core/helpers/number_format.h"
+#include "economy/coins_controller.h"
+#include "engine/prelude.h"
+#include "engine/text/label.h"
+#include "engine/ui/controls/button.h"
+#include "garage/model/inventory.h"
+#include "garage/model/inventory_slot.h"
+#include "garage/ui/boulder_view.h"
+#include "garage/ui/garage_screen.h"
+#include "garage/ui/garage_tabs.h"
+#include "garage/ui/item_widgets.h"
+#include "garage/ui/machine_stat_list.h"
+#include "services/analytics/analytics_controller.h"
+#include "services/analytics/scarvale_analytics_tracker.h"
+#include "ui/localization/sv_localization.h"
+#include "ui/sound/sound_manager.h"
+#include "weapons/model/weapon.h"
+#include "weapons/model/weapon_variable.h"
+
+namespace sv {
+
+SV_COMPONENT(UpgradeWeaponButton);
+SV_COMPONENT(WeaponInfoPopup);
+
+namespace {
+
+void Punch(Node& node) {
+  Tweens::Kill(node);
+  node.transform().SetLocalScale(1);
+  Tweens::Scale(node, 1.15f, 0.175f).SetLoops(2, Loop::Yoyo);
+}
+
+}  // namespace
+
+void UpgradeWeaponButton::Describe(Fields& fields) {
+  BaseButton::Describe(fields);
+  fields("currencyType", _currencyType);
+  fields("costText", _costText);
+  fields("allText", _allText);
+  fields("upgradeTextContainer", _upgradeTextContainer);
+  fields("coinsToGemsRation", _coinsToGemsRation);
+}
+
+void UpgradeWeaponButton::OnCreate() {
+  BaseButton::OnCreate();
+  _panel = node().GetComponentInParent<WeaponInfoPopup>();
+}
+
+int UpgradeWeaponButton::coinCost() const {
+  if (!_group || !CoinsController::instance()) return INT_MAX;
+  return _group->anyWeapon()->nextUpgradeCost();
+}
+
+int UpgradeWeaponButton::gemCost() const {
+  if (!_group || !CoinsController::instance()) return INT_MAX;
+  return UpgradeMachineStatButton::GemCostOf(coinCost(), _coinsToGemsRation ? _coinsToGemsRation->Value() : 0);
+}
+
+bool UpgradeWeaponButton::CanAfford() const {
+  CoinsController* coins = CoinsController::instance();
+  if (!_group || !coins) return false;
+  switch (_currencyType) {
+    case CurrencyType::Coin:
+    case CurrencyType::EventCoins: return coins->activeCoins().Get() >= coinCost();
+    case CurrencyType::Gem: return coins->gems().Get() >= gemCost();
+    default: return false;
+  }
+}
+
+void UpgradeWeaponButton::SetInventorySlot(std::shared_ptr<InventorySlot> group) {
+  _group = std::move(group);
+  if (!_group) return;
+  const bool maxed = _group->anyWeapon()->isMaxLevel();
+  button().SetInteractable(!maxed && CanAfford());
+  if (_allText) {
+    _allText->node().SetActive(maxed);
+    _allText->SetText(SVLocalization::GetTranslation("MAXED_UPGRADE"));
+  }
+  if (_upgradeTextContainer) _upgradeTextContainer->SetActive(!maxed);
+  if (maxed || !_costText) return;
+  if (_currencyType == CurrencyType::Gem) {
+    _costText->SetText(CurrencyTypeExtensions::GetSpriteString(CurrencyType::Gem) + ToCommaString(gemCost()));
+  } else if (CoinsController* coins = CoinsController::instance()) {
+    _costText->SetText(fmt::format("{} {}", coins->activeCurrencySpriteString(), ToCommaString(coinCost())));
+  }
+}
+
+void UpgradeWeaponButton::OnClick() {
+  BaseButton::OnClick();
+  WeaponInfoPopup* panel = _panel.get();
+  CoinsController* coins = CoinsController::instance();
+  if (!panel || !coins || !_group || _group->anyWeapon()->isMaxLevel() || !CanAfford()) return;
+  if (_currencyType == CurrencyType::Gem) {
+    const int cost = gemCost();
+    coins->gems().Subtract(cost);
+    Punch(node());
+    panel->UpgradeAll(cost);
+  } else if (_currencyType == CurrencyType::Coin || _currencyType == CurrencyType::EventCoins) {
+    coins->activeCoins().Subtract(coinCost());
+    Punch(node());
+    panel->UpgradeAll(0);
+  }
+}
+
+void WeaponInfoPopup::Describe(Fields& fields) {
+  BasePopup::Describe(fields);
+  fields("contents", _contents);
+  fields("titleText", _titleText);
+  fields("descriptionText", _descriptionText);
+  fields("powerText", _powerText);
+  fields("statsContainer", _statsContainer);
+  fields("statsTemplate", _statsTemplate);
+  fields("upgradeButtons", _upgradeButtons);
+  fields.Action("HidePopup", [this] { HidePopup(); });
+}
+
+void WeaponInfoPopup::OnCreate() { _garage = node().GetComponentInParent<GarageScreen>(); }
+
+void WeaponInfoPopup::Start() {
+  GarageScreen* garage = _garage.get();
+  if (GarageTabController* tabs = garage ? garage->tabController() : nullptr) {
+    tabs->EventTabChange.Subscribe(this, &WeaponInfoPopup::OnTabChange);
+  }
+}
+
+void WeaponInfoPopup::OnDestroy() {
+  GarageScreen* garage = _garage.get();
+  if (GarageTabController* tabs = garage ? garage->tabController() : nullptr) tabs->EventTabChange.Unsubscribe(this);
+  BasePopup::OnDestroy();
+}
+
+void WeaponInfoPopup::OnDisable() {
+  BasePopup::OnDisable();
+  _isHiding = false;
+}
+
+bool WeaponInfoPopup::isShown() const { return node().activeSelf() && !_isHiding; }
+
+void WeaponInfoPopup::OnTabChange(GarageTabScreen oldScreen, GarageTabScreen newScreen) {
+  if (oldScreen == GarageTabScreen::Weapons && newScreen != GarageTabScreen::Weapons && node().activeSelf()) {
+    HidePopup();
+  }
+}
+
+void WeaponInfoPopup::SetInfo(std::shared_ptr<InventorySlot> group) {
+  if (!group || group->weapons().empty()) return;
+  _activeSlot = std::move(group);
+  const Weapon& weapon = *_activeSlot->anyWeapon();
+  if (_titleText) _titleText->SetText(_activeSlot->GetWeaponInfoTitle());
+  if (_descriptionText) _descriptionText->SetText(_activeSlot->GetWeaponInfoDescription());
+  if (_powerText) {
+    _powerText->SetText(fmt::format("{}<size=65%>{} / {}</size>", weapon.power(),
+                                    SVLocalization::GetTranslation("POWER_LABEL"),
+                                    Weapon::LevelToPower(weapon.maxLevel)));
+  }
+  const std::vector<UpgradeStat> bars = weapon.GetStats();
+  if (_statsContainer) _statsContainer->SetActive(true);
+  for (size_t i = 0; i < std::max(bars.size(), _statDisplays.size()); ++i) {
+    if (i >= _statDisplays.size()) {
+      if (!_statsTemplate || !_statsContainer) break;
+      _statDisplays.push_back(&Instantiate(*_statsTemplate, {.parent = _statsContainer.get()}));
+    }
+    StatDisplay* display = _statDisplays[i].get();
+    if (!display) continue;
+    display->node().SetActive(i < bars.size());
+    if (i < bars.size()) {
+      display->SetValue(bars[i].currentFill, bars[i].upgradeFill, bars[i].name, bars[i].currentValue,
+                        bars[i].upgradeValue);
+    }
+  }
+  for (const Ref<UpgradeWeaponButton>& button : _upgradeButtons) {
+    if (!button) continue;
+    button->SetInventorySlot(_activeSlot);
+    button->node().SetActive(true);
+  }
+  ShowPopup();
+}
+
+void WeaponInfoPopup::ShowPopup() {
+  if (GarageScreen* garage = _garage.get()) garage->CancelHandAnimation();
+  if (!node().activeSelf() || _isHiding) {
+    if (Node* contents = _contents.get()) {
+      Tweens::Kill(*contents);
+      contents->transform().SetLocalScale(0);
+      Tweens::Scale(*contents, 1, 0.3f).SetEase(Ease::OutBack);
+    }
+    _isHiding = false;
+    node().SetActive(true);
+  }
+  OpenPopup();
+  EventPopupOpen.Raise();
+}
+
+void WeaponInfoPopup::HidePopup() {
+  if (_isHiding || !node().activeSelf()) return;
+  ClosePopup();
+  _isHiding = true;
+  if (Node* contents = _contents.get()) {
+    Tweens::Complete(*contents);
+    Tweens::Scale(*contents, 0, 0.3f)
+        .OnComplete(
+            [this] {
+              _isHiding = false;
+              OnHideAnimationComplete();
+            },
+            this);
+  } else {
+    _isHiding = false;
+    OnHideAnimationComplete();
+  }
+  EventPopupClose.Raise();
+}
+
+void WeaponInfoPopup::UpgradeAll(int gemsSpent) {
+  if (!_activeSlot) return;
+  const std::shared_ptr<Weapon> weapon = _activeSlot->anyWeapon();
+  const int cost = weapon->nextUpgradeCost();
+  if (weapon->level() >= weapon->maxLevel) return;
+  if (BoulderUI* boulder = BoulderUI::Instance()) {
+    for (WeaponSlotUI* slot : boulder->GetWeaponSlotsOfWeapon(*weapon)) slot->PulseWeapon();
+  }
+  const int oldLevel = weapon->level();
+  const std::string name = weapon->weaponVariable() ? weapon->weaponVariable()->unlocalizedItemName : "";
+  _activeSlot->UpgradeAll();
+  EventWeaponsUpgrade.Raise();
+  Inventory::activeInventory().didChangeBoulder = true;
+  SoundManager::PlaySound("upgrade", true);
+  // The upgrade rebuilt the cards: show the group that now holds the weapon.
+  if (const auto group = Inventory::activeInventory().GetInventorySlot(weapon.get())) _activeSlot = group;
+  SetInfo(_activeSlot);
+  if (AnalyticsController::instance()) {
+    AnalyticsController::tracker().TrackHexPartUpgraded(name, oldLevel + 1, gemsSpent > 0 ? "gems" : "gold", "weapon",
+                                                        gemsSpent > 0 ? gemsSpent : cost, weapon->tierNumber(),
+                                                        Weapon::LevelToPower(weapon->level()));
+  }
+}
+
+}  // namespace sv

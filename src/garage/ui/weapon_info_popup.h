@@ -1,0 +1,88 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/tunables/variables.h"
+#include "economy/currency_type.h"
+#include "engine/base/event.h"
+#include "garage/ui/garage_tab_screen.h"
+#include "ui/buttons/base_button.h"
+#include "ui/popups/base_popup.h"
+
+namespace sv {
+
+class GarageScreen;
+class InventorySlot;
+class Label;
+class StatDisplay;
+class WeaponInfoPopup;
+
+/// A coin or gem upgrade button of the weapon panel.
+// TODO(#7): the free-upgrade top-up of a forced upgrade, and the resize.
+class UpgradeWeaponButton : public BaseButton {
+ public:
+  void Describe(Fields& fields) override;
+  void OnCreate() override;
+  void OnClick() override;
+
+  void SetInventorySlot(std::shared_ptr<InventorySlot> group);
+  int coinCost() const;
+  int gemCost() const;
+  bool CanAfford() const;
+
+ private:
+  CurrencyType _currencyType = CurrencyType::Coin;
+  Ref<Label> _costText, _allText;
+  Ref<Node> _upgradeTextContainer;
+  std::shared_ptr<IntVariable> _coinsToGemsRation;
+  Ref<WeaponInfoPopup> _panel;
+  std::shared_ptr<InventorySlot> _group;
+};
+
+/// The panel of one owned weapon: its name, power, the bars of its next level and its upgrade buttons. It never
+/// stacks, dims or lowers the music.
+// TODO(#7): the buy view of an offer with its preview, the galaxy upgrade, the trial controls and the boulder overlay.
+class WeaponInfoPopup : public BasePopup {
+ public:
+  void Describe(Fields& fields) override;
+  void OnCreate() override;
+  void Start() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  void SetInfo(std::shared_ptr<InventorySlot> group);
+  void ShowPopup();
+  void HidePopup();
+  /// After a button has taken the price.
+  void UpgradeAll(int gemsSpent);
+  bool isShown() const;
+
+  Event<> EventWeaponsUpgrade;
+  Event<> EventPopupOpen;
+  Event<> EventPopupClose;
+
+ protected:
+  bool setPopupVolumeOnOpen() const override { return false; }
+  bool fadeInOnOpen() const override { return false; }
+  bool scaleOnOpen() const override { return false; }
+  bool fadeOutOnClose() const override { return false; }
+  bool scaleOnClose() const override { return false; }
+  bool pushOntoPopupStack() const override { return false; }
+  void Dismiss() override { HidePopup(); }
+
+ private:
+  void OnTabChange(GarageTabScreen oldScreen, GarageTabScreen newScreen);
+
+  Ref<Node> _contents;
+  Ref<Label> _titleText, _descriptionText, _powerText;
+  Ref<Node> _statsContainer;
+  Ref<StatDisplay> _statsTemplate;
+  std::vector<Ref<StatDisplay>> _statDisplays;
+  std::vector<Ref<UpgradeWeaponButton>> _upgradeButtons;
+  Ref<GarageScreen> _garage;
+  std::shared_ptr<InventorySlot> _activeSlot;
+  bool _isHiding = false;
+};
+
+}  // namespace sv
