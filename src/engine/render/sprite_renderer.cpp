@@ -34,6 +34,16 @@ void SpriteRenderer::Draw(DrawList& list) {
   }
 }
 
+Rect SpriteRenderer::bounds() const {
+  const Rect rect = LocalRect();
+  // A node's transform has a revision of 0 only until it is first worked out.
+  const uint32_t revision = transform().revision();
+  if (revision != known.revision || rect != known.rect || _flipX != known.isFlipped) {
+    known = {revision, rect, _flipX, Frame().Bounds(rect)};
+  }
+  return known.bounds;
+}
+
 Affine SpriteRenderer::Frame() const {
   Affine frame = transform().matrix();
   if (_flipX) frame.x = -frame.x;

@@ -31,9 +31,17 @@ class SpriteRenderer : public Renderer {
   void SetFillAmount(float amount) { _fillAmount = amount; }
 
   /// The upright world rectangle around the picture.
-  Rect bounds() const { return Frame().Bounds(LocalRect()); }
+  Rect bounds() const;
 
  private:
+  /// What `bounds` was last worked out from, for the many renderers whose node has not moved since.
+  struct KnownBounds {
+    uint32_t revision = 0;
+    Rect rect;
+    bool isFlipped = false;
+    Rect bounds;
+  };
+
   Affine Frame() const;
   Rect LocalRect() const;
 
@@ -44,6 +52,7 @@ class SpriteRenderer : public Renderer {
   bool _tiled = false;
   FillDirection _fill = FillDirection::Right;
   float _fillAmount = 1;
+  mutable KnownBounds known;
 };
 
 }  // namespace sv

@@ -1,6 +1,7 @@
 #include "engine/render/effects/particle_system.h"
 #include "engine/render/rendering.h"
 #include "engine/render/scenery/ground_mesh.h"
+#include "engine/render/sprite_renderer.h"
 #include "support/engine_test.h"
 
 namespace sv {
@@ -17,6 +18,23 @@ TEST_F(RenderersTest, SpritesOfSeveralAtlasesShareADrawCallAndThoseOutOfViewCost
   RunFrames();
   EXPECT_EQ(Rendering::drawList().drawCallCount(), 1);
   EXPECT_EQ(Rendering::drawList().vertices().size(), 12u * 4);
+}
+
+TEST_F(RenderersTest, ASpritesBoundsFollowItsParentItsSizeAndItsSprite) {
+  Node& cart = Spawn("children:\n  Crate:\n    SpriteRenderer: {sprite: world/blocks/wood/crate}");
+  auto& crate = cart.children()[0]->RequireComponent<SpriteRenderer>();
+  const Rect first = crate.bounds();
+  ASSERT_EQ(crate.bounds(), first);
+
+  cart.transform().SetPosition({3, 0});
+  EXPECT_NEAR(crate.bounds().center().x, first.center().x + 3, 1e-4);
+  crate.SetSize(first.size() * 2.0f);
+  EXPECT_NEAR(crate.bounds().width(), first.width() * 2, 1e-4);
+
+  auto& puff = Spawn("SpriteRenderer: {sprite: fx/puff}").RequireComponent<SpriteRenderer>();
+  ASSERT_NE(puff.bounds().size(), first.size());
+  puff.SetSprite(Sprite::Find("world/blocks/wood/crate"));
+  EXPECT_EQ(puff.bounds().size(), first.size());
 }
 
 TEST_F(RenderersTest, AMissingSpriteIsAContentFault) {
