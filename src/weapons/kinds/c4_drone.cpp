@@ -16,6 +16,20 @@ namespace sv {
 
 SV_COMPONENT(C4Drone);
 
+namespace {
+
+/// The level's living, active blocks in its order; a scene without a level gives its own.
+std::vector<Destructible*> LivingBlocks() {
+  if (LevelController* level = LevelController::instance()) return level->GetDestructiblesInRadius({}, UNLIMITED);
+  std::vector<Destructible*> blocks;
+  for (Destructible* block : Scenes::FindAll<Destructible>()) {
+    if (!block->IsDead() && block->node().activeInHierarchy()) blocks.push_back(block);
+  }
+  return blocks;
+}
+
+}  // namespace
+
 void C4Drone::Describe(Fields& fields) {
   fields("targetingPrefab", targetingPrefab);
   fields("explosionPrefab", explosionPrefab);
@@ -122,14 +136,13 @@ void C4Drone::Explode() {
 }
 
 Destructible* C4Drone::FindClosestDestructible(MaterialType material) const {
-  LevelController* level = LevelController::instance();
-  if (!level || !rb) return nullptr;
+  if (!rb) return nullptr;
   const Vec2 at = rb->position();
   float best = REACH_SQUARED;
   Destructible* newest = nullptr;
   Destructible* previous = nullptr;
   Destructible* beforeThat = nullptr;
-  for (Destructible* block : level->GetDestructiblesInRadius(at, UNLIMITED)) {
+  for (Destructible* block : LivingBlocks()) {
     if (block->matType != material) continue;
     const Vec2 position = block->BodyPosition();
     if (position.x <= at.x - 1) continue;

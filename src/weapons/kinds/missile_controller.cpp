@@ -28,6 +28,16 @@ namespace {
 
 float SqrDistance(Vec2 a, Vec2 b) { return SqrLength(a - b); }
 
+/// The level's living, active zombies in its order; a scene without a level gives its own.
+std::vector<Zombie*> LivingZombies() {
+  if (LevelController* level = LevelController::instance()) return level->GetZombiesInRadius({}, UNLIMITED);
+  std::vector<Zombie*> zombies;
+  for (Zombie* zombie : Scenes::FindAll<Zombie>()) {
+    if (!zombie->IsDead() && zombie->node().activeInHierarchy()) zombies.push_back(zombie);
+  }
+  return zombies;
+}
+
 }  // namespace
 
 void MissileController::Describe(Fields& fields) {
@@ -181,14 +191,13 @@ void MissileController::Explode() {
 }
 
 Zombie* MissileController::FindClosestZombie() const {
-  LevelController* level = LevelController::instance();
-  if (!level || !rb) return nullptr;
+  if (!rb) return nullptr;
   const Vec2 at = rb->position();
   Zombie* nearest = nullptr;
   Zombie* nearestFree = nullptr;
   float best = UNLIMITED;
   float bestFree = UNLIMITED;
-  for (Zombie* zombie : level->GetZombiesInRadius(at, UNLIMITED)) {
+  for (Zombie* zombie : LivingZombies()) {
     const Vec2 position = zombie->transform().position();
     if (position.x <= at.x - 1) continue;
     const float distance = SqrDistance(position, at);

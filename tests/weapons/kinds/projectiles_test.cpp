@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "garage/model/inventory.h"
+#include "weapons/kinds/c4_drone.h"
+#include "weapons/kinds/missile_controller.h"
+#include "weapons/kinds/plasma_gun_controller.h"
+#include "weapons/model/base_weapon.h"
+#include "weapons/model/boulder_weapon_controller.h"
+#include "weapons/model/boulder_weapon_slot.h"
+#include "weapons/model/weapon.h"
+#include "world/boulder/boulder_fixture.h"
+#include "world/objects/destructible.h"
+#include "world/objects/zombie.h"
+
+namespace sv {
+namespace {
+
+/// The boulder at rest with one weapon in its third slot, whose projectiles the tests spawn by hand.
+class ProjectilesTest : public BoulderFixture {
+ protected:
+  BaseWeapon& Mount(WeaponType type) {
+    auto weapon = Inventory::activeInventory().AddToInventory(
+        std::make_shared<Weapon>(static_cast<int>(type), 1, Weapon::NO_SLOT, true));
+    weapon->EquipWeapon(2, true);
+    RunFrames(2);
+    return *boulder().weapons().slots().at(2)->baseWeapon();
+  }
+
+  template <class T>
+  T& Launch(const std::string& source, BaseWeapon& weapon, Vec2 at) {
+    T& part = Spawn(source, {.position = at}).template RequireComponent<T>();
+    part.SetSource(weapon);
+    return part;
+  }
+
+  Zombie& PlaceZombie(float x) {
+    return *Spawn("{from: World/Zombies/Brute}", {.position = Vec2(x, 0.74f)}).GetComponentInChildren<Zombie>();
+  }
+};
+
+// Rockets of one salvo spread over the zombies ahead: each free zombie gets one, and the rest share the nearest. A
+// zombie behind the rockets is never chased.
+TEST_F(ProjectilesTest, ASalvoSpreadsOverTheZombiesAhead) {
+  BaseWeapon& pod = Mount(WeaponType::Rocket);
+  Zombie& behind = PlaceZombie(-2);
+  Zombie& near = PlaceZombie(16);
+  Zombie& far = PlaceZombie(19);
+  std::vector<MissileController*> salvo;
+  for (int i = 0; i < 3; ++i) salvo.push_back(&Launch<MissileController>("{from: Weapons/RocketMissile}", pod, {0, 2}));
+  RunSeconds(0.25);
+  std::map<const BoulderDestroyable*, int> chasers;
+  for (MissileController* rocket : salvo) {
+    ASSERT_EQ(rocket->state, MissileController::State::TargetEnemy);
+    ++chasers[rocket->_target.get()];
+  }
+  EXPECT_EQ(chasers[&near], 2);
+  EXPECT_EQ(chasers[&far], 1);
+  EXPECT_EQ(chasers.count(&behind), 0u);
+}
+
+// With nothing to chase a rocket flies straight on at its cruise speed, and is gone after five seconds of it.
+TEST_F(ProjectilesTest, ARocketWithNothingToChaseFliesOnAndBurstsAfterFiveSeconds) {
+  BaseWeapon& pod = Mount(WeaponType::Rocket);
+  MissileController& rocket = Launch<MissileController>("{from: Weapons/RocketMissile}", pod, {0, 30});
+  Ref<MissileController> alive = rocket;
+  RunSeconds(1);
+  ASSERT_TRUE(alive);
+  EXPECT_EQ(rocket.state, MissileController::State::TargetEnemy);
+  EXPECT_GE(rocket.rocketMovementSpeed, 41.2f);
+  RunSeconds(4.5f);
+  EXPECT_FALSE(alive);
+  EXPECT_TRUE(MissileController::activeMissiles().empty());
+}
+
+// A ball passes through as many damageable things as its budget allows, damages each, and bursts on the next one,
+// which it damages too. Once burst it stays where it is.
+TEST_F(ProjectilesTest, APlasmaBallPiercesItsBudgetAndBurstsOnTheNext) {
+  BaseWeapon& gun = Mount(WeaponType::PlasmaGun);
+  Zombie& first = PlaceZombie(4);
+  Zombie& second = PlaceZombie(6);
+  Zombie& third = PlaceZombie(9);
+  RunFrames(1);
+  for (Zombie* zombie : {&first, &second, &third}) zombie->hp = 1e5f;
+  PlasmaGunController& ball = Launch<PlasmaGunController>(
+      "{from: Weapons/PlasmaBall, PlasmaGunController: {hitsUntilDetonation: 1}}", gun, {1.5f, 1.2f});
+  RunSeconds(1);
+  EXPECT_TRUE(ball.detonated);
+  EXPECT_LT(first.hp, 1e5f);
+  EXPECT_LT(second.hp, 1e5f);
+  EXPECT_EQ(third.hp, 1e5f);
+  const Vec2 where = ball.transform().position();
+  RunSeconds(0.5f);
+  EXPECT_EQ(ball.transform().position(), where);
+}
+
+// A drone hunts stone before metal and wood, whatever is nearer.
+TEST_F(ProjectilesTest, ADroneHuntsStoneFirst) {
+  BaseWeapon& bay = Mount(WeaponType::C4Drone);
+  Spawn("{from: World/Blocks/Wood/Square}", {.position = Vec2(5, 0.5f)});
+  Spawn("{from: World/Blocks/Metal/Square}", {.position = Vec2(7, 0.5f)});
+  Destructible& stone =
+      Spawn("{from: World/Blocks/Stone/Square}", {.position = Vec2(12, 0.5f)}).RequireComponent<Destructible>();
+  C4Drone& drone = Launch<C4Drone>("{from: Weapons/C4DroneBomb}", bay, {0, 3});
+  RunSeconds(0.7f);
+  ASSERT_EQ(drone.state, C4Drone::State::Target);
+  EXPECT_EQ(drone.targetDestructible.get(), &stone);
+}
+
+// Nothing in reach: the drone keeps by the boulder and blows up when its hunting time is over.
+TEST_F(ProjectilesTest, ADroneWithNothingInReachEscortsTheBoulderAndBlowsUpInTime) {
+  BaseWeapon& bay = Mount(WeaponType::C4Drone);
+  Spawn("{from: World/Blocks/Stone/Square}", {.position = Vec2(40, 0.5f)});
+  C4Drone& drone = Launch<C4Drone>("{from: Weapons/C4DroneBomb}", bay, {0, 3});
+  Ref<C4Drone> alive = drone;
+  RunSeconds(bay.weaponUpgrade().delay + bay.weaponUpgrade().duration - 0.5f);
+  ASSERT_TRUE(alive);
+  EXPECT_FALSE(drone.targetDestructible);
+  EXPECT_LT(Distance(drone.transform().position(), body().position()), 6);
+  RunSeconds(1);
+  EXPECT_FALSE(alive);
+}
+
+}  // namespace
+}  // namespace sv
