@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "economy/coins_controller.h"
 #include "engine/device/display.h"
 #include "engine/prelude.h"
 #include "engine/text/label.h"
@@ -15,11 +16,14 @@
 #include "garage/ui/boulder_view.h"
 #include "garage/ui/garage_screen.h"
 #include "garage/ui/weapon_info_popup.h"
+#include "run/level_controller.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/analytics/scarvale_analytics_tracker.h"
 #include "ui/localization/sv_localization.h"
 #include "ui/sound/sound_manager.h"
 #include "weapons/model/weapon.h"
+#include "weapons/model/weapon_controller.h"
+#include "weapons/model/weapon_tier_info.h"
 #include "weapons/model/weapon_variable.h"
 
 namespace sv {
@@ -55,6 +59,7 @@ bool InventoryDisplay::IsSideways(Vec2 delta) {
 
 void InventoryDisplay::SetOwned(std::shared_ptr<InventorySlot> group) {
   _group = std::move(group);
+  _offer.reset();
   if (!_group || _group->weapons().empty()) return;
   const Weapon& weapon = *_group->anyWeapon();
   if (_icon) {
@@ -73,6 +78,34 @@ void InventoryDisplay::SetOwned(std::shared_ptr<InventorySlot> group) {
   const int unequipped = _group->totalNum() - _group->equippedNum();
   if (_countBox) _countBox->SetActive(_group->totalNum() > 1);
   if (_countText) _countText->SetText(std::to_string(unequipped));
+}
+
+void InventoryDisplay::SetPriced(std::shared_ptr<WeaponTierInfo> offer) {
+  _group.reset();
+  _offer = std::move(offer);
+  if (!_offer || !_offer->weaponVariable) return;
+  const WeaponVariable& variable = *_offer->weaponVariable;
+  if (_icon) {
+    _icon->SetSprite(variable.GetInventoryIcon(1));
+    _icon->SetColor(Color{0.75f, 0.75f, 0.8f, 1});
+  }
+  if (_container) {
+    _container->SetSprite(variable.GetInventoryContainer(1));
+    _container->SetColor(_offer->GetHudIconContainerColor());
+  }
+  if (_dragPicture) _dragPicture->SetSprite(variable.GetBoulderSprite(1));
+  if (_powerText) {
+    if (_offer->gemUnlockCost > 0) {
+      _powerText->SetText(fmt::format("<sprite=1>{}", _offer->gemUnlockCost));
+    } else if (_offer->coinUnlockCost <= 0) {
+      _powerText->SetText(SVLocalization::GetTranslation("FREE_LABEL"));
+    } else if (CoinsController* coins = CoinsController::instance()) {
+      _powerText->SetText(fmt::format("{} {}", coins->activeCurrencySpriteString(), _offer->coinUnlockCost));
+    }
+  }
+  for (const Ref<Node>& badge : {_newViolator, _upgradeViolator, _countBox}) {
+    if (badge) badge->SetActive(false);
+  }
 }
 
 void InventoryDisplay::PlayCountChangedAnimation() {
@@ -166,8 +199,13 @@ void InventoryDisplay::OnClick() {
   if (_wasDrag || _wasScroll) return;
   if (ScrollView* scroll = _scrollView.get()) scroll->StopMovement();
   GarageScreen* garage = _garage.get();
-  if (!_group || (garage && !garage->allowInfo)) return;
-  // TODO(#7): a priced card opens the panel's buy view.
+  if (garage && !garage->allowInfo) return;
+  WeaponInfoPopup* panel = garage ? garage->weaponInfoPopup() : nullptr;
+  if (_offer) {
+    if (panel) panel->SetInfo(_offer);
+    return;
+  }
+  if (!_group) return;
   _group->SetAsNotNew();
   if (_newViolator) _newViolator->SetActive(false);
   if (WeaponInfoPopup* panel = garage ? garage->weaponInfoPopup() : nullptr) panel->SetInfo(_group);
@@ -251,9 +289,11 @@ void InventoryList::SetupInventory() {
     if (left.power() != right.power()) return left.power() < right.power();
     return !a->isNew() && b->isNew();
   });
-  // TODO(#7): the tier separators and the priced offers between the owned cards.
+  // TODO(#7): the tier separators, and the checkpoint rewards offered early.
+  const std::vector<std::shared_ptr<WeaponTierInfo>> offers = PurchasableWeapons();
+  const size_t total = groups.size() + offers.size();
   size_t index = 0;
-  for (; index < groups.size(); ++index) {
+  for (; index < total; ++index) {
     if (index >= _cards.size()) {
       if (!_cardTemplate || !_content) break;
       _cards.push_back(&Instantiate(*_cardTemplate, {.parent = _content.get()}));
@@ -261,11 +301,59 @@ void InventoryList::SetupInventory() {
     InventoryDisplay* card = _cards[index].get();
     if (!card) continue;
     card->node().SetActive(true);
-    card->SetOwned(groups[index]);
+    card->node().SetSiblingIndex(static_cast<int>(index) + 1);
+    if (index < groups.size()) {
+      card->SetOwned(groups[index]);
+    } else {
+      card->SetPriced(offers[index - groups.size()]);
+    }
   }
   for (; index < _cards.size(); ++index) {
     if (InventoryDisplay* card = _cards[index].get()) card->node().SetActive(false);
   }
+}
+
+std::vector<std::shared_ptr<WeaponTierInfo>> InventoryList::PurchasableWeapons() {
+  std::vector<std::shared_ptr<WeaponTierInfo>> offers;
+  LevelController* levels = LevelController::instance();
+  const WeaponController* weapons = WeaponController::instance();
+  if (!levels || !weapons) return offers;
+  const int last = levels->lastUnlockedLevelNumber();
+  const int reached = std::max(levels->lastCompletedCheckpoint(), 0);
+  const Inventory& inventory = Inventory::activeInventory();
+  const int nextTierGems = weapons->unlockNextTierGemCost ? weapons->unlockNextTierGemCost->Value() : 0;
+  const int conversion =
+      weapons->unlockNextTierCoinConversionCost ? weapons->unlockNextTierCoinConversionCost->Value() : 0;
+  for (const std::shared_ptr<WeaponVariable>& variable : WeaponController::weapons()) {
+    if (!variable) continue;
+    for (const int row : variable->GetPurchasableUpgradeIndexes()) {
+      if (row < 0 || row >= static_cast<int>(variable->upgrades.size())) continue;
+      const WeaponUpgradeLevel& sold = variable->upgrades[row];
+      const int level = std::min(reached + 1 + row, variable->GetMaxLevelOfTier(sold.tierNumber));
+      if (inventory.IsWeaponOfHigherOrEqualLevelOwned(variable->weaponType, level)) continue;
+      int coins = sold.purchaseType == CurrencyType::Coin ? sold.purchaseCost : 0;
+      int gems = sold.purchaseType == CurrencyType::Gem ? sold.purchaseCost : 0;
+      if (sold.tierNumber > last) {
+        if (coins >= 1) {
+          gems = conversion + nextTierGems;
+          coins = 0;
+        } else {
+          gems += nextTierGems;
+        }
+      }
+      auto offer = std::make_shared<WeaponTierInfo>(variable, level, coins, gems, WeaponTierInfo::NO_CHECKPOINT);
+      // Only the tiers up to the next one are on show.
+      if (offer->tier() <= last + 1) offers.push_back(std::move(offer));
+    }
+  }
+  std::ranges::stable_sort(offers, [](const auto& a, const auto& b) {
+    if (a->tier() != b->tier()) return a->tier() < b->tier();
+    const bool aCoins = a->coinUnlockCost > 0, bCoins = b->coinUnlockCost > 0;
+    if (aCoins != bCoins) return aCoins;
+    if (a->coinUnlockCost != b->coinUnlockCost) return a->coinUnlockCost < b->coinUnlockCost;
+    return a->gemUnlockCost < b->gemUnlockCost;
+  });
+  return offers;
 }
 
 InventoryDisplay* InventoryList::GetSlot(const Weapon& weapon) const {

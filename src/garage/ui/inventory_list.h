@@ -14,6 +14,7 @@ class Label;
 class ScrollView;
 class Weapon;
 class WeaponSlotUI;
+class WeaponTierInfo;
 
 /// One card of the weapon list. A drag upwards carries its weapon to the boulder; a drag sideways scrolls the list.
 // TODO(#7): priced cards, and the free-upgrade and trial badges.
@@ -30,6 +31,9 @@ class InventoryDisplay : public BaseButton, public DragHandler {
   void OnEndDrag(const PointerEvent& event) override;
 
   void SetOwned(std::shared_ptr<InventorySlot> group);
+  /// A weapon for sale, at its price.
+  void SetPriced(std::shared_ptr<WeaponTierInfo> offer);
+  const std::shared_ptr<WeaponTierInfo>& offer() const { return _offer; }
   void PlayCountChangedAnimation();
   const std::shared_ptr<InventorySlot>& group() const { return _group; }
   /// Whether a movement is a scroll of the list: less than 35 degrees off the horizontal.
@@ -48,6 +52,7 @@ class InventoryDisplay : public BaseButton, public DragHandler {
   Ref<ScrollView> _scrollView;
   Ref<GarageScreen> _garage;
   std::shared_ptr<InventorySlot> _group;
+  std::shared_ptr<WeaponTierInfo> _offer;
   bool _hasBegunDrag = false, _wasDrag = false, _wasScroll = false;
 };
 
@@ -70,6 +75,8 @@ class InventoryList : public Component {
 
   void SetupInventory();
   InventoryDisplay* GetSlot(const Weapon& weapon) const;
+  /// The levels that the garage sells and the player does not own yet, cheapest first within a tier.
+  static std::vector<std::shared_ptr<WeaponTierInfo>> PurchasableWeapons();
 
  private:
   Ref<Node> _content;

@@ -12,6 +12,7 @@
 #include "garage/ui/boulder_view.h"
 #include "garage/ui/garage_screen.h"
 #include "garage/ui/garage_tabs.h"
+#include "garage/ui/inventory_list.h"
 #include "garage/ui/item_widgets.h"
 #include "garage/ui/machine_stat_list.h"
 #include "services/analytics/analytics_controller.h"
@@ -19,12 +20,14 @@
 #include "ui/localization/sv_localization.h"
 #include "ui/sound/sound_manager.h"
 #include "weapons/model/weapon.h"
+#include "weapons/model/weapon_tier_info.h"
 #include "weapons/model/weapon_variable.h"
 
 namespace sv {
 
 SV_COMPONENT(UpgradeWeaponButton);
 SV_COMPONENT(WeaponInfoPopup);
+SV_COMPONENT(BuyWeaponButton);
 
 namespace {
 
@@ -106,6 +109,34 @@ void UpgradeWeaponButton::OnClick() {
   }
 }
 
+void BuyWeaponButton::Describe(Fields& fields) {
+  BaseButton::Describe(fields);
+  fields("costText", _costText);
+}
+
+void BuyWeaponButton::OnCreate() {
+  BaseButton::OnCreate();
+  _panel = node().GetComponentInParent<WeaponInfoPopup>();
+}
+
+void BuyWeaponButton::SetBuyData(std::shared_ptr<WeaponTierInfo> offer) {
+  _offer = std::move(offer);
+  if (!_offer) return;
+  const WeaponTierInfo::Cost cost = _offer->GetCurrencyCost();
+  if (_costText) {
+    _costText->SetText(cost.amount <= 0 ? SVLocalization::GetTranslation("FREE_LABEL")
+                                        : fmt::format("{}{}", CurrencyTypeExtensions::GetSpriteString(cost.currency),
+                                                      ToCommaString(cost.amount)));
+  }
+  button().SetInteractable(_offer->CanAfford());
+}
+
+void BuyWeaponButton::OnClick() {
+  BaseButton::OnClick();
+  if (!_offer || !_offer->CanAfford()) return;
+  if (WeaponInfoPopup* panel = _panel.get()) panel->BuyWeapon(_offer, false, 0);
+}
+
 void WeaponInfoPopup::Describe(Fields& fields) {
   BasePopup::Describe(fields);
   fields("contents", _contents);
@@ -115,6 +146,7 @@ void WeaponInfoPopup::Describe(Fields& fields) {
   fields("statsContainer", _statsContainer);
   fields("statsTemplate", _statsTemplate);
   fields("upgradeButtons", _upgradeButtons);
+  fields("buyButton", _buyButton);
   fields.Action("HidePopup", [this] { HidePopup(); });
 }
 
@@ -149,6 +181,8 @@ void WeaponInfoPopup::OnTabChange(GarageTabScreen oldScreen, GarageTabScreen new
 void WeaponInfoPopup::SetInfo(std::shared_ptr<InventorySlot> group) {
   if (!group || group->weapons().empty()) return;
   _activeSlot = std::move(group);
+  _activeUnownedWeapon.reset();
+  if (_buyButton) _buyButton->node().SetActive(false);
   const Weapon& weapon = *_activeSlot->anyWeapon();
   if (_titleText) _titleText->SetText(_activeSlot->GetWeaponInfoTitle());
   if (_descriptionText) _descriptionText->SetText(_activeSlot->GetWeaponInfoDescription());
@@ -178,6 +212,59 @@ void WeaponInfoPopup::SetInfo(std::shared_ptr<InventorySlot> group) {
     button->node().SetActive(true);
   }
   ShowPopup();
+}
+
+void WeaponInfoPopup::SetInfo(std::shared_ptr<WeaponTierInfo> offer) {
+  if (!offer || !offer->weaponVariable) return;
+  _activeSlot.reset();
+  _activeUnownedWeapon = std::move(offer);
+  const WeaponVariable& variable = *_activeUnownedWeapon->weaponVariable;
+  if (_titleText) _titleText->SetText(variable.itemName());
+  if (_descriptionText) _descriptionText->SetText(SVLocalization::GetTranslation(variable.itemDescriptionLocId));
+  if (_powerText) {
+    _powerText->SetText(fmt::format(
+        "{}<size=65%>{} / {}</size>", Weapon::LevelToPower(_activeUnownedWeapon->unlockLevel),
+        SVLocalization::GetTranslation("POWER_LABEL"), Weapon::LevelToPower(_activeUnownedWeapon->maxLevelOfTier())));
+  }
+  if (_statsContainer) _statsContainer->SetActive(false);
+  for (const Ref<UpgradeWeaponButton>& button : _upgradeButtons) {
+    if (button) button->node().SetActive(false);
+  }
+  if (_buyButton) {
+    _buyButton->SetBuyData(_activeUnownedWeapon);
+    _buyButton->node().SetActive(true);
+  }
+  ShowPopup();
+}
+
+void WeaponInfoPopup::BuyWeapon(const std::shared_ptr<WeaponTierInfo>& offer, bool isAlreadyPaid, int /*gemSpent*/) {
+  if (!offer || !offer->weaponVariable) return;
+  const WeaponTierInfo::Cost cost = offer->GetCurrencyCost();
+  if (!isAlreadyPaid) {
+    CoinsController* coins = CoinsController::instance();
+    if (!coins) return;
+    CurrencyTracker& tracker = cost.currency == CurrencyType::Gem          ? coins->gems()
+                               : cost.currency == CurrencyType::EventCoins ? coins->eventCoins()
+                                                                           : coins->coins();
+    if (tracker.Get() < cost.amount) return;
+    tracker.Subtract(cost.amount, "purchase_weapon");
+  }
+  if (_buyButton) Punch(_buyButton->node());
+  Inventory& inventory = Inventory::activeInventory();
+  const std::shared_ptr<Weapon> weapon = inventory.AddToInventory(offer->CreateWeapon(false));
+  SoundManager::PlaySound("upgrade", true);
+  // TODO(#7): the first-time unlock overlay.
+  if (const auto group = weapon ? inventory.GetInventorySlot(weapon.get()) : nullptr; group && enabled())
+    SetInfo(group);
+  if (AnalyticsController::instance() && weapon) {
+    const std::string_view reason = isAlreadyPaid                         ? "gem_purchase"
+                                    : cost.currency == CurrencyType::Coin ? "gold_purchase"
+                                    : cost.currency == CurrencyType::Gem  ? "gem_purchase"
+                                                                          : "event_coin_purchase";
+    AnalyticsController::tracker().TrackHexPartUnlocked(offer->weaponVariable->unlocalizedItemName, reason,
+                                                        weapon->tierNumber(), weapon->power());
+  }
+  EventWeaponPurchase.Raise();
 }
 
 void WeaponInfoPopup::ShowPopup() {

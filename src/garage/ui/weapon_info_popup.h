@@ -17,6 +17,7 @@ class InventorySlot;
 class Label;
 class StatDisplay;
 class WeaponInfoPopup;
+class WeaponTierInfo;
 
 /// A coin or gem upgrade button of the weapon panel.
 // TODO(#7): the free-upgrade top-up of a forced upgrade, and the resize.
@@ -40,9 +41,24 @@ class UpgradeWeaponButton : public BaseButton {
   std::shared_ptr<InventorySlot> _group;
 };
 
+/// Buys the weapon of the panel's buy view.
+class BuyWeaponButton : public BaseButton {
+ public:
+  void Describe(Fields& fields) override;
+  void OnCreate() override;
+  void OnClick() override;
+
+  void SetBuyData(std::shared_ptr<WeaponTierInfo> offer);
+
+ private:
+  Ref<Label> _costText;
+  Ref<WeaponInfoPopup> _panel;
+  std::shared_ptr<WeaponTierInfo> _offer;
+};
+
 /// The panel of one owned weapon: its name, power, the bars of its next level and its upgrade buttons. It never
 /// stacks, dims or lowers the music.
-// TODO(#7): the buy view of an offer with its preview, the galaxy upgrade, the trial controls and the boulder overlay.
+// TODO(#7): the preview of an offer, the galaxy upgrade, the trial controls and the boulder overlay.
 class WeaponInfoPopup : public BasePopup {
  public:
   void Describe(Fields& fields) override;
@@ -52,6 +68,10 @@ class WeaponInfoPopup : public BasePopup {
   void OnDestroy() override;
 
   void SetInfo(std::shared_ptr<InventorySlot> group);
+  /// The buy view of a weapon for sale.
+  void SetInfo(std::shared_ptr<WeaponTierInfo> offer);
+  /// Takes the price unless it is paid already, adds the weapon and shows it owned. Nothing without the price.
+  void BuyWeapon(const std::shared_ptr<WeaponTierInfo>& offer, bool isAlreadyPaid, int gemSpent);
   void ShowPopup();
   void HidePopup();
   /// After a button has taken the price.
@@ -59,6 +79,7 @@ class WeaponInfoPopup : public BasePopup {
   bool isShown() const;
 
   Event<> EventWeaponsUpgrade;
+  Event<> EventWeaponPurchase;
   Event<> EventPopupOpen;
   Event<> EventPopupClose;
 
@@ -80,6 +101,8 @@ class WeaponInfoPopup : public BasePopup {
   Ref<StatDisplay> _statsTemplate;
   std::vector<Ref<StatDisplay>> _statDisplays;
   std::vector<Ref<UpgradeWeaponButton>> _upgradeButtons;
+  Ref<BuyWeaponButton> _buyButton;
+  std::shared_ptr<WeaponTierInfo> _activeUnownedWeapon;
   Ref<GarageScreen> _garage;
   std::shared_ptr<InventorySlot> _activeSlot;
   bool _isHiding = false;
