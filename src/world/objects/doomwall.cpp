@@ -88,8 +88,6 @@ void Doomwall::StayOnY() {
 
 void Doomwall::Move() {
   startDelay -= Time::deltaTime();
-  // After a win the camera stands still: an avalanche rolling on would bury the finish.
-  if (isHarmless) return;
   // An empty tank must not leave a run that never ends.
   const Boulder* boulder = Boulder::Instance();
   const bool isStranded = boulder && boulder->motor().isFuelEmpty();
@@ -135,7 +133,6 @@ void Doomwall::SetToInitPos() {
 }
 
 void Doomwall::DisableInstantDestroy() {
-  isHarmless = true;
   auto* killer = node().GetComponentInChildren<DoomwallInstantDestroy>(Include::Inactive);
   if (!killer) return;
   // Destroying waits for the end of the frame.

@@ -37,7 +37,7 @@ class Doomwall : public Component {
   void SetRightBehindPlayer();
   void CheckPlayerAndFreeze();
   void SetToInitPos();
-  /// It can no longer kill, and holds where it is so that it stays out of the won level's last view.
+  /// It can no longer kill.
   void DisableInstantDestroy();
 
   Ref<Node> player;
@@ -51,7 +51,6 @@ class Doomwall : public Component {
   Vec2 initPos{0};
   bool wasRevived = false;
   bool freezeAvalanche = false;
-  bool isHarmless = false;
   Ref<Node> snow, grass, graveyard, cherryblossom, desert, greenice, lava;
 
  private:

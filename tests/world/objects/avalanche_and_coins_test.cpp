@@ -75,7 +75,7 @@ TEST_F(AvalancheTest, FreezesOnlyWhenFarBehindAndNeverWhileTheTankIsEmpty) {
   EXPECT_GT(x(), frozen + 1);
 }
 
-TEST_F(AvalancheTest, KillsTheBoulderThatItCatchesUntilTheLevelIsWonAndThenHoldsStill) {
+TEST_F(AvalancheTest, KillsTheBoulderThatItCatchesUntilTheLevelIsWon) {
   PlaceBoulder(25);
   RunFrames(2);
   doomwall->transform().SetPosition({-10, 1});
@@ -88,11 +88,6 @@ TEST_F(AvalancheTest, KillsTheBoulderThatItCatchesUntilTheLevelIsWonAndThenHolds
   PlaceBoulder(-11);
   RunFrames(3);
   EXPECT_FALSE(boulder().dead);
-
-  PlaceBoulder(30);
-  const float won = x();
-  RunSeconds(1);
-  EXPECT_NEAR(x(), won, 0.01);
 }
 
 using CoinTest = AvalancheTest;
