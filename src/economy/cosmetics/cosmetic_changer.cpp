@@ -6,6 +6,11 @@
 namespace sv {
 
 void CosmeticChanger::Start() {
+  // A scene without the loader, such as a test scene, shows the authored look.
+  if (!CosmeticLoader::instance()) {
+    Log::Warning("[CosmeticChanger] No cosmetic loader in the scene: {} keeps its authored look", node().name());
+    return;
+  }
   CosmeticLoader::instance()->EventCosmeticChange.Subscribe(this, &CosmeticChanger::LoadCosmetics);
   LoadCosmetics();
 }
