@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/joints/distance_joint.h"
+#include "engine/render/sprite_renderer.h"
 #include "garage/model/inventory.h"
 #include "weapons/kinds/lance_controller.h"
 #include "weapons/model/boulder_weapon_controller.h"
@@ -112,6 +113,35 @@ TEST_F(LanceTest, UnequippingItFreesWhatItHolds) {
   EXPECT_FALSE(boulder().weapons().GetSubWeapon<LanceController>());
   EXPECT_FALSE(zombie.connected);
   EXPECT_FALSE(zombie.node().GetComponent<DistanceJoint>());
+}
+
+// Nothing in the game spins the lance; bound to an event, it turns twice, then draws in and says so.
+TEST_F(LanceTest, ASpinAttackTurnsTheLanceAndEndsRetracted) {
+  lance->Fire();
+  RunSeconds(0.3);
+  auto completed = std::make_shared<int>(0);
+  controller().EventSpinAttackComplete.Subscribe(&boulder(), [completed] { ++*completed; });
+  controller().SpinAttack();
+  EXPECT_TRUE(controller().isSpinning());
+  RunSeconds(0.3);
+  EXPECT_TRUE(controller().isSpinning());
+  EXPECT_EQ(*completed, 0);
+  RunSeconds(0.6);
+  EXPECT_FALSE(controller().isSpinning());
+  EXPECT_FALSE(controller().isExtended());
+  EXPECT_EQ(*completed, 1);
+  RunSeconds(0.5);
+  EXPECT_EQ(*completed, 1);
+}
+
+// While a cannon holds the boulder the lance is hidden.
+TEST_F(LanceTest, ACannonHidesTheLance) {
+  const auto* sprite = controller().node().GetComponentInChildren<SpriteRenderer>();
+  ASSERT_TRUE(sprite);
+  boulder().SetHeldByCannon(true);
+  EXPECT_FALSE(sprite->enabled());
+  boulder().SetHeldByCannon(false);
+  EXPECT_TRUE(sprite->enabled());
 }
 
 // A block pushed along by the lance is struck on contact, then at most once a tenth of a second, not on every step.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "garage/model/inventory.h"
 #include "weapons/kinds/mortar_controller.h"
@@ -80,6 +81,26 @@ TEST_F(MortarTest, AShellBurstsOnceWhereItLands) {
   RunSeconds(1.5);
   EXPECT_EQ(Shells(), 0);
   EXPECT_NEAR(before - block.hp, 45, 45 * 0.1f);
+}
+
+// The last look whose level it has reached: olive from 1, steel from 31, gold from 71.
+TEST_F(MortarTest, AShellTakesTheLookOfItsWeaponsLevel) {
+  const struct {
+    int level;
+    const char* sprite;
+  } cases[] = {{1, "weapons/parts/mortar_shell_1"},
+               {30, "weapons/parts/mortar_shell_1"},
+               {40, "weapons/parts/mortar_shell_2"},
+               {90, "weapons/parts/mortar_shell_3"}};
+  for (const auto& [level, sprite] : cases) {
+    auto weapon = std::make_shared<Weapon>(static_cast<int>(WeaponType::Mortar), level, Weapon::NO_SLOT, false);
+    mortar->SetWeapon(weapon);
+    Node& shell = Spawn("{from: Weapons/MortarShell}", {.position = Vec2(-20, 30)});
+    shell.RequireComponent<MortarController>().SetSource(*mortar);
+    RunFrames(2);
+    EXPECT_EQ(shell.RequireComponent<SpriteRenderer>().sprite().name(), sprite) << level;
+    Destroy(shell);
+  }
 }
 
 }  // namespace
