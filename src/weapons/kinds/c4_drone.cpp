@@ -42,12 +42,20 @@ void C4Drone::OnCreate() {
   rb = node().GetComponent<Body>();
 }
 
+void C4Drone::OnSetBaseWeapon() {
+  const WeaponUpgradeLevel& row = weaponUpgrade();
+  _flyUpSeconds = row.delay;
+  _huntSeconds = row.duration;
+  _blastDamage = row.destructibleDamage;
+  _isArmed = true;
+}
+
 void C4Drone::OnDestroy() {
   if (_targetingInstance) Destroy(*_targetingInstance);
 }
 
 void C4Drone::FixedUpdate() {
-  if (!rb || !source()) return;
+  if (!rb || !_isArmed) return;
   const float step = Time::fixedDeltaTime();
   const Boulder* boulder = Boulder::Instance();
   switch (state) {
@@ -65,14 +73,14 @@ void C4Drone::FixedUpdate() {
       movementVelocity *= 0.9f;
       rb->SetVelocity(movementVelocity);
       flyTimer += step;
-      if (flyTimer >= weaponUpgrade().delay) {
+      if (flyTimer >= _flyUpSeconds) {
         rb->SetDrag(0);
         state = State::Target;
       }
       break;
     case State::Target: {
       lifeTime += step;
-      if (lifeTime >= weaponUpgrade().duration) {
+      if (lifeTime >= _huntSeconds) {
         state = State::Dead;
         break;
       }
@@ -123,8 +131,7 @@ void C4Drone::Explode() {
     hasDoneExplosion = true;
     if (explosionPrefab) {
       Node& blast = Instantiate(*explosionPrefab, {.position = rb->position(), .rotation = Random::Range(0.f, 360.f)});
-      if (auto* force = blast.GetComponent<ExplodeForce>())
-        force->destructibleDamage = weaponUpgrade().destructibleDamage;
+      if (auto* force = blast.GetComponent<ExplodeForce>()) force->destructibleDamage = _blastDamage;
     }
     if (Boulder* boulder = Boulder::Instance()) boulder->animator().Shake(SHAKE);
     SoundManager::PlaySound("rocket_explode", true);

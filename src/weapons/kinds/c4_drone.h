@@ -28,6 +28,8 @@ class C4Drone : public SubWeapon {
   void Update() override;
   void OnInside(Collider& other) override;
   void OnDestroy() override;
+  /// Keeps the row's numbers, so that a drone in flight finishes with them when its weapon is gone.
+  void OnSetBaseWeapon() override;
 
   /// Of the record holders of a scan by distance: the one before the nearest with odds 0.7, the one before that
   /// with odds 0.3 × 0.6, else the nearest.
@@ -51,6 +53,10 @@ class C4Drone : public SubWeapon {
   Vec2 _boulderFollowOffset{1.5f, 3};
   Ref<Node> _targetingInstance;
   Ref<Body> rb;
+  float _flyUpSeconds = 0;
+  float _huntSeconds = 0;
+  float _blastDamage = 0;
+  bool _isArmed = false;
 };
 
 }  // namespace sv

@@ -70,7 +70,7 @@ void MissileController::CleanActiveMissiles() {
 }
 
 void MissileController::UpgradeVisuals() {
-  if (!weapon()) return;
+  if (!source() || !weapon()) return;
   for (const UpgradeVisuals::UpgradeVisual& look : upgradeVisuals) {
     if (look.levelGate > weapon()->level()) continue;
     if (fireFx) fireFx->SetStartColor(look.gradient);

@@ -122,5 +122,19 @@ TEST_F(ProjectilesTest, ADroneWithNothingInReachEscortsTheBoulderAndBlowsUpInTim
   EXPECT_FALSE(alive);
 }
 
+// A drone in the air when its bay goes finishes its flight with the numbers it was launched with.
+TEST_F(ProjectilesTest, ADroneOutlivesItsBayAndStillBlowsUpInTime) {
+  BaseWeapon& bay = Mount(WeaponType::C4Drone);
+  const float lifetime = bay.weaponUpgrade().delay + bay.weaponUpgrade().duration;
+  Ref<C4Drone> drone = Launch<C4Drone>("{from: Weapons/C4DroneBomb}", bay, {0, 3});
+  RunSeconds(0.3f);
+  Destroy(bay.node());
+  RunSeconds(lifetime - 0.8f);
+  ASSERT_TRUE(drone);
+  EXPECT_EQ(drone->state, C4Drone::State::Target);
+  RunSeconds(1);
+  EXPECT_FALSE(drone);
+}
+
 }  // namespace
 }  // namespace sv
