@@ -159,15 +159,14 @@ void MissileController::Update() {
 }
 
 void MissileController::OnHit(Collider& other) {
-  if (state != State::TargetEnemy || !source()) return;
+  if (state != State::TargetEnemy || !_shot.isLoaded) return;
   const std::string& tag = other.node().tag();
   if (tag == "Zombie") {
     Zombie* zombie = Zombie::FindParentZombie(other.node());
     if (!zombie) return;
-    zombie->TakeDamage(weaponUpgrade().damage, weaponUpgrade().tierNumber, true);
+    zombie->TakeDamage(_shot.damage, _shot.tierNumber, true);
   } else if (tag == "Destructible") {
-    if (auto* block = other.node().GetComponent<Destructible>())
-      block->ApplyDamage(source()->GetDestructibleDamage(*block));
+    if (auto* block = other.node().GetComponent<Destructible>()) block->ApplyDamage(_shot.BlockDamage(block->matType));
   } else if (tag != "Hill") {
     return;
   }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "weapons/kinds/fired_shot.h"
 #include "weapons/model/shared_weapon_effects.h"
 #include "weapons/model/sub_weapon.h"
 
@@ -35,6 +36,7 @@ class MissileController : public SubWeapon {
   void Update() override;
   void OnEntered(Collider& other) override { OnHit(other); }
   void OnDestroy() override;
+  void OnSetBaseWeapon() override { _shot = FiredShot::Of(*this); }
 
   /// Takes the colour and sprite of the last look whose level gate the weapon has reached.
   void UpgradeVisuals();
@@ -73,6 +75,7 @@ class MissileController : public SubWeapon {
   std::vector<UpgradeVisuals::UpgradeVisual> upgradeVisuals;
   Ref<ParticleSystem> fireFx;
   Ref<ParticleSystem> explosionFx;
+  FiredShot _shot;
 };
 
 }  // namespace sv

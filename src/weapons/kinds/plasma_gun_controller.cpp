@@ -106,11 +106,11 @@ void PlasmaGunController::Detonate() {
 // A second cause in the same step finds the ball burst and does nothing.
 void PlasmaGunController::OnEntered(Collider& other) {
   if (detonated) return;
-  if (source() && other.node().GetComponent<BoulderDestroyable>()) {
+  if (_shot.isLoaded && other.node().GetComponent<BoulderDestroyable>()) {
     if (auto* block = other.node().GetComponent<Destructible>()) {
-      block->ApplyDamage(source()->GetDestructibleDamage(*block), weaponUpgrade().tierNumber);
+      block->ApplyDamage(_shot.BlockDamage(block->matType), _shot.tierNumber);
     } else if (auto* zombie = other.node().GetComponent<Zombie>()) {
-      zombie->TakeDamage(weaponUpgrade().damage, weaponUpgrade().tierNumber, true);
+      zombie->TakeDamage(_shot.damage, _shot.tierNumber, true);
     }
     if (hitsUntilDetonation <= 0) Detonate();
     --hitsUntilDetonation;

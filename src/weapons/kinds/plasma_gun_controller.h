@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "weapons/kinds/fired_shot.h"
 #include "weapons/model/sub_weapon.h"
 
 namespace sv {
@@ -26,6 +27,7 @@ class PlasmaGunController : public SubWeapon {
   void OnDisable() override;
   void Update() override;
   void OnEntered(Collider& other) override;
+  void OnSetBaseWeapon() override { _shot = FiredShot::Of(*this); }
 
   /// Once: stops the ball where it is and swaps its effects for the burst.
   void Detonate();
@@ -49,6 +51,7 @@ class PlasmaGunController : public SubWeapon {
   Vec2 velocity{12, 1};
   float arcRadius = 0.45f;
   bool _subscribed = false;
+  FiredShot _shot;
 };
 
 }  // namespace sv

@@ -122,6 +122,20 @@ TEST_F(ProjectilesTest, ADroneWithNothingInReachEscortsTheBoulderAndBlowsUpInTim
   EXPECT_FALSE(alive);
 }
 
+// A ball in flight when its gun goes still hits with the numbers it was fired with.
+TEST_F(ProjectilesTest, APlasmaBallOutlivesItsGunAndStillHits) {
+  BaseWeapon& gun = Mount(WeaponType::PlasmaGun);
+  const float damage = gun.weaponUpgrade().damage;
+  Zombie& zombie = PlaceZombie(7);
+  RunFrames(1);
+  zombie.hp = 1e5f;
+  Launch<PlasmaGunController>("{from: Weapons/PlasmaBall}", gun, {1.5f, 1.2f});
+  Destroy(gun.node());
+  RunSeconds(1);
+  EXPECT_LT(zombie.hp, 1e5f);
+  EXPECT_GT(zombie.hp, 1e5f - damage - 1);
+}
+
 // A drone in the air when its bay goes finishes its flight with the numbers it was launched with.
 TEST_F(ProjectilesTest, ADroneOutlivesItsBayAndStillBlowsUpInTime) {
   BaseWeapon& bay = Mount(WeaponType::C4Drone);
