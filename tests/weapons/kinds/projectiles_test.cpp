@@ -3,6 +3,7 @@
 #include <map>
 
 #include "garage/model/inventory.h"
+#include "run/slowmo/slow_mo_controller.h"
 #include "weapons/kinds/c4_drone.h"
 #include "weapons/kinds/missile_controller.h"
 #include "weapons/kinds/plasma_gun_controller.h"
@@ -120,6 +121,25 @@ TEST_F(ProjectilesTest, ADroneWithNothingInReachEscortsTheBoulderAndBlowsUpInTim
   EXPECT_LT(Distance(drone.transform().position(), body().position()), 6);
   RunSeconds(1);
   EXPECT_FALSE(alive);
+}
+
+// The ball's arc is off while time stands still, and back when it runs again; the ball waits meanwhile.
+TEST_F(ProjectilesTest, APlasmaBallsArcRestsWhileTimeIsStopped) {
+  auto& slowMo = Spawn("SlowMoController: {}").RequireComponent<SlowMoController>();
+  BaseWeapon& gun = Mount(WeaponType::PlasmaGun);
+  PlasmaGunController& ball = Launch<PlasmaGunController>("{from: Weapons/PlasmaBall}", gun, {1.5f, 30});
+  RunFrames(2);
+  Node& arc = *ball.node().Find("Arc");
+  ASSERT_TRUE(arc.activeSelf());
+  slowMo.StopTime();
+  const Vec2 where = ball.transform().position();
+  RunSeconds(0.5f);
+  EXPECT_FALSE(arc.activeSelf());
+  EXPECT_EQ(ball.transform().position(), where);
+  slowMo.ResumeTime(true);
+  RunFrames(2);
+  EXPECT_TRUE(arc.activeSelf());
+  EXPECT_FALSE(ball.detonated);
 }
 
 // A ball in flight when its gun goes still hits with the numbers it was fired with.
