@@ -6,7 +6,13 @@
 #include "economy/coins_controller.h"
 #include "engine/base/enum_names.h"
 #include "engine/physics/body.h"
+#include "engine/ui/canvas.h"
+#include "garage/model/inventory.h"
+#include "garage/model/machine_stat.h"
+#include "garage/model/machine_stat_variable.h"
 #include "hand.h"
+#include "map/hub_level_display.h"
+#include "map/level_checkpoint_reward_icon.h"
 #include "map/saga_map_screen.h"
 #include "run/level_controller.h"
 #include "run/levels/death_condition.h"
@@ -133,12 +139,76 @@ bool IsOnQuietHub() {
 bool MoveOn(Hand& hand) {
   return TapAny(hand, {"RunChestPopup/Claim", "RunChestPopup/Panel/Buttons/Claim", "Panel/Buttons/Claim",
                        "Panel/Buttons/Collect", "Panel/Buttons/Continue", "Panel/Buttons/NoThanks", "Panel/Close",
-                       "TapAnywhere", "ResultsScreen/Content/Home"});
+                       "TapAnywhere", "ResultsScreen/Content/Home", "MainGarageScreen/Content/Actions/Back"});
+}
+
+/// Where the hub shows the level that a tap opens the garage from.
+std::optional<Vec2> CurrentLevelPoint() {
+  const Ref<UIController> ui = UIController::instance();
+  const Ref<SagaMapScreen> map = ui ? ui->screenSagaMap<SagaMapScreen>() : nullptr;
+  if (!map) return std::nullopt;
+  for (const HubLevelDisplay* display : map->levelDisplays()) {
+    if (!display || !display->isCurrentLevel() || !display->node().activeInHierarchy()) continue;
+    const Canvas* canvas = Canvas::Of(display->node());
+    if (canvas) return canvas->WorldToScreen(display->node().transform().position());
+  }
+  return std::nullopt;
+}
+
+/// The node of a stat's button on the garage's Stats page.
+const char* StatButton(MachineStatType type) {
+  switch (type) {
+    case MachineStatType::Fuel: return "StatsPage/List/Fuel";
+    case MachineStatType::TorqueIntensityMultiplier: return "StatsPage/List/Engine";
+    case MachineStatType::MassMultiplier: return "StatsPage/List/Mass";
+    case MachineStatType::PassiveDamage: return "StatsPage/List/Damage";
+    case MachineStatType::CoinMultiplier: return "StatsPage/List/Coins";
+    case MachineStatType::JumpCooldown: return "StatsPage/List/Jump";
+    default: return nullptr;
+  }
+}
+
+/// Opens the garage from the hub and spends coins on the cheapest stat upgrades, as long as they last, then goes back.
+// TODO(#7): buy weapons, and equip one only in place of a weapon of a lower level.
+void Shop(Driver& driver, Hand& hand) {
+  const std::optional<Vec2> level = CurrentLevelPoint();
+  if (!level) return;
+  hand.Tap(*level);
+  const auto inGarage = [] {
+    const Ref<UIController> ui = UIController::instance();
+    return ActiveScreen() == ScreenType::MainGarage && ui && !ui->isAnimating();
+  };
+  if (!driver.RunUntil(inGarage, 5)) return;
+  driver.RunFrames(30);
+  for (int bought = 0; bought < 40; ++bought) {
+    CoinsController* coins = CoinsController::instance();
+    if (!coins) break;
+    const MachineStat* cheapest = nullptr;
+    for (const auto& stat : Inventory::activeInventory().stats()) {
+      if (!stat || !stat->variable || stat->variable->isMaxLevel() || !StatButton(stat->variable->statType)) continue;
+      const int cost = stat->variable->nextUpgradeCost();
+      if (cost > coins->activeCoins().Get()) continue;
+      if (!cheapest || cost < cheapest->variable->nextUpgradeCost()) cheapest = stat.get();
+    }
+    if (!cheapest) break;
+    const int before = coins->activeCoins().Get();
+    if (!TapAny(hand, {StatButton(cheapest->variable->statType)})) break;
+    driver.RunFrames(30);
+    if (!TapAny(hand, {"StatsPage/Panel/Panel/Buttons/Coins"})) break;
+    driver.RunFrames(20);
+    if (coins->activeCoins().Get() >= before) break;
+  }
+  // Back closes a panel first, and then leaves.
+  for (int press = 0; press < 3 && ActiveScreen() == ScreenType::MainGarage; ++press) {
+    hand.Press(Key::Escape);
+    driver.RunUntil([] { return ActiveScreen() != ScreenType::MainGarage; }, 1);
+  }
+  driver.RunUntil(IsOnQuietHub, 5);
 }
 
 const Command CAMPAIGN("campaign", [](Driver& driver, Arguments& arguments, Json& answer) {
   const int target = ToInt(arguments.TakeAmount("LEVEL"));
-  arguments.TakeFlag("--no-upgrades");  // Nothing is bought yet. TODO(#7): buy and equip in the garage unless set.
+  const bool noUpgrades = arguments.TakeFlag("--no-upgrades");
   arguments.Finish();
   Hand hand(driver);
   answer["runs"] = Json::array();
@@ -148,6 +218,8 @@ const Command CAMPAIGN("campaign", [](Driver& driver, Arguments& arguments, Json
   const auto balance = [] { return CoinsController::instance() ? CoinsController::instance()->coins().Get() : 0; };
   int coinsBefore = balance();
   bool isRunOpen = false;
+  // The garage is visited once between two runs.
+  bool hasShopped = noUpgrades;
   const auto closeLastRun = [&] {
     if (isRunOpen) answer["runs"].back()["coins"] = balance() - coinsBefore;
     isRunOpen = false;
@@ -164,6 +236,7 @@ const Command CAMPAIGN("campaign", [](Driver& driver, Arguments& arguments, Json
       }
       closeLastRun();
       coinsBefore = balance();
+      hasShopped = noUpgrades;
       const RunResult result = PlayRun(driver);
       answer["runs"].push_back({{"level", level}, {"won", result.won}, {"seconds", result.seconds}, {"coins", 0}});
       isRunOpen = true;
@@ -180,6 +253,12 @@ const Command CAMPAIGN("campaign", [](Driver& driver, Arguments& arguments, Json
       }
     } else if (IsOnQuietHub()) {
       closeLastRun();
+      if (!hasShopped && IsCompleted(0)) {
+        hasShopped = true;
+        Shop(driver, hand);
+        idleSince = driver.elapsedSeconds();
+        continue;
+      }
       if (TapAny(hand, {"SagaMapScreen/Content/Play"})) {
         idleSince = driver.elapsedSeconds();
         driver.RunUntil([&] { return isRunStarted() || IsOpen("BoosterPopup"); }, 10);
