@@ -5,6 +5,7 @@
 #include "engine/prelude.h"
 #include "engine/render/effects/particle_system.h"
 #include "garage/model/inventory.h"
+#include "garage/ui/boulder_view.h"
 #include "liveops/missions/mission_tracker.h"
 #include "map/hub_widgets.h"
 #include "run/course/level_manager.h"
@@ -89,8 +90,12 @@ void LevelController::DeliverCargo() {
   const GameLevel& level = GetLastUnlockedGameLevel();
   if (!level.isCargoDropoff || !level.isSlotUnlock) return;
   Inventory& inventory = Inventory::activeInventory();
-  inventory.RemoveFromInventory(inventory.GetAnyWeaponOfType(WeaponType::Cargo), true);
-  // TODO(#7): set isNewSlot on BoulderUI::GetWeaponSlotByIndex of the slot that it was in, if any.
+  const int slot = inventory.RemoveFromInventory(inventory.GetAnyWeaponOfType(WeaponType::Cargo), true);
+  BoulderUI* boulder = slot >= 0 ? BoulderUI::Instance() : nullptr;
+  if (WeaponSlotUI* freed = boulder ? boulder->GetWeaponSlotByIndex(slot) : nullptr) {
+    freed->isNewSlot = true;
+    freed->UpdateUI();
+  }
 }
 
 void LevelController::ReportUnlock() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/save/save_controller.h"
 #include "economy/coins_controller.h"
 #include "engine/device/display.h"
 #include "engine/prelude.h"
@@ -40,6 +41,7 @@ void InventoryDisplay::Describe(Fields& fields) {
   fields("powerText", _powerText);
   fields("newViolator", _newViolator);
   fields("upgradeViolator", _upgradeViolator);
+  fields("freeViolator", _freeViolator);
   fields("countBox", _countBox);
   fields("countText", _countText);
   fields("dragPicture", _dragPicture);
@@ -73,8 +75,20 @@ void InventoryDisplay::SetOwned(std::shared_ptr<InventorySlot> group) {
   if (_dragPicture) _dragPicture->SetSprite(weapon.GetBoulderSprite());
   if (_powerText)
     _powerText->SetText(fmt::format("{}{}", weapon.power(), SVLocalization::GetTranslation("POWER_LABEL")));
-  if (_newViolator) _newViolator->SetActive(_group->isNew());
-  if (_upgradeViolator) _upgradeViolator->SetActive(false);
+  // An offered free upgrade shows as a tip; else a new card says so, and an affordable upgrade shows its badge.
+  const int freeKind = SaveController::GetInt(GarageScreen::FREE_WEAPON_UPGRADE_WEAPON_KEY, -1);
+  const bool hasFreeUpgrade = freeKind >= 0 && freeKind == weapon.index();
+  CoinsController* coins = CoinsController::instance();
+  const WeaponUpgradeLevel* next = weapon.nextUpgradeLevel();
+  const int shardNeed = next ? next->shardsToUpgrade() : 0;
+  const bool shardsMet =
+      shardNeed == 0 || (shardNeed > 0 && weapon.weaponVariable() &&
+                         Inventory::activeInventory().GetNumShards(*weapon.weaponVariable()) >= shardNeed);
+  const bool canUpgrade =
+      !weapon.isMaxLevel() && shardsMet && coins && coins->activeCoins().Get() >= weapon.nextUpgradeCost();
+  if (_newViolator) _newViolator->SetActive(!hasFreeUpgrade && _group->isNew());
+  if (_upgradeViolator) _upgradeViolator->SetActive(!hasFreeUpgrade && !_group->isNew() && canUpgrade);
+  if (_freeViolator) _freeViolator->SetActive(hasFreeUpgrade && !weapon.isMaxLevel());
   const int unequipped = _group->totalNum() - _group->equippedNum();
   if (_countBox) _countBox->SetActive(_group->totalNum() > 1);
   if (_countText) _countText->SetText(std::to_string(unequipped));
@@ -103,7 +117,7 @@ void InventoryDisplay::SetPriced(std::shared_ptr<WeaponTierInfo> offer) {
       _powerText->SetText(fmt::format("{} {}", coins->activeCurrencySpriteString(), _offer->coinUnlockCost));
     }
   }
-  for (const Ref<Node>& badge : {_newViolator, _upgradeViolator, _countBox}) {
+  for (const Ref<Node>& badge : {_newViolator, _upgradeViolator, _freeViolator, _countBox}) {
     if (badge) badge->SetActive(false);
   }
 }

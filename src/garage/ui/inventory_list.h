@@ -17,7 +17,7 @@ class WeaponSlotUI;
 class WeaponTierInfo;
 
 /// One card of the weapon list. A drag upwards carries its weapon to the boulder; a drag sideways scrolls the list.
-// TODO(#7): priced cards, and the free-upgrade and trial badges.
+// TODO(#7): the trial banner.
 class InventoryDisplay : public BaseButton, public DragHandler {
  public:
   /// How near a slot's picture a drop must land, in design pixels.
@@ -46,7 +46,7 @@ class InventoryDisplay : public BaseButton, public DragHandler {
 
   Ref<Image> _icon, _container;
   Ref<Label> _powerText;
-  Ref<Node> _newViolator, _upgradeViolator, _countBox;
+  Ref<Node> _newViolator, _upgradeViolator, _freeViolator, _countBox;
   Ref<Label> _countText;
   Ref<Image> _dragPicture;
   Ref<ScrollView> _scrollView;
