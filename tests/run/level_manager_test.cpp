@@ -140,6 +140,25 @@ TEST_F(LevelManagerTest, SegmentsComeAndGoWithTheBoulder) {
   EXPECT_TRUE(second->node().activeSelf());
 }
 
+TEST_F(LevelManagerTest, TheWalksPassOverDestroyedZombies) {
+  LevelManager& level = SpawnLevel();
+  PutBoulderAt(50);
+  Zombie& global = Instantiate(*level.segments[0]->zombies[0]);
+  level.globalZombies.emplace_back(global);
+  const auto count = [&] {
+    int zombies = 0;
+    for (Zombie* zombie : level.GetZombieEnumerable()) zombies += zombie != nullptr;
+    return zombies;
+  };
+  EXPECT_EQ(count(), 2);
+  Destroy(level.segments[0]->zombies[0]->node());
+  RunFrames(1);
+  EXPECT_EQ(level.segments[0]->zombies.size(), 1u) << "the entry stays, empty";
+  EXPECT_EQ(count(), 1) << "the walk goes on past it to the global list";
+  level.DisableAllZombies();
+  EXPECT_FALSE(global.node().activeSelf());
+}
+
 TEST_F(LevelManagerTest, ASegmentFillsItselfNearestFirstOnceAFrame) {
   LevelManager& level = SpawnLevel(R"(
       - {OrderedSpawner: {}, position: [230, 0]}
