@@ -1,12 +1,15 @@
 #include "core/controllers/state_controller.h"
+#include "core/json.h"
 #include "core/save/save_controller.h"
 #include "economy/coins_controller.h"
 #include "engine/base/enum_names.h"
 #include "engine/physics/body.h"
+#include "run/course/level_checkpoint.h"
 #include "run/course/level_manager.h"
 #include "run/level_controller.h"
 #include "run/levels/game_level.h"
 #include "run/ui/continue_popup.h"
+#include "services/analytics/analytics_controller.h"
 #include "support/game_test.h"
 #include "ui/screens/ui_controller.h"
 #include "world/boulder/boulder.h"
@@ -110,6 +113,16 @@ TEST_F(RunFlowTest, TheFirstPlayOfLevelOneOffersNoContinue) {
   EXPECT_EQ(state(), State::GameOver);
   EXPECT_NEAR(levels().progress().GetProgress(1), levels().currentGameProgress, 1e-4);
   EXPECT_GE(levels().progress().GetProgress(1), 0);
+}
+
+TEST_F(RunFlowTest, ACheckpointOfLevelOneReportsTheFirstArea) {
+  StartLevelOne();
+  const LevelManager& level = *levels().GetSpawnedLevelManager();
+  PlaceBoulderAt(level.checkpoints[0]->transform().position().x + 0.5f);
+  RunFrames(1);
+  const Json payload = AnalyticsController::tracker().eventData.ToJson();
+  EXPECT_EQ(payload.value("world_id", ""), "chilly_start") << Dump(payload);
+  EXPECT_EQ(payload.value("milestone", -1), 1);
 }
 
 TEST_F(RunFlowTest, AWinRecordsTheWholeLevelOnceAndALateDeathChangesNothing) {

@@ -57,7 +57,7 @@ void LevelCheckpoint::TrackMilestone() const {
   const LevelManager* level = levels->GetSpawnedLevelManager();
   if (!levels->selectedGameLevel || !level) return;
   const bool isEvent = StateController::isEventMode();
-  const std::string worldID = isEvent ? levels->selectedGameLevel->levelName : AreaIdOf(levels->selectedLevelNumber);
+  const std::string worldID = isEvent ? levels->selectedGameLevel->levelName : AreaIdOf(levels->selectedLevelIndex());
   const int milestone = static_cast<int>(std::floor(level->ComputeBoulderProgress()));
   AnalyticsController::tracker().TrackMilestonePassed(worldID, milestone, isEvent);
 }
