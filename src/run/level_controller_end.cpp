@@ -395,7 +395,7 @@ void LevelController::TryUnlockWeaponSlot(float newProgress) {
 void LevelController::EndTutorialGame() {
   StateController::SetTutorialState(StateController::TutorialState::Done);
   StateController::SetDidLoseLastGame(false);
-  // TODO(#4): load the scene "Scarvale" when the data loader has new game data waiting.
+  // TODO(#10): load the scene "Scarvale" when the data loader has new game data waiting.
   EndGameThenLoadScreen(false, ScreenType::SagaMap);
 }
 
