@@ -81,11 +81,30 @@ void GarageScreen::SetActive(bool animate) {
   Inventory& inventory = Inventory::activeInventory();
   inventory.EventEquippedChange.Unsubscribe(this);
   inventory.EventEquippedChange.Subscribe(this, &GarageScreen::OnEquippedWeaponsChange);
+  if (WeaponInfoPopup* panel = _weaponInfoPopup.get()) {
+    panel->EventPopupOpen.Unsubscribe(this);
+    panel->EventPopupClose.Unsubscribe(this);
+    panel->EventPopupOpen.Subscribe(this, &GarageScreen::OnWeaponInfoPopupOpen);
+    panel->EventPopupClose.Subscribe(this, &GarageScreen::OnWeaponInfoPopupClose);
+  }
+}
+
+void GarageScreen::OnWeaponInfoPopupOpen() {
+  if (_goButton) _goButton->SetActive(false);
+}
+
+void GarageScreen::OnWeaponInfoPopupClose() {
+  if (_goButton) _goButton->SetActive(true);
+  OnEquippedWeaponsChange();
 }
 
 void GarageScreen::SetInactive(bool animate) {
   UIScreen::SetInactive(animate);
   Inventory::activeInventory().EventEquippedChange.Unsubscribe(this);
+  if (WeaponInfoPopup* panel = _weaponInfoPopup.get()) {
+    panel->EventPopupOpen.Unsubscribe(this);
+    panel->EventPopupClose.Unsubscribe(this);
+  }
 }
 
 void GarageScreen::OnShowAnimationStart() {

@@ -63,7 +63,11 @@ class GarageScreen : public UIScreen {
   Event<> EventBGClick;
 
  private:
+  // TODO(#7): the pending-event chain that follows an equip.
   void OnEquippedWeaponsChange() {}
+  /// The go button makes way for the weapon panel.
+  void OnWeaponInfoPopupOpen();
+  void OnWeaponInfoPopupClose();
 
   Ref<Node> _bg;
   Ref<GarageTabController> _tabController;
