@@ -23,6 +23,7 @@
 #include "ui/screens/ui_controller.h"
 #include "world/boulder/boulder.h"
 #include "world/boulder/boulder_motor.h"
+#include "world/boulder/controls/controls_text.h"
 
 namespace sv {
 namespace {
@@ -94,6 +95,7 @@ void InGameScreen::Describe(Fields& fields) {
   UIScreen::Describe(fields);
   fields("group", group);
   fields("comboText", comboText);
+  fields("controlsText", controlsText);
   fields("bestDistanceIndicator", bestDistanceIndicator);
   fields("pauseButton", pauseButton);
   fields("goalContainer", goalContainer);

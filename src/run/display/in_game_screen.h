@@ -17,6 +17,7 @@ class BoulderMotor;
 class Camera;
 class CanvasGroup;
 class ComboText;
+class ControlsText;
 class Image;
 class Label;
 class LocalizationVariable;
@@ -64,6 +65,8 @@ class InGameScreen : public UIScreen {
   Vec2 GetGoalCounterViewport() const;
 
   Ref<ComboText> comboText;
+  /// While it shows, combo phrases are dropped.
+  Ref<ControlsText> controlsText;
   Ref<MatchWorldToCanvas> bestDistanceIndicator;
   FuelWarningType fuelWarningType() const { return _fuelWarningType; }
 

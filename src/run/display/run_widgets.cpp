@@ -19,6 +19,7 @@
 #include "ui/widgets/match_world_to_canvas.h"
 #include "world/boulder/boulder.h"
 #include "world/boulder/camera_follow.h"
+#include "world/boulder/controls/controls_text.h"
 
 namespace sv {
 namespace {
@@ -87,8 +88,8 @@ void ComboText::Describe(Fields& fields) {
 bool ComboText::isShowing() const { return text && text->node().activeSelf(); }
 
 void ComboText::Show(const std::string& phrase, int coins, bool showParticles) {
-  // TODO(#9): also drop it while the HUD's controls hint is shown.
   if (!text || isShowing()) return;
+  if (inGameScreen && inGameScreen->controlsText && inGameScreen->controlsText->isShown()) return;
   Node& label = text->node();
   label.SetActive(true);
   std::string shown = phrase;

@@ -153,7 +153,7 @@ void ResultsScreen::SetActive(bool animate) {
       default: break;
     }
   }
-  const bool isRace = levels && levels->currentLevelManager && levels->currentLevelManager->goal == LevelGoal::Race;
+  const bool isRace = levels && levels->currentLevelManager && levels->currentLevelManager->isRace();
   if (zombiesKilledParent) zombiesKilledParent->SetActive(!isRace);
   // The show skips a row of no buildings; it leaves no gap either.
   if (buildingsSmashedParent) buildingsSmashedParent->SetActive(levels && levels->destroyedBoxes > 0);
@@ -237,7 +237,7 @@ void ResultsScreen::OnRewardAdSuccess() {
     wallet->activeCoins().Add(SaturatingMultiply(earned, coinDoublerMultiplier - 1),
                               "results_coin_doubler_x" + std::to_string(coinDoublerMultiplier));
   }
-  // TODO(#10): twice as much while RewardsController::GetTimedCoinDoublerTimeLeft() >= 0.
+  // The game's multiplier already holds the timed doubler and the boosters.
   const float shown = (wallet ? wallet->GetGameCoinMultiplier() : 1) * coinDoublerMultiplier;
   if (coinMultiplierText) {
     Node& label = coinMultiplierText->node();
