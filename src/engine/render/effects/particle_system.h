@@ -47,6 +47,7 @@ class ParticleSystem : public Renderer {
   void SetStartColor(Color color) { _color.keys = {{0, color}}; }
   /// Each particle takes the colour at a random place.
   void SetStartColor(const Gradient& colors) { _color = colors; }
+  const Gradient& colorOverLife() const { return _colorOverLife; }
   void SetColorOverLife(const Gradient& colors) { _colorOverLife = colors; }
 
  private:
