@@ -3,6 +3,7 @@
 #include "core/controllers/state_controller.h"
 #include "core/json.h"
 #include "core/save/save_controller.h"
+#include "core/tunables/variables.h"
 #include "economy/coins_controller.h"
 #include "economy/energy/buy_energy_popup.h"
 #include "economy/energy/energy_controller.h"
@@ -84,6 +85,27 @@ TEST_F(AdRewardsTest, TheEnergyOfferWithAFullPoolWithRoomAndShortOfGems) {
   EXPECT_TRUE(popup.isOpen());
   RunSeconds(0.6);
   EXPECT_EQ(closes, (std::vector<bool>{false, true}));
+
+  // An ad grants once. Reopened during its cooldown, the grey button still takes a press, and the press grants nothing.
+  Button& watch = root.Find("Panel/Content/Offers/Ad/Button")->RequireComponent<Button>();
+  pool.SetEnergy(0);
+  popup.Show("Title", true, true, [&](bool bought) { closes.push_back(bought); });
+  RunSeconds(0.4);
+  popup.WatchAd();
+  popup.WatchAd();
+  EXPECT_EQ(pool.energy(), popup.energyForAd());
+  RunSeconds(0.9);
+  EXPECT_EQ(closes, (std::vector<bool>{false, true, true}));
+  pool.SetEnergy(0);
+  popup.Show("Title", true, true, nullptr);
+  RunSeconds(0.4);
+  EXPECT_TRUE(watch.interactable());
+  EXPECT_GE(std::stoi(Text(root, "Panel/Content/Offers/Ad/Button/Face/Timer")), 25);
+  popup.WatchAd();
+  EXPECT_EQ(pool.energy(), 0);
+  EXPECT_TRUE(popup.isOpen());
+  popup.Hide();
+  RunSeconds(0.5);
 
   // Short of gems: nothing is taken and the player hears why.
   pool.SetEnergy(0);
@@ -206,6 +228,23 @@ TEST_F(AdRewardsTest, EveryAdAndEveryFreeGrantCountsOnce) {
   AdsController::ShowInterstitialAd("debug");
   AdCounterListener::ProgressWithFreeAd();
   EXPECT_EQ(AdCount(), 12);
+}
+
+TEST_F(AdRewardsTest, WithoutThePassOnlyAFullCounterPaysAndKeepsWhatIsOver) {
+  LaunchGame({{"PLAYER_GEMS", 0}, {"ad_count", 9}});
+  Destroy(BattlePassController::Instance()->node());
+  RunFrames();
+  ASSERT_FALSE(BattlePassController::IsBattlePassActive());
+  AdCounterListener& listener = *AdCounterListener::instance();
+  listener.Claim();
+  EXPECT_EQ(Gems(), 0);
+  EXPECT_EQ(AdCount(), 9);
+
+  SaveController::SetInt(AdCounterListener::AD_COUNT_KEY, 12, SaveLocation::LocalOnly);
+  listener.Claim();
+  EXPECT_EQ(Gems(), IntVariable::ValueAt("Variables/Ads/AdCounterGemReward", 0));
+  EXPECT_EQ(AdCount(), 12 - IntVariable::ValueAt("Variables/Ads/AdCounterMax", 0));
+  EXPECT_EQ(listener.lastAdCountProgress, AdCount());
 }
 
 TEST_F(AdRewardsTest, ThePassRewardPaysOnceAndReturnsAfterItsRest) {

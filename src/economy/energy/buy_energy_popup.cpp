@@ -91,7 +91,8 @@ void BuyEnergyPopup::Show(std::string_view title, bool showAd, bool showGem, std
     SetFullText(std::nullopt);
     if (gemButton) gemButton->SetInteractable(true);
     SetupAdButton();
-    if (adButton && timerStartTime() < 0) adButton->SetInteractable(true);
+    // Pressable even while the cooldown runs: `WatchAd` refuses it then, and the grey tint tells the player.
+    if (adButton) adButton->SetInteractable(true);
     if (gemCostText) gemCostText->SetText(fmt::format("<sprite=1>{}", gemCost()));
     CoinsController* wallet = CoinsController::instance();
     if (wallet && wallet->gems().Get() < gemCost()) AnalyticsController::tracker().TrackCurrencyHardLack("buy_energy");
