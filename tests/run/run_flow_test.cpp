@@ -3,14 +3,19 @@
 #include "core/save/save_controller.h"
 #include "economy/coins_controller.h"
 #include "engine/base/enum_names.h"
+#include "engine/content/content.h"
 #include "engine/physics/body.h"
 #include "run/course/level_checkpoint.h"
 #include "run/course/level_manager.h"
 #include "run/level_controller.h"
 #include "run/levels/game_level.h"
+#include "run/progress/run_modifiers.h"
+#include "run/ui/challenge_level_popup.h"
 #include "run/ui/continue_popup.h"
+#include "run/ui/go_button.h"
 #include "services/analytics/analytics_controller.h"
 #include "support/game_test.h"
+#include "ui/popups/popup_controller.h"
 #include "ui/screens/ui_controller.h"
 #include "world/boulder/boulder.h"
 
@@ -214,6 +219,32 @@ TEST_F(RunFlowTest, APlayDuringAScreenSwitchDoesNothingAtAll) {
   EXPECT_NE(SaveController::GetInt("WAS_RESTART_KEY"), 1);
   RunSeconds(2);
   EXPECT_EQ(state(), State::MainMenu);
+}
+
+TEST_F(RunFlowTest, AChallengeStartedDuringAScreenSwitchLeavesNoModifiers) {
+  LaunchGame();
+  for (int frame = 0; UIController::instance()->isAnimating() && frame < 300; ++frame) RunFrames();
+  GoButton* play =
+      PopupController::instance()->challengeLevelPopup()->node().GetComponentInChildren<GoButton>(Include::Inactive);
+  ASSERT_NE(play, nullptr);
+  UIController::instance()->SetActiveScreen(ScreenType::MainGarage);
+  play->StartGame();
+  EXPECT_FALSE(SaveController::HasKey(RunModifiers::LEVEL_IS_CHALLENGE_KEY));
+  EXPECT_FALSE(SaveController::HasKey("SELECTED_LEVEL_NUMBER"));
+}
+
+TEST_F(RunFlowTest, ALevelThatCannotBeBuiltGoesBackToTheHub) {
+  // Level 1 becomes a template that faults as it is built.
+  Content::Override("Levels/Level1", "LevelManager", "remove");
+  LaunchGame({{"UNLOCKED_LEVELS", std::string("[1]")}});
+  for (int frame = 0; UIController::instance()->isAnimating() && frame < 300; ++frame) RunFrames();
+  expectedFaults = 1;  // the template's
+  levels().RestartSelectedLevel(0);
+  RunSeconds(4);
+  EXPECT_TRUE(Logged("The level cannot be built"));
+  EXPECT_EQ(state(), State::MainMenu);
+  EXPECT_FALSE(levels().hasLevelSpawned);
+  EXPECT_EQ(UIController::instance()->currentActiveScreen, ScreenType::SagaMap);
 }
 
 TEST_F(RunFlowTest, StoredBoostersAreSpentByTheRunThatUsesThem) {

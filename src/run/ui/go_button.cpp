@@ -101,6 +101,9 @@ void GoButton::OfferBooster() {
 void GoButton::StartGame() {
   LevelController* levels = LevelController::instance();
   if (!levels) return Log::Error("[GoButton] No level controller.");
+  // The restart refuses while the screens switch, so the challenge's keys would outlive the tap.
+  const Ref<UIController> ui = UIController::instance();
+  if (ui && ui->isAnimating()) return Log::Info("[GoButton] Not starting while the screens switch.");
   if (_isChallengeLevelButton) {
     // Nothing is stored for a challenge that no level is fit for.
     if (!levels->PickChallengeLevel()) return Log::Warning("[GoButton] No level is fit for a challenge.");
