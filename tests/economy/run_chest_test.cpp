@@ -42,10 +42,27 @@ TEST_F(RunChestTest, ItPaysAsItOpensOnceAndOffersBothGemButtonsOnlyAfterwards) {
   chest().RewardGems();
   EXPECT_EQ(wallet().gems().Get(), 46) << "one offer a chest";
   EXPECT_EQ(chest().awardedCoins(), 240);
+  EXPECT_TRUE(chest().didMultiplyContents());
 
   chest().OpenChest();
   RunSeconds(3);
   EXPECT_EQ(wallet().coins().Get(), 240) << "opening again gives nothing";
+}
+
+TEST_F(RunChestTest, TheSeasonPassGiftPaysOnceClosesTheMultiplierAndMultipliesNothing) {
+  LaunchGame({{"PLAYER_COINS", 0}, {"PLAYER_GEMS", 50}});
+  Open({LootboxReward::CreateCoinsReward(120, 0, false)});
+  RunSeconds(4);
+  ASSERT_TRUE(chest().node().Find("Panel/Multipliers")->activeSelf());
+  const int before = wallet().gems().Get();
+  chest().RewardGems();
+  const int gifted = wallet().gems().Get();
+  EXPECT_GT(gifted, before);
+  chest().RewardGems();
+  chest().SpendGems();
+  EXPECT_EQ(wallet().gems().Get(), gifted) << "one offer a chest";
+  EXPECT_EQ(wallet().coins().Get(), 120);
+  EXPECT_FALSE(chest().didMultiplyContents()) << "a gift is not a multiplied chest";
 }
 
 TEST_F(RunChestTest, AWeaponThePlayerOwnsIsTakenOut) {

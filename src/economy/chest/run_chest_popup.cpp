@@ -527,8 +527,12 @@ void RunChestPopup::Update() {
   }
 }
 
+bool RunChestPopup::IsOffering() const {
+  return !_isAnimating && _isOpen && !_didMultiplyContents && _multiplierButtons && _multiplierButtons->activeSelf();
+}
+
 void RunChestPopup::SpendGems() {
-  if (_didMultiplyContents || _isAnimating || !_isOpen) return;
+  if (!IsOffering()) return;
   CoinsController* wallet = CoinsController::instance();
   const int cost = Value(_gemCost, 0);
   if (!wallet || wallet->gems().Get() < cost) return;
@@ -580,9 +584,8 @@ void RunChestPopup::MultiplyContents(int multiplier, MultiplyType multiplyType) 
 }
 
 void RunChestPopup::RewardGems() {
-  if (_didMultiplyContents || _isAnimating || !_isOpen) return;
-  // The gift is one of the two offers: taking it closes both.
-  _didMultiplyContents = true;
+  if (!IsOffering()) return;
+  // The gift is one of the two offers: taking it closes both, but it multiplies nothing.
   SetShown(_multiplierButtons, false);
   if (CoinsController* wallet = CoinsController::instance()) {
     wallet->gems().Add(Value(_battlePassGemsReward, 0), "battlepass_gemreward_" + _placement);

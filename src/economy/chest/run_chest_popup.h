@@ -92,6 +92,8 @@ class RunChestPopup : public BasePopup {
 
  private:
   void ActuallyOpenChest();
+  /// While the gem multiplier and the season-pass gift may still be taken.
+  bool IsOffering() const;
   Routine OpeningRoutine();
   Tweener AnimateContents(const Tweener& sequence);
   Routine RecordLayout();
