@@ -106,6 +106,16 @@ TEST_F(AdRewardsTest, TheEnergyOfferWithAFullPoolWithRoomAndShortOfGems) {
   EXPECT_TRUE(popup.isOpen());
   popup.Hide();
   RunSeconds(0.5);
+  // Reopened on a full pool while that cooldown runs, the ad offer stays shut after the cooldown ends.
+  pool.SetEnergy(pool.maxEnergy());
+  popup.Show("Title", true, true, nullptr);
+  RunSeconds(0.4);
+  Pass(30);
+  RunFrames();
+  EXPECT_FALSE(watch.interactable());
+  EXPECT_EQ(Text(root, AD_LABEL), "FULL");
+  popup.Hide();
+  RunSeconds(0.5);
 
   // Short of gems: nothing is taken and the player hears why.
   pool.SetEnergy(0);

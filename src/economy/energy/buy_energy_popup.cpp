@@ -83,6 +83,8 @@ void BuyEnergyPopup::Show(std::string_view title, bool showAd, bool showGem, std
     SetShown(timerFillIcon, false);
     SetShown(fullText, true);
     SetFullText("MAXED_KEYS");
+    // A cooldown shown by an earlier showing would, as it ends, make the ad button pressable on a full pool.
+    StopShownTimer();
     if (adButton) adButton->SetInteractable(false);
     if (gemButton) gemButton->SetInteractable(false);
     if (gemCostText) gemCostText->SetText(maxed);

@@ -47,6 +47,8 @@ class AdPopup : public BasePopup {
   virtual bool isGranting() const { return false; }
   std::string timerKey() const { return std::string(AD_TIMER_PREFIX_KEY) + adTimerPlacement(); }
   void SetButtonState(bool enabled);
+  /// Stops counting down on screen, so that the end of the cooldown no longer wakes the button; the stored start stays.
+  void StopShownTimer() { _timerStartTime = -1; }
 
   Color enabledColor{1, 1, 1, 1};
   Color disabledColor{0.6f, 0.6f, 0.6f, 1};
