@@ -6,6 +6,8 @@
 #include "core/save/save_controller.h"
 #include "core/startup/build_info.h"
 #include "core/tunables/variables.h"
+#include "economy/coins_controller.h"
+#include "economy/cosmetics/cosmetic_loader.h"
 #include "engine/animation/tween.h"
 #include "engine/content/content.h"
 #include "engine/input/input.h"
@@ -17,6 +19,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
 #include "gamedata/backend/time_helper.h"
+#include "garage/model/inventory.h"
+#include "liveops/chain/chain_reward_popup.h"
 #include "liveops/pass/battle_pass_controller.h"
 #include "map/hub_level_display.h"
 #include "map/hub_widgets.h"
@@ -26,6 +30,7 @@
 #include "run/levels/game_level.h"
 #include "run/levels/simple_level_set.h"
 #include "ui/animators/toast_text.h"
+#include "ui/popups/popup_controller.h"
 #include "ui/screens/ui_controller.h"
 #include "ui/tutorials/tutorial_checker.h"
 #include "ui/tutorials/tutorial_conditions.h"
@@ -97,6 +102,28 @@ void SagaMapScreen::OnDestroy() {
     _hill->EventBranchSelected.Unsubscribe(this);
   }
   if (const auto ui = UIController::instance()) ui->EventAnimationComplete.Unsubscribe(this);
+  UnsubscribeFromChanges();
+}
+
+void SagaMapScreen::SubscribeToChanges() {
+  // Once each, however many times the hub shows without hiding.
+  UnsubscribeFromChanges();
+  _changesInventory = &Inventory::activeInventory();
+  _changesInventory->EventInventoryChange.Subscribe(this, &SagaMapScreen::OnInventoryChange);
+  if (const auto cosmetics = CosmeticLoader::instance()) {
+    cosmetics->EventCosmeticChange.Subscribe(this, &SagaMapScreen::OnCosmeticChange);
+  }
+  if (CoinsController* coins = CoinsController::instance()) {
+    coins->EventCoinsChange.Subscribe(this, &SagaMapScreen::OnCoinsChange);
+  }
+}
+
+void SagaMapScreen::UnsubscribeFromChanges() {
+  // The one it listened to: the active one may have changed since, or never been loaded.
+  if (_changesInventory) _changesInventory->EventInventoryChange.Unsubscribe(this);
+  _changesInventory = nullptr;
+  if (const auto cosmetics = CosmeticLoader::instance()) cosmetics->EventCosmeticChange.Unsubscribe(this);
+  if (CoinsController* coins = CoinsController::instance()) coins->EventCoinsChange.Unsubscribe(this);
 }
 
 void SagaMapScreen::Initialize() {
@@ -140,6 +167,7 @@ void SagaMapScreen::Initialize() {
 void SagaMapScreen::SetActive(bool animate) {
   UIScreen::SetActive(animate);
   if (!_hasInitialized) Initialize();
+  SubscribeToChanges();
   if (_hill) {
     _hill->node().SetActive(true);
     _hill->Setup();
@@ -177,6 +205,7 @@ void SagaMapScreen::OnHideAnimationStart() {
       vignette && _garageVignette->activeSelf()) {
     UiTweens::Fade(*vignette, 0, VIGNETTE_SECONDS).OnComplete([this] { _garageVignette->SetActive(false); }, this);
   }
+  UnsubscribeFromChanges();
 }
 
 void SagaMapScreen::OnTransitionComplete() {
@@ -343,6 +372,19 @@ bool SagaMapScreen::CheckForceGarage() {
       UiTweens::Fade(*vignette, 1, VIGNETTE_SECONDS);
     }
   }
+  return true;
+}
+
+bool SagaMapScreen::TryShowRewardsPopup() {
+  const auto popups = PopupController::instance();
+  const Ref<ChainRewardPopup> popup = popups ? popups->chainRewardPopup() : nullptr;
+  if (!popup) {
+    Log::Warning("[SagaMapScreen] No chain-reward popup to show");
+    return false;
+  }
+  popup->Show();
+  SaveController::SetInt(HAS_SHOWN_CHAIN_REWARDS_KEY, 1, SaveLocation::LocalAndCloud);
+  if (chainPopupButton) chainPopupButton->SetActive(true);
   return true;
 }
 
@@ -517,7 +559,11 @@ void SagaMapScreen::UpdateSideButtons() {
   auto threshold = [](const std::shared_ptr<IntVariable>& variable) { return variable ? variable->Value() : 1; };
   UpdateSideButton(dailyRewardButton.get(), threshold(dailyRewardsUnlock), s >= threshold(dailyRewardsUnlock));
   UpdateSideButton(chainPopupButton.get(), threshold(chainPopupUnlock), s >= threshold(chainPopupUnlock));
-  // TODO(#11): report that the chain rewards are ready while the chain button shows.
+  if (chainPopupButton && chainPopupButton->activeSelf()) {
+    if (const auto chain = PopupController::GetPrefab<ChainRewardPopup>(PopupType::ChainReward)) {
+      chain->SendChainRewardsReadyAnalytics();
+    }
+  }
   const bool missions = s >= threshold(continuousMissionsUnlock) || s >= threshold(dailyMissionUnlock);
   UpdateSideButton(missionsButton.get(), threshold(continuousMissionsUnlock), missions);
   // TODO(#11): the challenge button stays hidden, and the event buttons update their states.

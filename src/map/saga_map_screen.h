@@ -13,6 +13,7 @@ class Canvas;
 class HubLevelDisplay;
 class Image;
 class IntVariable;
+class Inventory;
 class SagaHill;
 class SimpleLevelSet;
 class ToastText;
@@ -53,6 +54,8 @@ class SagaMapScreen : public UIScreen {
   void PlayUnlockAnimation();
   void PlaySelectCurrentLevelAnimation();
   bool CheckForceGarage();
+  /// Nothing in the hub calls it: opens the chain of rewards and shows its button. False when there is no popup.
+  bool TryShowRewardsPopup();
 
   // The delivery bonus and the side buttons.
 
@@ -84,6 +87,11 @@ class SagaMapScreen : public UIScreen {
   void UpdateButtonReferences();
   void OnFocusLevelChange(int focusLevelIndex);
   void OnTransitionComplete();
+  void SubscribeToChanges();
+  void UnsubscribeFromChanges();
+  void OnInventoryChange() {}
+  void OnCosmeticChange() {}
+  void OnCoinsChange() {}
   Routine UnlockAnimation();
   Routine SelectCurrentLevelAnimation();
   Routine ProgressRoutine(HubLevelDisplay* display, float duration, float from, float to);
@@ -98,6 +106,7 @@ class SagaMapScreen : public UIScreen {
   std::vector<Ref<Node>> _lineSeparators;
   Ref<Node> _garageVignette;
   Ref<SagaHill> _hill;
+  Ref<Inventory> _changesInventory;
   Canvas* _canvas = nullptr;
   std::vector<HubLevelDisplay*> _levelDisplays;
   bool _hasInitialized = false;

@@ -3,14 +3,19 @@
 #include "engine/content/content.h"
 #include "engine/render/camera.h"
 #include "engine/text/label.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "liveops/chain/chain_reward_popup.h"
 #include "map/hub_level_display.h"
 #include "map/hub_widgets.h"
 #include "map/level_checkpoint_reward_icon.h"
 #include "map/level_popup.h"
 #include "map/saga_hill.h"
+#include "map/saga_level.h"
 #include "map/saga_map_screen.h"
 #include "run/level_controller.h"
 #include "run/levels/level_goal.h"
+#include "run/levels/simple_level_set.h"
 #include "support/game_test.h"
 #include "ui/localization/sv_localization.h"
 #include "ui/popups/popup_controller.h"
@@ -172,6 +177,68 @@ TEST_F(SagaMapTest, TheLevelPopupDescribesTheSelectedLevel) {
   EXPECT_EQ(popup->node().Find("Panel/Title/Label")->RequireComponent<Label>().text(), "Level 2");
   EXPECT_EQ(popup->node().Find("Panel/Content/Goal")->RequireComponent<Label>().text(),
             "GOAL: " + std::string(LevelGoalExtensions::GetTitle(LevelGoal::ZombieHunter)));
+}
+
+TEST_F(SagaMapTest, TheRewardsPopupOpensOnceAskedAndShowsItsButton) {
+  LaunchGame({{"UNLOCKED_LEVELS", "[1]"}});
+  RunSeconds(6);
+  Node* button = map().node().Find("Content/SideButtons/ChainRewards");
+  ASSERT_TRUE(button);
+  EXPECT_FALSE(button->activeSelf()) << "a new player has not earned it";
+  EXPECT_TRUE(map().TryShowRewardsPopup());
+  RunSeconds(0.5);
+  EXPECT_TRUE(PopupController::instance()->chainRewardPopup()->isOpen());
+  EXPECT_EQ(Prefs::GetInt("HAS_SHOWN_CHAIN_REWARDS"), 1);
+  EXPECT_TRUE(button->activeSelf());
+}
+
+TEST_F(SagaMapTest, TheOlderNodeStylesItsStateAndCarriesTheDeliveryBadge) {
+  const int now = static_cast<int>(Time::epochSeconds());
+  LaunchGame({{"UNLOCKED_LEVELS", "[1,2,3]"},
+              {"DELIVERY_BONUS_START_LEVEL", 2},
+              {"DELIVERY_BONUS_START_TIME", now - 60},
+              {"DELIVERY_BONUS_DURATION", 600}});
+  RunSeconds(1);
+  Node& canvas = Spawn(R"(from: UI/Kit/Canvas
+children:
+  Node:
+    SagaLevel:
+      levelText: ./Label
+      icon: ./Icon
+      lockedSprite: ui/icons/lock
+      boulderSprite: ui/icons/star
+      levelInfoGroup: ./Info
+      deliveryBonusContainer: ./Delivery
+      deliveryBonusText: ./Delivery/Text
+    children:
+      Label: {Label: {}}
+      Icon: {Image: {}}
+      Info: {CanvasGroup: {}}
+      Delivery: {children: {Text: {Label: {}}}}
+)");
+  RunFrames();
+  SagaLevel& view = canvas.Find("Node")->RequireComponent<SagaLevel>();
+  Node& badge = *canvas.Find("Node/Delivery");
+  EXPECT_EQ(canvas.Find("Node/Label")->RequireComponent<Label>().text(), "") << "a view without an anchor stays empty";
+
+  const SimpleLevelSet& set = levels().mainLevelSet();
+  view.SetReference(5, &set.GetLevel(5), hill().levelReferences()[4], LevelStatus::Unlocked);
+  RunFrames();
+  EXPECT_EQ(canvas.Find("Node/Label")->RequireComponent<Label>().text(), "5");
+  EXPECT_EQ(canvas.Find("Node/Icon")->RequireComponent<Image>().sprite().name(), "ui/icons/star");
+  EXPECT_FLOAT_EQ(canvas.Find("Node/Info")->RequireComponent<CanvasGroup>().alpha(), 1);
+  ASSERT_TRUE(badge.activeSelf()) << "the bonus runs for the drop-off after level 2";
+  const std::string text = canvas.Find("Node/Delivery/Text")->RequireComponent<Label>().text();
+  EXPECT_EQ(text.rfind(SagaLevel::DeliveryBonusText(map().deliveryBonusTimeLeft()), 0), 0u) << text;
+  EXPECT_GT(map().deliveryBonusTimeLeft(), 530);
+  const int left = map().deliveryBonusTimeLeft();
+  EXPECT_TRUE(text.ends_with(fmt::format("\n0:{:02}:{:02}", left / 60, left % 60))) << text;
+
+  view.SetReference(3, &set.GetLevel(3), hill().levelReferences()[2], LevelStatus::Locked);
+  RunFrames();
+  EXPECT_FALSE(badge.activeSelf());
+  EXPECT_EQ(canvas.Find("Node/Icon")->RequireComponent<Image>().sprite().name(), "ui/icons/lock");
+  EXPECT_FLOAT_EQ(canvas.Find("Node/Info")->RequireComponent<CanvasGroup>().alpha(), 0.5f);
 }
 
 }  // namespace

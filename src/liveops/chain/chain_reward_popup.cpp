@@ -1,0 +1,7 @@
+#include "liveops/chain/chain_reward_popup.h"
+
+namespace sv {
+
+SV_COMPONENT(ChainRewardPopup);
+
+}  // namespace sv
