@@ -135,8 +135,10 @@ void FireballProjectileController::FadeOut(float step) {
 void FireballProjectileController::SetSpriteOnFire(Node& target) {
   auto* sprite = target.GetComponent<SpriteRenderer>();
   if (!sprite) return;
-  // Scorched: the picture darkens towards red and keeps its silhouette.
-  sprite->SetFlash(Color{0.85f, 0.18f, 0.05f, 0.45f});
+  // Scorched: the picture is tinted towards a glowing red for good. The tint, not the flash, so that later hit
+  // flashes leave it.
+  const float alpha = sprite->color().a;
+  sprite->SetColor(Color{1, 0.5f, 0.38f, alpha});
 }
 
 void FireballProjectileController::OnTouched(const Contact& contact) {

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "garage/model/inventory.h"
+#include "weapons/kinds/disc_blade.h"
+#include "weapons/kinds/fireball_projectile_controller.h"
+#include "weapons/kinds/roller_mines.h"
+#include "weapons/model/base_weapon.h"
+#include "weapons/model/boulder_weapon_controller.h"
+#include "weapons/model/boulder_weapon_slot.h"
+#include "weapons/model/weapon.h"
+#include "weapons/model/weapon_upgrade_level.h"
+#include "world/boulder/boulder_fixture.h"
+#include "world/objects/destructible.h"
+#include "world/objects/zombie.h"
+
+namespace sv {
+namespace {
+
+/// The boulder at rest with one weapon in its third slot, whose fireballs, discs and mines the tests spawn by hand.
+class ThrownWeaponsTest : public BoulderFixture {
+ protected:
+  BaseWeapon& Mount(WeaponType type) {
+    auto weapon = Inventory::activeInventory().AddToInventory(
+        std::make_shared<Weapon>(static_cast<int>(type), 1, Weapon::NO_SLOT, true));
+    weapon->EquipWeapon(2, true);
+    RunFrames(2);
+    return *boulder().weapons().slots().at(2)->baseWeapon();
+  }
+
+  template <class T>
+  T& Launch(const std::string& source, BaseWeapon& weapon, Vec2 at) {
+    T& part = Spawn(source, {.position = at}).template RequireComponent<T>();
+    part.SetSource(weapon);
+    return part;
+  }
+
+  Zombie& PlaceZombie(float x) {
+    Zombie& zombie =
+        *Spawn("{from: World/Zombies/Brute}", {.position = Vec2(x, 0.74f)}).GetComponentInChildren<Zombie>();
+    RunFrames(1);
+    zombie.hp = 1e5f;
+    return zombie;
+  }
+};
+
+// Unarmed for half a second the rock bounces off a zombie; with nothing else to touch it bursts by itself at 2.5 s,
+// once, and is gone a second later.
+TEST_F(ThrownWeaponsTest, AFireballIsHarmlessAtFirstAndBurstsByItselfOnce) {
+  BaseWeapon& gun = Mount(WeaponType::FlameThrower);
+  Zombie& zombie = PlaceZombie(4);
+  auto& early = Launch<FireballProjectileController>(
+      "{from: Weapons/Fireball, FireballProjectileController: {fireballVelocity: {min: [12, 0], max: [12, 0]}}}", gun,
+      {2.6f, 1.4f});
+  RunSeconds(0.3f);
+  EXPECT_EQ(early.state, FireballProjectileController::State::Flying);
+  EXPECT_FALSE(early.armed);
+  EXPECT_EQ(zombie.hp, 1e5f);
+
+  auto& rock = Launch<FireballProjectileController>(
+      "{from: Weapons/Fireball, FireballProjectileController: {fireballVelocity: {min: [0, 0], max: [0, 0]}}}", gun,
+      {-30, 60});
+  Ref<FireballProjectileController> alive = rock;
+  RunSeconds(2.4f);
+  EXPECT_TRUE(rock.armed);
+  EXPECT_EQ(rock.state, FireballProjectileController::State::Flying);
+  RunSeconds(0.2f);
+  EXPECT_EQ(rock.state, FireballProjectileController::State::Finished);
+  RunSeconds(1.1f);
+  EXPECT_FALSE(alive);
+}
+
+// Armed, it bursts on the first zombie or crate it lands on: the zombie takes the row's damage, the crate its damage
+// by material and the scorched look.
+TEST_F(ThrownWeaponsTest, AnArmedFireballBurnsWhatItLandsOn) {
+  BaseWeapon& gun = Mount(WeaponType::FlameThrower);
+  const float damage = gun.weaponUpgrade().damage;
+  Zombie& zombie = PlaceZombie(4);
+  auto& rock = Launch<FireballProjectileController>(
+      "{from: Weapons/Fireball, FireballProjectileController: {fireballVelocity: {min: [0, 0], max: [0, 0]}}}", gun,
+      {4, 6});
+  RunSeconds(1.5f);
+  EXPECT_NE(rock.state, FireballProjectileController::State::Flying);
+  EXPECT_NEAR(zombie.hp, 1e5f - damage, 1);
+
+  Node& crate = Spawn("{from: World/Blocks/Wood/Square}", {.position = Vec2(10, 0.5f)});
+  RunFrames(1);
+  auto& block = crate.RequireComponent<Destructible>();
+  block.hp = 1e5f;
+  auto& second = Launch<FireballProjectileController>(
+      "{from: Weapons/Fireball, FireballProjectileController: {fireballVelocity: {min: [0, 0], max: [0, 0]}}}", gun,
+      {10, 6});
+  RunSeconds(1.5f);
+  EXPECT_NE(second.state, FireballProjectileController::State::Flying);
+  EXPECT_NEAR(block.hp, 1e5f - gun.GetDestructibleDamage(block), 1);
+  ASSERT_TRUE(crate.GetComponent<SpriteRenderer>());
+  EXPECT_LT(crate.GetComponent<SpriteRenderer>()->color().g, 0.6f);
+}
+
+// A disc that meets nothing rolls forward for its `duration` and breaks apart then, its budget untouched.
+TEST_F(ThrownWeaponsTest, ADiscThatMeetsNothingBreaksAfterItsDuration) {
+  BaseWeapon& launcher = Mount(WeaponType::DiscBlades);
+  const WeaponUpgradeLevel& row = launcher.weaponUpgrade();
+  auto& disc = Launch<DiscBlade>("{from: Weapons/Disc}", launcher, {-20, 0.4f});
+  Ref<DiscBlade> alive = disc;
+  RunSeconds(row.duration - 0.2f);
+  ASSERT_TRUE(alive);
+  EXPECT_EQ(disc.totalDamageLeft(), row.damage);
+  EXPECT_GT(disc.transform().position().x, -20 + 1);
+  RunSeconds(0.4f);
+  EXPECT_FALSE(alive);
+}
+
+// The zone holds a collider once however often it enters, and lets it go at its first exit. Each tick spends a share
+// of the budget on it, so with a tenth a tick the disc breaks at the tenth.
+TEST_F(ThrownWeaponsTest, ADiscsZoneHoldsEachColliderOnceAndSpendsItsBudgetByTicks) {
+  BaseWeapon& launcher = Mount(WeaponType::DiscBlades);
+  const float damage = launcher.weaponUpgrade().damage;
+  Node& crate = Spawn("{from: World/Blocks/Stone/Square}", {.position = Vec2(30, 0.5f)});
+  RunFrames(1);
+  auto& block = crate.RequireComponent<Destructible>();
+  block.hp = 1e5f;
+  auto& disc = Launch<DiscBlade>("{from: Weapons/Disc, Body: {type: Static}}", launcher, {-30, 5});
+  Ref<DiscBlade> alive = disc;
+  RunFrames(1);
+  auto& zone = *disc.node().GetComponentInChildren<DiscBladeTrigger>();
+  Collider& collider = crate.RequireComponent<Collider>();
+  zone.OnEntered(collider);
+  zone.OnEntered(collider);
+  ASSERT_EQ(zone.colliders().size(), 1u);
+  for (int tick = 1; tick < 10; ++tick) zone.Tick();
+  ASSERT_TRUE(alive);
+  EXPECT_NEAR(block.hp, 1e5f - 9 * damage * disc.percentDamagePerTick, 0.5f);
+  zone.Tick();
+  RunFrames(1);
+  EXPECT_FALSE(alive);
+
+  auto& next = Launch<DiscBlade>("{from: Weapons/Disc, Body: {type: Static}}", launcher, {-40, 5});
+  RunFrames(1);
+  auto& nextZone = *next.node().GetComponentInChildren<DiscBladeTrigger>();
+  nextZone.OnEntered(collider);
+  nextZone.OnExited(collider);
+  EXPECT_TRUE(nextZone.colliders().empty());
+}
+
+// A release while the countdown runs drops nothing; a volley drops `count` mines one `delay` apart.
+TEST_F(ThrownWeaponsTest, MinesLeaveOneDelayApartAndNotDuringTheCountdown) {
+  auto& rack = static_cast<RollerMinesWeapon&>(Mount(WeaponType::RollerMines));
+  const WeaponUpgradeLevel& row = rack.weaponUpgrade();
+  auto count = [&] { return std::ssize(Scenes::FindAll<RollerMinesController>()); };
+  rack.Fire();
+  RunSeconds(row.delay * 0.5f);
+  EXPECT_EQ(count(), 0);
+  RunSeconds(row.delay);
+  EXPECT_EQ(count(), 1);
+  rack.Fire();
+  RunSeconds(row.delay * row.count);
+  EXPECT_EQ(count(), row.count);
+}
+
+// A mine rolls past a zombie it meets in its first second; armed, it blows up on the next and deals its share of the
+// row's damage.
+TEST_F(ThrownWeaponsTest, AMineBlowsUpOnlyOnceArmedAndDealsItsShare) {
+  auto& rack = static_cast<RollerMinesWeapon&>(Mount(WeaponType::RollerMines));
+  const WeaponUpgradeLevel& row = rack.weaponUpgrade();
+  Zombie& early = PlaceZombie(2.5f);
+  auto& mine = Launch<RollerMinesController>(
+      "{from: Weapons/RollerMine, RollerMinesController: {baseEjectDirection: [0, 0]}}", rack, {2.5f, 2.5f});
+  RunSeconds(0.6f);
+  EXPECT_FALSE(mine.activated);
+  EXPECT_EQ(early.hp, 1e5f);
+
+  Zombie& later = PlaceZombie(12);
+  auto& armed = Launch<RollerMinesController>(
+      "{from: Weapons/RollerMine, RollerMinesController: {baseEjectDirection: [0, 0], primeTime: 0}}", rack,
+      {12, 3.5f});
+  RunSeconds(1);
+  EXPECT_TRUE(armed.activated);
+  EXPECT_NEAR(later.hp, 1e5f - row.damage / row.count, 1);
+}
+
+}  // namespace
+}  // namespace sv
