@@ -265,6 +265,7 @@ Vec2 Body::ClosestPoint(Vec2 point) {
 Body::Pose Body::nodePose() const { return {transform().position(), transform().rotation()}; }
 
 void Body::Teleport(Pose pose) {
+  isSettled = false;
   seenRevision = transform().revision();
   written = shown = nodePose();
   if (Accepts(IsInWorld(pose.position) && std::isfinite(pose.rotation), "pose")) {
@@ -294,6 +295,7 @@ void Body::MoveNode(float stepFraction) {
   const float lag = 1 - stepFraction;
   const Pose pose{LerpUnclamped(current.position, previous.position, lag),
                   LerpUnclamped(current.rotation, previous.rotation, lag)};
+  isSettled = previous == current;
   if (pose == written && transform().revision() == seenRevision) return;
   transform().SetPose(pose.position, pose.rotation);
   written = pose;
@@ -301,7 +303,16 @@ void Body::MoveNode(float stepFraction) {
   seenRevision = transform().revision();
 }
 
+// Box2D moves no sleeping body, and one that it wakes stays awake for far longer than a step: asleep before a step and
+// after it, a body has not moved.
+bool Body::isResting() const {
+  return isSettled && _type == BodyType::Dynamic && _simulated && !handle->IsAwake() &&
+         transform().revision() == seenRevision;
+}
+
 void Body::BeforeStep() {
+  // Awake, it may fall asleep in this step after moving a little.
+  isSettled = false;
   FollowNode();
   previous = current;
   if (_type != BodyType::Kinematic || hasOwnMotion) return;

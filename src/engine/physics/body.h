@@ -109,6 +109,8 @@ class Body : public Component {
     if (leadsNode()) FollowNode();
   }
   void MoveNode(float stepFraction);
+  /// Asleep, with its node where it was left and nothing left to ease: no pass around the steps has work for it.
+  bool isResting() const;
   void BeforeStep();
   void AfterStep();
 
@@ -121,6 +123,8 @@ class Body : public Component {
   bool hasOwnMotion = false;
   /// Kinematic, and going through this step at the speed of the body above.
   bool isCarried = false;
+  /// The node was last left at `current`, which `previous` equals.
+  bool isSettled = false;
   Pose previous, current;
   /// What the node was last given, and what it made of that after rounding.
   Pose written, shown;

@@ -121,6 +121,25 @@ TEST_F(BodyTest, AStackNeitherJittersNorSinksAndFallsWhenItsFootGoes) {
   EXPECT_LT(stack.back()->position().y, 4.8f);
 }
 
+TEST_F(BodyTest, ASleepingBodyGoesWhereItsNodeIsPutAndWakesWhenHit) {
+  SpawnGround();
+  Body& box = SpawnBox({0, 0.5f});
+  RunSeconds(2);
+  ASSERT_FALSE(box.isAwake());
+  const float height = box.position().y;
+
+  box.transform().Translate({4, 0});
+  RunFrames(5);
+  EXPECT_AT(box.position(), 4, height, 1e-4f);
+  EXPECT_AT(box.transform().position(), 4, height, 1e-4f);
+
+  Body& ball = SpawnBall({1, 0.5f});
+  ball.SetVelocity({20, 0});
+  RunSeconds(0.5);
+  EXPECT_GT(box.position().x, 4.5f);
+  EXPECT_LT(Distance(box.transform().position(), box.position()), 0.5f);
+}
+
 TEST_F(BodyTest, AHingeKeepsItsLimitsAndAWeldItsPoseAcrossBeingSwitched) {
   Body& arm =
       SpawnBody("{Body: {}, BoxCollider: {size: [2, 0.2]}, HingeJoint: {anchor: [-1, 0], limits: [-30, 45]}}", {1, 0});

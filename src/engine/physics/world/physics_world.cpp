@@ -37,14 +37,20 @@ void PhysicsWorld::BeginStep() {
   const bool wereEased = std::exchange(areNodesEased, false);
   if (wereEased) bodies.ForEach([](Body& body) { body.NoteJump(); });
   interpolated.ForEach([](Interpolated& node) { node.BeginStep(); });
-  if (wereEased) bodies.ForEach([](Body& body) { body.MoveNode(1); });
+  if (wereEased) {
+    bodies.ForEach([](Body& body) {
+      if (!body.isResting()) body.MoveNode(1);
+    });
+  }
 }
 
 void PhysicsWorld::Interpolate(float stepFraction) {
   areNodesEased = true;
   bodies.ForEach([](Body& body) { body.NoteJump(); });
   interpolated.ForEach([&](Interpolated& node) { node.Ease(stepFraction); });
-  bodies.ForEach([&](Body& body) { body.MoveNode(stepFraction); });
+  bodies.ForEach([&](Body& body) {
+    if (!body.isResting()) body.MoveNode(stepFraction);
+  });
 }
 
 void PhysicsWorld::FollowNodes() {
@@ -53,11 +59,15 @@ void PhysicsWorld::FollowNodes() {
 }
 
 void PhysicsWorld::Step(float seconds) {
-  bodies.ForEach([](Body& body) { body.BeforeStep(); });
+  bodies.ForEach([](Body& body) {
+    if (!body.isResting()) body.BeforeStep();
+  });
   colliders.ForEach([](Collider& collider) { collider.FollowNode(); });
   waitingJoints.ForEach([](Joint& joint) { joint.TryToJoin(); });
   Solve(seconds);
-  bodies.ForEach([](Body& body) { body.AfterStep(); });
+  bodies.ForEach([](Body& body) {
+    if (!body.isResting()) body.AfterStep();
+  });
   triggers.ForEach([&](Collider& trigger) { FindOverlaps(trigger); });
   contacts.Deliver();
 }
