@@ -90,6 +90,18 @@ TEST_F(StunGunTest, TheBoltHopsToTheNearestUnstruckWithWeakerHitsAndSpendsOneCha
   EXPECT_FLOAT_EQ(first.hp, now);
 }
 
+TEST_F(StunGunTest, ATargetDestroyedWithItsSegmentCountsAsDeadAndTheChainGoesOn) {
+  ASSERT_TRUE(gun);
+  Zombie& first = SpawnZombie(2);
+  Zombie& second = SpawnZombie(4);
+  RunFrames(2);
+  const float hp = second.hp;
+  gun->Fire();
+  Destroy(*first.node().parent());
+  RunSeconds(row().delay * row().count + 0.3f);
+  EXPECT_NEAR(hp - second.hp, row().damage * (1 - 2.0f / row().count), 0.01f);
+}
+
 TEST_F(StunGunTest, AZombieWinsATieWithABlock) {
   ASSERT_TRUE(gun);
   Zombie& zombie = SpawnZombie(3);
