@@ -303,13 +303,6 @@ void Body::MoveNode(float stepFraction) {
   seenRevision = transform().revision();
 }
 
-// Box2D moves no sleeping body, and one that it wakes stays awake for far longer than a step: asleep before a step and
-// after it, a body has not moved.
-bool Body::isResting() const {
-  return isSettled && _type == BodyType::Dynamic && _simulated && !handle->IsAwake() &&
-         transform().revision() == seenRevision;
-}
-
 void Body::BeforeStep() {
   // Awake, it may fall asleep in this step after moving a little.
   isSettled = false;

@@ -32,6 +32,13 @@ PhysicsWorld::PhysicsWorld()
   ground = box2d.CreateBody(&unmoving);
 }
 
+// Beside the passes that ask it of every body, so that they can do without a call. Box2D moves no sleeping body, and
+// one that it wakes stays awake for far longer than a step: asleep before a step and after it, a body has not moved.
+bool Body::isResting() const {
+  return isSettled && _type == BodyType::Dynamic && _simulated && !handle->IsAwake() &&
+         transform().revision() == seenRevision;
+}
+
 // All bodies take note of what the game did before any node is moved, because moving a node moves those below it.
 void PhysicsWorld::BeginStep() {
   const bool wereEased = std::exchange(areNodesEased, false);
