@@ -43,7 +43,17 @@ LevelGoal CurrentGoal() {
   return levels && levels->currentLevelManager ? levels->currentLevelManager->goal : LevelGoal::Sprint;
 }
 
-std::string Grouped(int value) { return fmt::format("{:L}", value); }
+// Commas between thousands, whatever the machine's locale, as every number the game shows.
+std::string Grouped(int value) {
+  const std::string digits = fmt::format("{}", value);
+  const size_t first = value < 0 ? 1 : 0;
+  std::string grouped;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > first && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return grouped;
+}
 
 }  // namespace
 
