@@ -5,6 +5,7 @@
 #include "driver.h"
 #include "economy/coins_controller.h"
 #include "engine/base/enum_names.h"
+#include "engine/device/display.h"
 #include "engine/physics/body.h"
 #include "engine/ui/canvas.h"
 #include "garage/model/inventory.h"
@@ -20,6 +21,8 @@
 #include "screen.h"
 #include "ui/popups/base_popup.h"
 #include "ui/screens/ui_controller.h"
+#include "weapons/model/ability_button.h"
+#include "weapons/model/base_weapon.h"
 #include "world/boulder/boulder.h"
 
 namespace sv {
@@ -32,6 +35,14 @@ constexpr double LONGEST_IDLE_SECONDS = 30;
 constexpr int MOST_RUNS_ON_A_LEVEL = 30;
 constexpr float STUCK_SPEED = 2;
 constexpr double STUCK_SECONDS = 1.5;
+/// The autopilot looks around every few frames; the rest of its habits are counted in these looks.
+constexpr int FRAMES_PER_LOOK = 5;
+/// Weapons fired by letting go of the throttle need it let go now and then, briefly enough to keep rolling.
+constexpr int LOOKS_BETWEEN_RELEASES = 36;
+constexpr int LOOKS_RELEASED = 2;
+constexpr int LOOKS_BETWEEN_ABILITY_TAPS = 12;
+/// In the air, now and then, a double tap and then a swipe down.
+constexpr int LOOKS_BETWEEN_GESTURES = 24;
 
 using State = StateController::State;
 
@@ -66,18 +77,41 @@ struct RunResult {
   DeathCondition deathCondition = DeathCondition::None;
 };
 
-/// Holds the throttle, jumps out of dips, and declines every continue.
+/// Taps the first ability button that shows and whose weapon is ready to fire; false when there is none.
+bool TapReadyAbility(Hand& hand) {
+  for (const AbilityButton* button : Scenes::FindAll<AbilityButton>()) {
+    const BaseWeapon* weapon = button->weapon();
+    if (!button->isActive() || !weapon || !weapon->canFire()) continue;
+    if (TapAny(hand, {fmt::format("Abilities/{}", button->node().name()).c_str()})) return true;
+  }
+  return false;
+}
+
+/// A double tap and a swipe down in the middle of the screen, clear of the controls.
+void GestureInTheAir(Hand& hand) {
+  const Vec2 size = Display::size();
+  const Vec2 middle = size * 0.5f;
+  hand.Tap(middle);
+  hand.Tap(middle);
+  hand.Drag(middle + Vec2(0, size.y * 0.2f), middle - Vec2(0, size.y * 0.2f));
+}
+
+/// Holds the throttle but lets go of it now and then, taps ability buttons that are ready, gestures in the air,
+/// jumps out of dips, and declines every continue. Its habits go by frame counts, so a seed plays the same way.
 RunResult PlayRun(Driver& driver) {
   if (GameState() != State::GameRunning) throw CommandError("no run is going on");
   Hand hand(driver);
   const double start = driver.elapsedSeconds();
   double stuckSince = -1;
   hand.SetKey(Key::Right, true);
-  while (GameState() == State::GameRunning) {
+  for (int look = 1; GameState() == State::GameRunning; ++look) {
     if (driver.elapsedSeconds() - start > LONGEST_RUN_SECONDS) {
       hand.SetKey(Key::Right, false);
       throw CommandError(fmt::format("the run has not ended after {} s", LONGEST_RUN_SECONDS));
     }
+    const int sinceRelease = look % LOOKS_BETWEEN_RELEASES;
+    if (sinceRelease == 0) hand.SetKey(Key::Right, false);
+    if (sinceRelease == LOOKS_RELEASED) hand.SetKey(Key::Right, true);
     if (IsOpen("ContinuePopup")) {
       TapAny(hand, {"ContinuePopup/Panel/Buttons/Decline"});
     } else if (const Boulder* boulder = Boulder::Instance(); boulder && !boulder->dead) {
@@ -88,8 +122,10 @@ RunResult PlayRun(Driver& driver) {
         TapAny(hand, {"Abilities/Jump"});
         stuckSince = -1;
       }
+      if (look % LOOKS_BETWEEN_ABILITY_TAPS == 0) TapReadyAbility(hand);
+      if (look % LOOKS_BETWEEN_GESTURES == LOOKS_BETWEEN_GESTURES / 2 && !boulder->grounded) GestureInTheAir(hand);
     }
-    driver.RunFrames(5);
+    driver.RunFrames(FRAMES_PER_LOOK);
   }
   hand.SetKey(Key::Right, false);
 
