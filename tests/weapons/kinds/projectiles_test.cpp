@@ -6,40 +6,19 @@
 #include "run/slowmo/slow_mo_controller.h"
 #include "weapons/kinds/c4_drone.h"
 #include "weapons/kinds/missile_controller.h"
+#include "weapons/kinds/mounted_weapon_fixture.h"
 #include "weapons/kinds/plasma_gun_controller.h"
 #include "weapons/model/base_weapon.h"
 #include "weapons/model/boulder_weapon_controller.h"
 #include "weapons/model/boulder_weapon_slot.h"
 #include "weapons/model/weapon.h"
-#include "world/boulder/boulder_fixture.h"
 #include "world/objects/destructible.h"
 #include "world/objects/zombie.h"
 
 namespace sv {
 namespace {
 
-/// The boulder at rest with one weapon in its third slot, whose projectiles the tests spawn by hand.
-class ProjectilesTest : public BoulderFixture {
- protected:
-  BaseWeapon& Mount(WeaponType type) {
-    auto weapon = Inventory::activeInventory().AddToInventory(
-        std::make_shared<Weapon>(static_cast<int>(type), 1, Weapon::NO_SLOT, true));
-    weapon->EquipWeapon(2, true);
-    RunFrames(2);
-    return *boulder().weapons().slots().at(2)->baseWeapon();
-  }
-
-  template <class T>
-  T& Launch(const std::string& source, BaseWeapon& weapon, Vec2 at) {
-    T& part = Spawn(source, {.position = at}).template RequireComponent<T>();
-    part.SetSource(weapon);
-    return part;
-  }
-
-  Zombie& PlaceZombie(float x) {
-    return *Spawn("{from: World/Zombies/Brute}", {.position = Vec2(x, 0.74f)}).GetComponentInChildren<Zombie>();
-  }
-};
+using ProjectilesTest = MountedWeaponFixture;
 
 // Rockets of one salvo spread over the zombies ahead: each free zombie gets one, and the rest share the nearest. A
 // zombie behind the rockets is never chased.

@@ -5,40 +5,24 @@
 #include "garage/model/inventory.h"
 #include "weapons/kinds/disc_blade.h"
 #include "weapons/kinds/fireball_projectile_controller.h"
+#include "weapons/kinds/mounted_weapon_fixture.h"
 #include "weapons/kinds/roller_mines.h"
 #include "weapons/model/base_weapon.h"
 #include "weapons/model/boulder_weapon_controller.h"
 #include "weapons/model/boulder_weapon_slot.h"
 #include "weapons/model/weapon.h"
 #include "weapons/model/weapon_upgrade_level.h"
-#include "world/boulder/boulder_fixture.h"
 #include "world/objects/destructible.h"
 #include "world/objects/zombie.h"
 
 namespace sv {
 namespace {
 
-/// The boulder at rest with one weapon in its third slot, whose fireballs, discs and mines the tests spawn by hand.
-class ThrownWeaponsTest : public BoulderFixture {
+/// Zombies here are tough enough to outlive any one hit, so the tests can read what each hit dealt.
+class ThrownWeaponsTest : public MountedWeaponFixture {
  protected:
-  BaseWeapon& Mount(WeaponType type) {
-    auto weapon = Inventory::activeInventory().AddToInventory(
-        std::make_shared<Weapon>(static_cast<int>(type), 1, Weapon::NO_SLOT, true));
-    weapon->EquipWeapon(2, true);
-    RunFrames(2);
-    return *boulder().weapons().slots().at(2)->baseWeapon();
-  }
-
-  template <class T>
-  T& Launch(const std::string& source, BaseWeapon& weapon, Vec2 at) {
-    T& part = Spawn(source, {.position = at}).template RequireComponent<T>();
-    part.SetSource(weapon);
-    return part;
-  }
-
   Zombie& PlaceZombie(float x) {
-    Zombie& zombie =
-        *Spawn("{from: World/Zombies/Brute}", {.position = Vec2(x, 0.74f)}).GetComponentInChildren<Zombie>();
+    Zombie& zombie = MountedWeaponFixture::PlaceZombie(x);
     RunFrames(1);
     zombie.hp = 1e5f;
     return zombie;
