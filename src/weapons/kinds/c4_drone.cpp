@@ -7,6 +7,7 @@
 #include "run/level_controller.h"
 #include "ui/sound/sound_manager.h"
 #include "weapons/model/explode_force.h"
+#include "weapons/model/weapon_targets.h"
 #include "weapons/model/weapon_upgrade_level.h"
 #include "world/boulder/boulder.h"
 #include "world/boulder/boulder_animator.h"
@@ -15,20 +16,6 @@
 namespace sv {
 
 SV_COMPONENT(C4Drone);
-
-namespace {
-
-/// The level's living, active blocks in its order; a scene without a level gives its own.
-std::vector<Destructible*> LivingBlocks() {
-  if (LevelController* level = LevelController::instance()) return level->GetDestructiblesInRadius({}, UNLIMITED);
-  std::vector<Destructible*> blocks;
-  for (Destructible* block : Scenes::FindAll<Destructible>()) {
-    if (!block->IsDead() && block->node().activeInHierarchy()) blocks.push_back(block);
-  }
-  return blocks;
-}
-
-}  // namespace
 
 void C4Drone::Describe(Fields& fields) {
   fields("targetingPrefab", targetingPrefab);

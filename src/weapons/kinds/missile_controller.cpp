@@ -12,6 +12,7 @@
 #include "ui/sound/sound_manager.h"
 #include "weapons/model/base_weapon.h"
 #include "weapons/model/weapon.h"
+#include "weapons/model/weapon_targets.h"
 #include "weapons/model/weapon_upgrade_level.h"
 #include "world/boulder/boulder.h"
 #include "world/boulder/boulder_animator.h"
@@ -27,16 +28,6 @@ std::vector<Ref<MissileController>> MissileController::__activeMissiles;
 namespace {
 
 float SqrDistance(Vec2 a, Vec2 b) { return SqrLength(a - b); }
-
-/// The level's living, active zombies in its order; a scene without a level gives its own.
-std::vector<Zombie*> LivingZombies() {
-  if (LevelController* level = LevelController::instance()) return level->GetZombiesInRadius({}, UNLIMITED);
-  std::vector<Zombie*> zombies;
-  for (Zombie* zombie : Scenes::FindAll<Zombie>()) {
-    if (!zombie->IsDead() && zombie->node().activeInHierarchy()) zombies.push_back(zombie);
-  }
-  return zombies;
-}
 
 }  // namespace
 
