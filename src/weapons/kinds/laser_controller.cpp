@@ -10,6 +10,7 @@
 #include "ui/sound/sound_manager.h"
 #include "weapons/model/base_weapon.h"
 #include "weapons/model/shared_weapon_effects.h"
+#include "weapons/model/weapon_targets.h"
 #include "weapons/model/weapon_upgrade_level.h"
 #include "world/objects/destructible.h"
 #include "world/objects/zombie.h"
@@ -171,12 +172,12 @@ void LaserController::Aim() {
     blocks = levels->GetDestructiblesInAngle(p, u, angle, r);
     zombies = levels->GetZombiesInAngle(p, u, angle, r);
   } else {
-    // A scene without a level: everything living in the tree.
-    for (Destructible* block : Scenes::FindAll<Destructible>()) {
-      if (!block->IsDead() && InArc(p, u, angle, r, block->BodyPosition())) blocks.push_back(block);
+    // A scene without a level: everything living in it.
+    for (Destructible* block : LivingBlocks()) {
+      if (InArc(p, u, angle, r, block->BodyPosition())) blocks.push_back(block);
     }
-    for (Zombie* zombie : Scenes::FindAll<Zombie>()) {
-      if (!zombie->IsDead() && InArc(p, u, angle, r, zombie->transform().position())) zombies.push_back(zombie);
+    for (Zombie* zombie : LivingZombies()) {
+      if (InArc(p, u, angle, r, zombie->transform().position())) zombies.push_back(zombie);
     }
   }
   Destructible* nearestBlock = nullptr;
