@@ -88,17 +88,13 @@ void ChestSprite::ForceSetSprite(const Sprite& sprite, float alpha) {
 void ChestSprite::PlayUseKey() {
   if (!_keyGroup) return;
   Node& key = _keyGroup->node();
-  ShowKey();
-  const Vec2 rest = key.transform().anchoredPosition();
-  key.transform().SetAnchoredPosition(rest + Vec2(0, 90));
+  // The key starts where it is authored, in the lock, and sinks out of it as it fades.
+  if (!_keyRest) _keyRest = key.transform().anchoredPosition();
   Tweens::Kill(key);
-  UiTweens::AnchoredMove(key, rest, 0.25f).SetEase(Ease::OutBack);
-  Tweens::Rotate(key, -90, 0.2f).SetDelay(0.3f);
-  UiTweens::Fade(*_keyGroup, 0, 0.2f).SetDelay(0.55f).OnComplete([this, &key, rest] {
-    key.transform().SetAnchoredPosition(rest);
-    key.transform().SetLocalRotation(0);
-    HideKey();
-  });
+  ShowKey();
+  key.transform().SetAnchoredPosition(*_keyRest);
+  UiTweens::Fade(*_keyGroup, 0, KEY_FADE_SECONDS).SetEase(Ease::OutQuad);
+  UiTweens::AnchoredMove(key, *_keyRest - Vec2(0, KEY_DROP), KEY_DROP_SECONDS).SetEase(Ease::OutCubic);
 }
 
 void ChestSprite::HideKey() {

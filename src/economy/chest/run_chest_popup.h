@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,14 @@ class ChestSprite : public Component {
   Ref<Image> image;
 
  private:
+  static constexpr float KEY_FADE_SECONDS = 3;
+  static constexpr float KEY_DROP_SECONDS = 2;
+  static constexpr float KEY_DROP = 22;
+
   Ref<Node> _sparkles;
   std::vector<int> _enableSparklesForIndexes;
   Ref<CanvasGroup> _keyGroup;
+  std::optional<Vec2> _keyRest;
 };
 
 /// The end of a run: every bundle of the run in one chest, which pays as it opens, shows what it gave, and then offers
