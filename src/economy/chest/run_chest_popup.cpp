@@ -491,7 +491,6 @@ void RunChestPopup::OnAnimationComplete() {
   }
   if (_continueTimerFill) _continueTimerFill->SetFillAmount(0);
   SetShown(_finishButtons, true);
-  SetShown(_tapAnywhereText, true);
   if (!_offerUpgrade) return SetShown(_multiplierButtons, false);
 
   SetShown(_multiplierButtons, true);
