@@ -125,6 +125,8 @@ void BoulderMotor::FixedUpdate() {
 
   isPushed = _boulder->input().isPushing;
   isReversed = _boulder->input().isReversing;
+  // A tank that is already dry still calls the drone, or a run with refuels left could never end.
+  if (isPushed && currentFuel <= 0 && !StateController::IsTutorialActive()) TryRefuel();
   const bool isDriving = isPushed && currentFuel > 0;
   _boulder->animator().SetFuelTrace(isDriving);
   _boulder->animator().EnableExhaust(isDriving && !_boulder->isHeldByCannon());
@@ -172,6 +174,10 @@ void BoulderMotor::BurnFuel() {
   currentFuel =
       std::max(0.0f, currentFuel - fuelConsumptionRate->Value() * fuelConsumptionMod * Time::fixedDeltaTime());
 
+  TryRefuel();
+}
+
+void BoulderMotor::TryRefuel() {
   if (currentFuel > FUEL_RESERVE || numRefuelsLeft <= 0) return;
   droneRefuelAnimation->Trigger("refuel");
   --numRefuelsLeft;

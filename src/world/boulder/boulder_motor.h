@@ -86,6 +86,7 @@ class BoulderMotor : public Component {
   void Push();
   void Coast();
   void BurnFuel();
+  void TryRefuel();
   void OnTimeStopped();
   void OnTimeResumed();
 

@@ -70,6 +70,18 @@ TEST_F(BoulderTest, TheDroneComesBeforeTheTankIsDryAndThenTheEngineStops) {
   EXPECT_LT(body().speed(), speed);
 }
 
+// With the tank dry from the start, pushing still spends the refuels, so the tank ends up empty for good and the
+// avalanche can end the run.
+TEST_F(BoulderTest, ADryTankStillSpendsItsRefuels) {
+  motor().totalFuel = 0;
+  motor().currentFuel = 0;
+  motor().numRefuelsLeft = 2;
+  Hold(1);
+  RunSeconds(0.2);
+  EXPECT_EQ(motor().numRefuelsLeft, 0);
+  EXPECT_TRUE(motor().isFuelEmpty());
+}
+
 TEST_F(BoulderTest, AJumpNeedsFootingAndIsWeakerDuringItsCooldown) {
   const auto requests = Count(motor().EventSwipeUp);
   const auto gainOfJump = [] {
