@@ -125,8 +125,9 @@ void BoulderMotor::FixedUpdate() {
 
   isPushed = _boulder->input().isPushing;
   isReversed = _boulder->input().isReversing;
-  // A tank that is already dry still calls the drone, or a run with refuels left could never end.
-  if (isPushed && currentFuel <= 0 && !StateController::IsTutorialActive()) TryRefuel();
+  // A dry tank calls the drone at once: the throttle does nothing without fuel, so a run with refuels left but an
+  // empty tank could never end.
+  if (currentFuel <= 0 && !StateController::IsTutorialActive()) TryRefuel();
   const bool isDriving = isPushed && currentFuel > 0;
   _boulder->animator().SetFuelTrace(isDriving);
   _boulder->animator().EnableExhaust(isDriving && !_boulder->isHeldByCannon());

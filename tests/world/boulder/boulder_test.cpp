@@ -70,7 +70,7 @@ TEST_F(BoulderTest, TheDroneComesBeforeTheTankIsDryAndThenTheEngineStops) {
   EXPECT_LT(body().speed(), speed);
 }
 
-// With the tank dry from the start, pushing still spends the refuels, so the tank ends up empty for good and the
+// With the tank dry from the start, the drone still comes for each refuel, so the tank ends up empty for good and the
 // avalanche can end the run.
 TEST_F(BoulderTest, ADryTankStillSpendsItsRefuels) {
   motor().totalFuel = 0;
