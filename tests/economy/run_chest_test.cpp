@@ -1,5 +1,7 @@
 #include "economy/chest/run_chest_popup.h"
 #include "economy/coins_controller.h"
+#include "engine/ui/layout/line_layout.h"
+#include "engine/ui/rect_transform.h"
 #include "garage/model/inventory.h"
 #include "support/game_test.h"
 #include "ui/popups/confirmation_popup.h"
@@ -104,6 +106,32 @@ TEST_F(RunChestTest, ALockedChestWaitsForItsKeyAndCanBeLeftAfterAConfirmation) {
   chest().OnAdKeyOpen(true);
   RunSeconds(4);
   EXPECT_EQ(wallet().coins().Get(), 80);
+}
+
+// The row's layout is switched off once the rewards are placed, so that they can be animated; a second chest shown by
+// the same popup must still be laid out, or its rewards pile up where the layout last left them.
+TEST_F(RunChestTest, EachShowLaysItsRewardsOutInARowBeforeTheRowIsFrozen) {
+  LaunchGame({{"PLAYER_COINS", 0}, {"PLAYER_GEMS", 0}});
+  Node& row = *chest().node().Find("Panel/Contents/View/Rewards");
+  const auto places = [&row] {
+    std::vector<float> xs;
+    for (const Node* shown : row.children()) {
+      if (shown->activeSelf()) xs.push_back(RectTransform::Of(*shown)->anchoredPosition().x);
+    }
+    return xs;
+  };
+  for (const int bundles : {2, 3}) {
+    std::vector<LootboxReward> given = {LootboxReward::CreateCoinsReward(50, 0, false), {.gemReward = 2}};
+    if (bundles == 3) given.push_back({.energyReward = 1});
+    Open(std::move(given));
+    RunSeconds(4);
+    EXPECT_FALSE(row.GetComponent<RowLayout>()->enabled()) << "frozen for the animation";
+    const std::vector<float> xs = places();
+    ASSERT_EQ(xs.size(), static_cast<size_t>(bundles));
+    for (size_t i = 1; i < xs.size(); ++i) EXPECT_GT(xs[i], xs[i - 1] + 1) << "show with " << bundles;
+    chest().Hide();
+    RunSeconds(1);
+  }
 }
 
 }  // namespace

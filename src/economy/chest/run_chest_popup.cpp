@@ -20,6 +20,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout/layout_group.h"
+#include "engine/ui/layout/line_layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
 #include "garage/model/inventory.h"
@@ -353,6 +354,13 @@ Node& RunChestPopup::Spawn(const Ref<Node>& source, TemplateType type) {
 }
 
 void RunChestPopup::SetupRewards() {
+  // A popup shown again lays its new rewards out afresh.
+  for (const Ref<LayoutGroup>& row : _hLayoutGroups) {
+    if (row) row->SetEnabled(true);
+  }
+  for (const Ref<LayoutGroup>& column : _vLayoutGroups) {
+    if (column) column->node().SetActive(true);
+  }
   for (const Ref<Node>& each : _spawned) {
     if (each) Destroy(*each);
   }
@@ -413,8 +421,24 @@ void RunChestPopup::SetupRewards() {
 
 Routine RunChestPopup::RecordLayout() {
   co_await NextFrame();
+  _vLayoutGroups.clear();
+  _hLayoutGroups.clear();
+  if (_rewardsContainer) {
+    for (RowLayout* row : _rewardsContainer->node().GetComponentsInChildren<RowLayout>(Include::Inactive)) {
+      _hLayoutGroups.emplace_back(row);
+    }
+    for (ColumnLayout* column : _rewardsContainer->node().GetComponentsInChildren<ColumnLayout>(Include::Inactive)) {
+      _vLayoutGroups.emplace_back(column);
+    }
+  }
+  for (const Ref<LayoutGroup>& row : _hLayoutGroups) {
+    if (row) row->SetEnabled(false);
+  }
   for (const RewardContainer& shown : _rewardContainers) {
     _rewardContainerPositions.push_back(shown.container ? shown.container->anchoredPosition() : Vec2(0));
+  }
+  for (size_t i = 1; i < _vLayoutGroups.size(); ++i) {
+    if (_vLayoutGroups[i]) _vLayoutGroups[i]->node().SetActive(false);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "economy/rewards/multiply_type.h"
 #include "engine/animation/tween.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/layout/layout_group.h"
 #include "ui/popups/base_popup.h"
 
 namespace sv {
@@ -148,6 +149,8 @@ class RunChestPopup : public BasePopup {
   int _chestLevel = 1;
   std::string _placement;
   int _numRewardsSpawned = 0;
+  /// The reward rows' layouts: switched off once the rewards are placed, so that the animation moves them freely.
+  std::vector<Ref<LayoutGroup>> _vLayoutGroups, _hLayoutGroups;
   std::vector<RewardContainer> _rewardContainers;
   std::vector<Vec2> _rewardContainerPositions;
   std::vector<Ref<Node>> _spawned;
