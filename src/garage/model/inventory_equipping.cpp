@@ -144,7 +144,8 @@ int Inventory::GetFreeWeaponSlot() const {
 
 int Inventory::GetPreferredEquippableSlot() const {
   if (HasFreeEquipSlot()) return GetFreeWeaponSlot();
-  const bool keepsLance = LevelController::instance()->lastCompletedLevelNumber() <= LAST_LEVEL_KEEPING_LANCE;
+  LevelController* levels = LevelController::instance();
+  const bool keepsLance = levels && levels->lastCompletedLevelNumber() <= LAST_LEVEL_KEEPING_LANCE;
   return FindIndex(_equippedWeapons, [keepsLance](const auto& entry) {
     return IsRealWeapon(entry) && !(keepsLance && IsOfType(entry, WeaponType::Lance));
   });

@@ -24,6 +24,7 @@
 #include "world/boulder/boulder.h"
 #include "world/boulder/boulder_motor.h"
 #include "world/boulder/controls/controls_text.h"
+#include "world/objects/weapon_equip_trigger.h"
 
 namespace sv {
 namespace {
@@ -296,11 +297,21 @@ void InGameScreen::UpdateCheat() {
   const bool keyDown = Input::WasKeyPressed(Key::C);
   if (static_cast<int>(Input::touches().size()) > CHEAT_TOUCHES || keyDown) _cheatTimer += Time::deltaTime();
   if (_cheatTimer < CHEAT_SECONDS && !keyDown) return;
-  // TODO(#9): every WeaponEquipTrigger under the level manager that has not fired calls TryEquipWeapon.
+  SkipWeaponPickups();
   if (Boulder* boulder = Boulder::Instance()) {
     boulder->transform().SetPosition(boulder->transform().position() + Vec2(CHEAT_SKIP_DISTANCE, 0));
   }
   _cheatTimer = 0;
+}
+
+// A skip past the level's weapons would leave the player without them.
+void InGameScreen::SkipWeaponPickups() {
+  const LevelController* levels = LevelController::instance();
+  if (!levels || !levels->currentLevelManager) return;
+  for (WeaponEquipTrigger* pickup :
+       levels->currentLevelManager->node().GetComponentsInChildren<WeaponEquipTrigger>(Include::Inactive)) {
+    if (!pickup->isTriggered()) pickup->TryEquipWeapon();
+  }
 }
 
 }  // namespace sv

@@ -76,6 +76,7 @@ class InGameScreen : public UIScreen {
   void UpdateFuelWarning();
   void FlashFuelWarning();
   void UpdateCheat();
+  void SkipWeaponPickups();
   void OnRevive();
 
   Ref<CanvasGroup> group;

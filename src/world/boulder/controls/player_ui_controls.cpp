@@ -107,6 +107,8 @@ void PlayerUIControls::Mirror() {
 void PlayerUIControls::SetupWeapons() {
   for (const Ref<AbilityButton>& button : abilityButtons) button->SetActive(false);
   const Boulder* boulder = Boulder::Instance();
+  // The mounts may hear of a change after the buttons do: they follow it first, or a button keeps a weapon that left.
+  if (boulder) boulder->weapons().OnEquipChange();
   const std::vector<BoulderWeaponSlot*> slots =
       boulder ? boulder->weapons().slots() : std::vector<BoulderWeaponSlot*>();
   for (size_t i = 0; i < abilityButtons.size(); ++i) {
