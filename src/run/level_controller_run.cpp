@@ -11,6 +11,7 @@
 #include "engine/render/effects/particle_system.h"
 #include "engine/scene/wait.h"
 #include "liveops/missions/mission_tracker.h"
+#include "run/course/infinite_level_manager.h"
 #include "run/course/level_checkpoint.h"
 #include "run/course/level_manager.h"
 #include "run/course/spawn_point.h"
@@ -73,13 +74,13 @@ bool LevelController::RestartRandomLevel(float delay) {
   return true;
 }
 
-void LevelController::RestartEventLevel(const std::string& levelName, int /*seed*/, float delay) {
+void LevelController::RestartEventLevel(const std::string& levelName, int seed, float delay) {
   const Ref<UIController> ui = UIController::instance();
   if (ui && ui->isAnimating()) return;
   Log::Info("[LevelController] Restarting Event Level: {}", levelName);
   SaveController::SetString(LevelHandOver::SELECTED_LEVEL_NAME_KEY, levelName, SaveLocation::LocalOnly);
   SaveController::SetInt(LevelHandOver::SELECTED_LEVEL_SPAWN_KEY, 0, SaveLocation::LocalOnly);
-  // TODO(#9): set the infinite level manager's activeSeed to the seed.
+  InfiniteLevelManager::activeSeed() = seed;
   Restart(delay);
 }
 
@@ -407,10 +408,13 @@ float LevelController::ComputeAbsoluteLevelCompletionProgress() const {
 }
 
 float LevelController::ComputeDistanceTravelledInfiniteLevel() const {
-  const Node* start = StartNode();
   const Boulder* boulder = Boulder::Instance();
-  if (!start || !boulder) return 0;
-  return std::max(0.0f, boulder->transform().position().x - start->transform().position().x);
+  if (!boulder) return 0;
+  const auto* endless = dynamic_cast<const InfiniteLevelManager*>(currentLevelManager.get());
+  const Node* start = StartNode();
+  if (!endless && !start) return 0;
+  const float startX = endless ? endless->startPosition().x : start->transform().position().x;
+  return std::max(0.0f, boulder->transform().position().x - startX);
 }
 
 void LevelController::ActivateAllZombies() {

@@ -8,6 +8,7 @@
 #include "engine/text/world_label.h"
 #include "run/course/level_checkpoint.h"
 #include "run/course/level_segment.h"
+#include "run/course/procedural_level_segment.h"
 #include "run/levels/game_level.h"
 #include "run/levels/simple_level_set.h"
 #include "support/engine_test.h"
@@ -211,27 +212,45 @@ children:
   EXPECT_EQ(tag.text(), "2ND");
 }
 
-/// Each level of the campaign, as its plan and its template say.
+/// Each level of the campaign, as its plan and its template say. A streamed level's checkpoints stand at its
+/// segments' ends; a shuffled one's, whatever the order, at whole multiples of its one segment length.
 TEST_F(LevelManagerTest, EveryLevelStandsWhereItsRewardsAre) {
   const SimpleLevelSet& set = Content::Get<SimpleLevelSet>("LevelSets/MainLevelSet");
   for (int number = 1; number <= set.GetLevelCount(); ++number) {
+    SCOPED_TRACE(testing::Message() << "level " << number);
     const GameLevel& game = set.GetLevel(number);
     const LevelSpawn& row = game.firstSpawn();
     const Node* course = Content::FindTemplate(row.levelPath);
-    ASSERT_TRUE(course) << "level " << number << " has no template at " << row.levelPath;
+    ASSERT_TRUE(course) << "no template at " << row.levelPath;
     const LevelManager& level = course->RequireComponent<LevelManager>();
     const CourseSurvey survey = level.Survey();
 
-    EXPECT_LE(level.segments.size(), game.spawns.size()) << "level " << number << " has a segment without a row";
-    ASSERT_EQ(survey.checkpointXs.size() + 1, game.spawns.size()) << "level " << number;
-    for (size_t i = 0; i < survey.checkpointXs.size(); ++i) {
-      EXPECT_NEAR(survey.checkpointXs[i] - survey.startX, game.GetCheckpointReward(static_cast<int>(i)).distance, 0.5)
-          << "checkpoint " << i + 1 << " of level " << number;
+    std::vector<float> distances;
+    if (!survey.streamedSegmentLengths.empty()) {
+      ASSERT_EQ(survey.streamedSegmentLengths.size(), game.spawns.size()) << "a row for each segment";
+      float sum = 0;
+      for (const float length : survey.streamedSegmentLengths) distances.push_back(sum += length);
+      EXPECT_NEAR(survey.finishX, sum, 0.5) << "the finish ends the last segment";
+    } else if (!survey.shuffledSegmentLengths.empty()) {
+      for (const float length : survey.shuffledSegmentLengths) {
+        EXPECT_NEAR(length, survey.shuffledSegmentLengths.front(), 0.01) << "shuffled segments of unequal length";
+      }
+      for (size_t i = 0; i < game.spawns.size(); ++i) {
+        distances.push_back(static_cast<float>(i + 1) * survey.shuffledSegmentLengths.front());
+      }
+    } else {
+      EXPECT_LE(level.segments.size(), game.spawns.size()) << "a segment without a row";
+      ASSERT_EQ(survey.checkpointXs.size() + 1, game.spawns.size());
+      for (const float x : survey.checkpointXs) distances.push_back(x - survey.startX);
+      distances.push_back(survey.finishX - survey.startX);
     }
-    EXPECT_NEAR(survey.finishX - survey.startX, game.mainRewards.back().distance, 0.5) << "level " << number;
-    EXPECT_EQ(survey.levelChestKey, row.levelChestKey) << "level " << number;
-    EXPECT_EQ(static_cast<int>(level.theme), row.themeNumber) << "level " << number;
-    EXPECT_TRUE(Content::FindTemplate("FX/" + row.particleFXName)) << "level " << number;
+    ASSERT_EQ(distances.size(), game.mainRewards.size());
+    for (size_t i = 0; i < distances.size(); ++i) {
+      EXPECT_NEAR(distances[i], game.mainRewards[i].distance, 0.5) << "checkpoint " << i + 1;
+    }
+    EXPECT_EQ(survey.levelChestKey, row.levelChestKey);
+    EXPECT_EQ(static_cast<int>(level.theme), row.themeNumber);
+    EXPECT_TRUE(Content::FindTemplate("FX/" + row.particleFXName));
   }
 }
 
@@ -245,7 +264,10 @@ TEST_F(LevelManagerTest, SegmentsReachBeyondTheView) {
     ASSERT_TRUE(course) << path;
     for (const LevelSegment* segment : course->GetComponentsInChildren<LevelSegment>(Include::Inactive)) {
       const Vec2 bounds = segment->xBounds();
-      for (const Node* held : segment->node().children()) {
+      // A segment of its own holds its content under `entities`, beside its ground and connections.
+      const auto* own = dynamic_cast<const ProceduralLevelSegment*>(segment);
+      const Node& holder = own && own->entities ? *own->entities : segment->node();
+      for (const Node* held : holder.children()) {
         const float x = held->transform().position().x;
         EXPECT_GE(x - bounds.x, 45 - LevelManager::LEVEL_BOUNDS_CHECK_EXTENSION) << held->path() << " in " << path;
         EXPECT_GE(bounds.y - x, 25 - LevelManager::LEVEL_BOUNDS_CHECK_EXTENSION) << held->path() << " in " << path;

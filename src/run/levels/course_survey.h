@@ -12,12 +12,14 @@ struct CourseSurvey {
   std::vector<float> checkpointXs;
   /// Only of a streamed level, whose checkpoints stand at the ends of its segments.
   std::vector<float> streamedSegmentLengths;
+  /// Of a level made of shuffled segments: each template's length, in no particular order.
+  std::vector<float> shuffledSegmentLengths;
   std::string levelChestKey;
   bool isRace = false;
 };
 
 /// The component on the root of a level's template. It is asked while still asleep in the template.
-// LevelManager implements this. TODO(#9): so does JITLevelManager, with its segments' lengths.
+// LevelManager implements this; the streamed and shuffled kinds add their segments' lengths.
 class Surveyable {
  public:
   virtual CourseSurvey Survey() const = 0;
