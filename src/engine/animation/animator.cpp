@@ -73,6 +73,11 @@ void Animator::Play(std::string_view state) {
   if (_graph) Enter(_graph->IndexOf(state));
 }
 
+void Animator::Rebind() {
+  flags.clear();
+  Enter(0);
+}
+
 std::string_view Animator::stateName() const { return _graph ? std::string_view(_graph->states[current].name) : ""; }
 
 void Animator::BindTracks() {

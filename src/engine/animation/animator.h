@@ -33,6 +33,8 @@ class Animator : public Component {
   bool GetBool(std::string_view name) const;
   /// Starts a state from its beginning. Throws for an unknown name.
   void Play(std::string_view state);
+  /// Back to the start of the first state, with no trigger or boolean set.
+  void Rebind();
   std::string_view stateName() const;
 
   float speed = 1;

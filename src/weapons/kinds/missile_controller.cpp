@@ -18,6 +18,7 @@
 #include "world/boulder/boulder_animator.h"
 #include "world/objects/destructible.h"
 #include "world/objects/zombie.h"
+#include "world/objects/zombie_wall.h"
 
 namespace sv {
 
@@ -201,8 +202,17 @@ Zombie* MissileController::FindClosestZombie() const {
 }
 
 BoulderDestroyable* MissileController::FindClosestZombieWall() const {
-  // TODO(#9): walk the level's zombie walls once they can be hit; until then there are none to chase.
-  return nullptr;
+  if (!rb) return nullptr;
+  const Vec2 at = rb->position();
+  ZombieWall* nearest = nullptr;
+  float best = WALL_SEARCH_RANGE;
+  for (ZombieWall* wall : LivingZombieWalls()) {
+    const Vec2 position = wall->transform().position();
+    if (position.x <= at.x - 1) continue;
+    const float distance = SqrDistance(position, at);
+    if (distance < best) best = distance, nearest = wall;
+  }
+  return nearest;
 }
 
 BoulderDestroyable* MissileController::RetargetChoice() const {

@@ -29,6 +29,8 @@ class MissileController : public SubWeapon {
   /// The crosshair shows only this close to the target.
   static constexpr float CROSSHAIR_DISTANCE = 5;
   static constexpr float SHAKE = 0.05f;
+  /// Squared metres: a zombie wall farther off is not chased.
+  static constexpr float WALL_SEARCH_RANGE = 9999999;
 
   void Describe(Fields& fields) override;
   void OnCreate() override;

@@ -1,9 +1,11 @@
 #include "weapons/model/weapon_targets.h"
 
 #include "engine/prelude.h"
+#include "run/course/level_manager.h"
 #include "run/level_controller.h"
 #include "world/objects/destructible.h"
 #include "world/objects/zombie.h"
+#include "world/objects/zombie_wall.h"
 
 namespace sv {
 namespace {
@@ -27,6 +29,16 @@ std::vector<Zombie*> LivingZombies() {
 std::vector<Destructible*> LivingBlocks() {
   if (LevelController* level = LevelController::instance()) return level->GetDestructiblesInRadius({}, UNLIMITED);
   return LivingInScene<Destructible>();
+}
+
+std::vector<ZombieWall*> LivingZombieWalls() {
+  const LevelController* level = LevelController::instance();
+  if (!level || !level->currentLevelManager) return LivingInScene<ZombieWall>();
+  std::vector<ZombieWall*> walls;
+  for (ZombieWall* wall : level->currentLevelManager->GetZombieWallEnumerable()) {
+    if (!wall->IsDead() && wall->node().activeInHierarchy()) walls.push_back(wall);
+  }
+  return walls;
 }
 
 }  // namespace sv

@@ -6,6 +6,7 @@ namespace sv {
 
 class Destructible;
 class Zombie;
+class ZombieWall;
 
 /// What a weapon may aim at, in the level's order: its living, active zombies. A scene without a level, such as a
 /// test scene, gives its own.
@@ -13,5 +14,8 @@ std::vector<Zombie*> LivingZombies();
 
 /// The same for blocks.
 std::vector<Destructible*> LivingBlocks();
+
+/// The standing zombie walls of the level's active segments, or of the scene without a level.
+std::vector<ZombieWall*> LivingZombieWalls();
 
 }  // namespace sv

@@ -22,6 +22,7 @@ void Doomwall::Describe(Fields& fields) {
   fields("lm", lm);
   fields("startDelay", startDelay);
   fields("rightBehindPlayerXOffset", rightBehindPlayerXOffset);
+  fields("freezeAvalanche", freezeAvalanche);
   fields("doomwallMoveSpeed", doomwallMoveSpeed);
   fields("checkpointModifier", checkpointModifier);
   fields("snow", snow);
