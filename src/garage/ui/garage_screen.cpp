@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/save/save_controller.h"
+#include "economy/cosmetics/cosmetic_loader.h"
 #include "engine/prelude.h"
 #include "engine/ui/rect_transform.h"
 #include "garage/model/inventory.h"
@@ -13,6 +14,7 @@
 #include "garage/ui/weapon_info_popup.h"
 #include "run/progress/streaks.h"
 #include "ui/screens/ui_controller.h"
+#include "ui/widgets/boulder_overlay.h"
 #include "weapons/model/weapon.h"
 
 namespace sv {
@@ -50,6 +52,7 @@ GarageTabController* GarageScreen::tabController() const { return _tabController
 MachineStatInfoPopup* GarageScreen::machineStatInfoPopup() const { return _machineStatInfoPopup.get(); }
 WeaponInfoPopup* GarageScreen::weaponInfoPopup() const { return _weaponInfoPopup.get(); }
 RectTransform* GarageScreen::actionButtonsContainer() const { return _actionButtonsContainer.get(); }
+BoulderOverlay* GarageScreen::partialBoulderOverlay() const { return _partialBoulderOverlay.get(); }
 
 void GarageScreen::Describe(Fields& fields) {
   UIScreen::Describe(fields);
@@ -60,6 +63,7 @@ void GarageScreen::Describe(Fields& fields) {
   fields("actionButtonsContainer", _actionButtonsContainer);
   fields("backButton", _backButton);
   fields("goButton", _goButton);
+  fields("partialBoulderOverlay", _partialBoulderOverlay);
   fields("freeAdUpgradeEnabled", _freeAdUpgradeEnabled);
   fields("freeAdUpgradeNumGamesFirst", _freeAdUpgradeNumGamesFirst);
   fields("freeAdUpgradeNumGamesInterval", _freeAdUpgradeNumGamesInterval);
@@ -126,7 +130,18 @@ void GarageScreen::OnHideAnimationStart() {
   if (_machineStatInfoPopup && _machineStatInfoPopup->isShown()) _machineStatInfoPopup->HidePopup();
   if (_weaponInfoPopup && _weaponInfoPopup->isShown()) _weaponInfoPopup->HidePopup();
   Inventory::activeInventory().SetWeaponsAsNotNew();
-  // TODO(#7): clear the boulder view's new-slot badges, and the cosmetics' new flags once their tabs were opened.
+  // TODO(#7): clear the boulder view's new-slot badges.
+  ClearSeenCosmetics();
+}
+
+void GarageScreen::ClearSeenCosmetics() {
+  GarageTabController* tabs = _tabController.get();
+  const auto cosmetics = CosmeticLoader::instance();
+  if (!tabs || !cosmetics) return;
+  for (const GarageTabScreen screen : {GarageTabScreen::CosmeticsPilot, GarageTabScreen::CosmeticsParticles}) {
+    const GarageTab* tab = tabs->GetTab(screen);
+    if (tab && tab->didOpen()) return cosmetics->SetAllCosmeticsNotNew();
+  }
 }
 
 void GarageScreen::OnSystemBack() {

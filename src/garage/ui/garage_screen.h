@@ -8,6 +8,7 @@
 
 namespace sv {
 
+class BoulderOverlay;
 class GarageTabController;
 class MachineStatInfoPopup;
 class WeaponInfoPopup;
@@ -52,6 +53,8 @@ class GarageScreen : public UIScreen {
   bool isTransitioning() const { return _isTransitioning; }
   Vec2 actionButtonsDefaultPosition() const { return _actionButtonsDefaultPosition; }
   RectTransform* actionButtonsContainer() const;
+  /// Shown by the cosmetics pages while they are open; may be null.
+  BoulderOverlay* partialBoulderOverlay() const;
 
   bool allowInfo = true;
   bool allowUnequip = true;
@@ -68,6 +71,8 @@ class GarageScreen : public UIScreen {
   /// The go button makes way for the weapon panel.
   void OnWeaponInfoPopupOpen();
   void OnWeaponInfoPopupClose();
+  /// Once a cosmetics page was seen, nothing it showed is new any more.
+  void ClearSeenCosmetics();
 
   Ref<Node> _bg;
   Ref<GarageTabController> _tabController;
@@ -76,6 +81,7 @@ class GarageScreen : public UIScreen {
   Ref<RectTransform> _actionButtonsContainer;
   Ref<Node> _backButton;
   Ref<Node> _goButton;
+  Ref<BoulderOverlay> _partialBoulderOverlay;
   std::shared_ptr<IntVariable> _freeAdUpgradeEnabled;
   std::shared_ptr<IntVariable> _freeAdUpgradeNumGamesFirst;
   std::shared_ptr<IntVariable> _freeAdUpgradeNumGamesInterval;

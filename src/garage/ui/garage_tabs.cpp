@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "economy/coins_controller.h"
+#include "economy/cosmetics/cosmetic_loader.h"
 #include "engine/prelude.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "garage/model/inventory.h"
 #include "garage/ui/garage_screen.h"
+#include "garage/ui/i_tab_listener.h"
 #include "run/level_controller.h"
 #include "run/levels/game_level.h"
 #include "run/levels/simple_level_set.h"
@@ -42,6 +44,7 @@ void GarageTab::Describe(Fields& fields) {
   BaseButton::Describe(fields);
   fields("screen", screen);
   fields("screenContainer", _screenContainer);
+  fields("tabListeners", _tabListeners);
   fields("screenContainerOffset", _screenContainerOffset);
   fields("screenContainerGrowAmount", _growAmount);
   fields("actionButtonsOffset", actionButtonsOffset);
@@ -143,12 +146,14 @@ void GarageTab::SetActiveTab() {
   if (GarageTabController* controller = _tabController.get()) {
     _isLocked ? controller->EnableBlocker(_lockText) : controller->DisableBlocker();
   }
-  // TODO(#7): tell the page's tab listeners (the cosmetics pages), and move the boulder view to this tab's place.
+  TellListeners(true);
+  // TODO(#7): move the boulder view to this tab's place.
   _isActiveTab = true;
 }
 
 void GarageTab::SetInactiveTab() {
   ShowLook(false);
+  TellListeners(false);
   _isActiveTab = false;
   UpdateViolators();
 }
@@ -175,10 +180,16 @@ void GarageTab::UpdateViolators() {
       break;
     case GarageTabScreen::CosmeticsPilot:
     case GarageTabScreen::CosmeticsParticles:
-      // TODO(#7): the new badge follows the new cosmetics.
-      show(_newViolator, false);
+      show(_newViolator, CosmeticLoader::instance() && CosmeticLoader::instance()->HasNewCosmetics());
       break;
     default: break;
+  }
+}
+
+void GarageTab::TellListeners(bool isOpen) const {
+  for (const Ref<Node>& listener : _tabListeners) {
+    if (!listener) continue;
+    for (ITabListener* each : listener->GetComponents<ITabListener>()) isOpen ? each->OnTabOpen() : each->OnTabClose();
   }
 }
 

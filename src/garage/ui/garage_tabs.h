@@ -58,7 +58,10 @@ class GarageTab : public BaseButton {
   void UpdateLock();
   void ShowLook(bool selected);
 
+  void TellListeners(bool isOpen) const;
+
   Ref<RectTransform> _screenContainer;
+  std::vector<Ref<Node>> _tabListeners;
   Vec2 _screenContainerOffset{0};
   Vec2 _growAmount{0};
   Vec2 _defaultPosition{0};

@@ -1,0 +1,32 @@
+#include "economy/cosmetics/tab/cosmetic_tab.h"
+
+#include "engine/animation/tween.h"
+#include "engine/prelude.h"
+#include "garage/ui/garage_screen.h"
+#include "ui/widgets/boulder_overlay.h"
+
+namespace sv {
+
+SV_COMPONENT(CosmeticTab);
+
+void CosmeticTab::Describe(Fields& fields) { fields("machinePilot", _machinePilot); }
+
+void CosmeticTab::OnCreate() { _garage = node().GetComponentInParent<GarageScreen>(); }
+
+void CosmeticTab::OnTabOpen() {
+  if (BoulderOverlay* overlay = _garage ? _garage->partialBoulderOverlay() : nullptr) overlay->Show(true);
+  if (!_machinePilot) return;
+  _machinePilot->SetAsLastSibling();
+  Tweens::Kill(*_machinePilot);
+  Tweens::Scale(*_machinePilot, PILOT_SCALE, SCALE_SECONDS);
+}
+
+void CosmeticTab::OnTabClose() {
+  if (BoulderOverlay* overlay = _garage ? _garage->partialBoulderOverlay() : nullptr) overlay->Hide();
+  if (!_machinePilot) return;
+  _machinePilot->SetSiblingIndex(0);
+  Tweens::Kill(*_machinePilot);
+  Tweens::Scale(*_machinePilot, 1, SCALE_SECONDS);
+}
+
+}  // namespace sv
