@@ -8,6 +8,7 @@
 #include "garage/model/machine.h"
 #include "garage/model/machine_variable.h"
 #include "garage/ui/garage_screen.h"
+#include "ui/tutorials/tutorial_conditions.h"
 #include "weapons/model/weapon.h"
 #include "weapons/model/weapon_controller.h"
 #include "weapons/model/weapon_variable.h"
@@ -38,9 +39,19 @@ void WeaponSlotUI::Describe(Fields& fields) {
   fields("singleGridX", _singleGridX);
   fields("newViolator", _newViolator);
   fields("unlockSoonParent", _unlockSoonParent);
+  fields.Action("ShowUnlockSoonModal", [this] { ShowUnlockSoonModal(); });
 }
 
 void WeaponSlotUI::OnDestroy() { _gridFlashing.Kill(); }
+
+Image* WeaponSlotUI::weaponImage() const { return _weaponImage.get(); }
+
+void WeaponSlotUI::ShowUnlockSoonModal() {
+  GarageScreen* garage = node().GetComponentInParent<GarageScreen>();
+  TutorialConditions* tutorial = garage ? garage->unlockSlotSoonTutorial() : nullptr;
+  if (!tutorial) return Log::Warning("[WeaponSlotUI] The garage has no pages on slots to come.");
+  tutorial->ForceShowPopup({});
+}
 
 void WeaponSlotUI::UpdateEquippedWeapon() {
   const Inventory::Weapons& equipped = Inventory::activeInventory().equippedWeapons();

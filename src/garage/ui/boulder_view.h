@@ -24,6 +24,10 @@ class WeaponSlotUI : public Component {
   /// Red for a refusal.
   void FlashWeapon(bool flashRed);
   void PulseWeapon();
+  /// The garage's pages on the slot that Cargo holds until level progress delivers it.
+  void ShowUnlockSoonModal();
+  /// The weapon's picture, out on the spoke.
+  Image* weaponImage() const;
 
   int index = 0;
   std::shared_ptr<Weapon> currentWeapon;

@@ -10,6 +10,7 @@
 #include "garage/model/machine_stat.h"
 #include "garage/model/machine_stat_variable.h"
 #include "garage/ui/garage_tabs.h"
+#include "garage/ui/inventory_list.h"
 #include "garage/ui/machine_stat_list.h"
 #include "garage/ui/weapon_info_popup.h"
 #include "run/progress/streaks.h"
@@ -67,6 +68,7 @@ void GarageScreen::Describe(Fields& fields) {
   fields("freeAdUpgradeEnabled", _freeAdUpgradeEnabled);
   fields("freeAdUpgradeNumGamesFirst", _freeAdUpgradeNumGamesFirst);
   fields("freeAdUpgradeNumGamesInterval", _freeAdUpgradeNumGamesInterval);
+  DescribeTutorials(fields);
   fields.Action("OnSystemBack", [this] { OnSystemBack(); });
   fields.Action("ClickBG", [this] { ClickBG(); });
 }
@@ -75,10 +77,14 @@ void GarageScreen::OnCreate() {
   if (_actionButtonsContainer) _actionButtonsDefaultPosition = _actionButtonsContainer->anchoredPosition();
 }
 
-void GarageScreen::OnDisable() { Inventory::activeInventory().EventEquippedChange.Unsubscribe(this); }
+void GarageScreen::OnDisable() {
+  Inventory::activeInventory().EventEquippedChange.Unsubscribe(this);
+  EndTutorialRoutine();
+}
 
 void GarageScreen::SetActive(bool animate) {
   _isTransitioning = true;
+  _isLeaving = false;
   UIScreen::SetActive(animate);
   if (_actionButtonsContainer) _actionButtonsContainer->SetAnchoredPosition(_actionButtonsDefaultPosition);
   if (_tabController) _tabController->SetScreenImmediate(GarageTabScreen::Stats);
@@ -91,6 +97,10 @@ void GarageScreen::SetActive(bool animate) {
     panel->EventPopupOpen.Subscribe(this, &GarageScreen::OnWeaponInfoPopupOpen);
     panel->EventPopupClose.Subscribe(this, &GarageScreen::OnWeaponInfoPopupClose);
   }
+  if (_tabController) {
+    _tabController->EventTabChange.Unsubscribe(this);
+    _tabController->EventTabChange.Subscribe(this, &GarageScreen::OnTutorialTabChange);
+  }
 }
 
 void GarageScreen::OnWeaponInfoPopupOpen() {
@@ -99,10 +109,18 @@ void GarageScreen::OnWeaponInfoPopupOpen() {
 
 void GarageScreen::OnWeaponInfoPopupClose() {
   if (_goButton) _goButton->SetActive(true);
+  // The buy tutorial leaves the list locked on its card until the panel is done with.
+  if (_inventoryList) {
+    _inventoryList->UnhighlightCurrentSlot();
+    _inventoryList->SetScrollRectEnabled(true);
+  }
   OnEquippedWeaponsChange();
 }
 
 void GarageScreen::SetInactive(bool animate) {
+  _isLeaving = true;
+  EndTutorialRoutine();
+  if (_tabController) _tabController->EventTabChange.Unsubscribe(this);
   UIScreen::SetInactive(animate);
   Inventory::activeInventory().EventEquippedChange.Unsubscribe(this);
   if (WeaponInfoPopup* panel = _weaponInfoPopup.get()) {
@@ -114,19 +132,22 @@ void GarageScreen::SetInactive(bool animate) {
 void GarageScreen::OnShowAnimationStart() {
   UIScreen::OnShowAnimationStart();
   if (_bg) _bg->SetActive(false);
-  // TODO(#7): SetupTutorial chooses the interaction mode.
+  SetupTutorial();
 }
 
 void GarageScreen::OnShowAnimationComplete() {
   UIScreen::OnShowAnimationComplete();
-  // TODO(#7): CheckNextPendingEvent(true).
+  CheckNextPendingEvent(true);
   _isTransitioning = false;
 }
 
 void GarageScreen::OnHideAnimationStart() {
   UIScreen::OnHideAnimationStart();
   if (_bg) _bg->SetActive(false);
+  _isLeaving = true;
   CancelHandAnimation();
+  EndTutorialRoutine();
+  _hasCurrentEvent = false;
   if (_machineStatInfoPopup && _machineStatInfoPopup->isShown()) _machineStatInfoPopup->HidePopup();
   if (_weaponInfoPopup && _weaponInfoPopup->isShown()) _weaponInfoPopup->HidePopup();
   Inventory::activeInventory().SetWeaponsAsNotNew();
@@ -169,10 +190,6 @@ void GarageScreen::SetNormalMode(bool /*resetTransforms*/) {
   isForcedUpgrade = isForcedPurchase = false;
   if (_backButton) _backButton->SetActive(true);
   if (_goButton) _goButton->SetActive(true);
-}
-
-void GarageScreen::CancelHandAnimation() {
-  // TODO(#7): stop the guided hand and free the weapon list's scrolling.
 }
 
 void GarageScreen::ClickBG() {

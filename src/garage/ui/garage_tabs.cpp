@@ -243,7 +243,11 @@ void GarageTabController::ShowScreen(TabScreen screen) {
   const std::string_view id = AnalyticsId(screen);
   if (!id.empty() && AnalyticsController::instance()) AnalyticsController::tracker().ScreenScreenShown(id);
   std::function<void()> onComplete;
-  // TODO(#7): the weapons page runs the garage's CheckNextPendingEvent(true) once it is in.
+  if (screen == TabScreen::Weapons) {
+    onComplete = [garage = _garage] {
+      if (garage) garage->CheckNextPendingEvent(true);
+    };
+  }
   ShowScreen(screen, std::move(onComplete));
 }
 

@@ -12,6 +12,8 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout/layout.h"
+#include "engine/ui/rect_transform.h"
 #include "garage/model/inventory.h"
 #include "garage/model/inventory_slot.h"
 #include "garage/ui/boulder_view.h"
@@ -22,6 +24,7 @@
 #include "services/analytics/scarvale_analytics_tracker.h"
 #include "ui/localization/sv_localization.h"
 #include "ui/sound/sound_manager.h"
+#include "ui/tutorials/tutorial_checker.h"
 #include "weapons/model/weapon.h"
 #include "weapons/model/weapon_controller.h"
 #include "weapons/model/weapon_tier_info.h"
@@ -45,6 +48,7 @@ void InventoryDisplay::Describe(Fields& fields) {
   fields("countBox", _countBox);
   fields("countText", _countText);
   fields("dragPicture", _dragPicture);
+  fields("highlight", _highlight);
 }
 
 void InventoryDisplay::OnCreate() {
@@ -120,6 +124,10 @@ void InventoryDisplay::SetPriced(std::shared_ptr<WeaponTierInfo> offer) {
   for (const Ref<Node>& badge : {_newViolator, _upgradeViolator, _freeViolator, _countBox}) {
     if (badge) badge->SetActive(false);
   }
+}
+
+void InventoryDisplay::HighlightSlot(bool active) {
+  if (_highlight) _highlight->SetActive(active);
 }
 
 void InventoryDisplay::PlayCountChangedAnimation() {
@@ -216,6 +224,9 @@ void InventoryDisplay::OnClick() {
   if (garage && !garage->allowInfo) return;
   WeaponInfoPopup* panel = garage ? garage->weaponInfoPopup() : nullptr;
   if (_offer) {
+    // While the player is being shown how to buy, only the card of that weapon opens.
+    const WeaponVariable* forced = garage ? garage->forceSelectWeapon.get() : nullptr;
+    if (forced && (!_offer->weaponVariable || _offer->weaponVariable->weaponType != forced->weaponType)) return;
     if (panel) panel->SetInfo(_offer);
     return;
   }
@@ -263,7 +274,15 @@ bool ItemSlot::Drop(WeaponSlotUI& slot, const std::shared_ptr<Weapon>& weapon) {
   if (BoulderUI* boulder = BoulderUI::Instance()) {
     if (WeaponSlotUI* shown = boulder->GetWeaponSlotByIndex(slot.index)) shown->FlashWeapon(false);
   }
-  // TODO(#7): the card's count animation, and the equip tutorials of the weapon's template.
+  if (garage) {
+    if (InventoryList* list = garage->inventoryList()) {
+      if (InventoryDisplay* card = list->GetSlot(*weapon)) card->PlayCountChangedAnimation();
+    }
+  }
+  // The pages on how the weapon fires, the first time it is put on.
+  if (const Ref<TutorialChecker> tutorials = TutorialChecker::instance(); tutorials && weapon->weaponVariable()) {
+    tutorials->CheckTutorials(*weapon->weaponVariable(), {});
+  }
   return true;
 }
 
@@ -314,6 +333,7 @@ void InventoryList::SetupInventory() {
     }
     InventoryDisplay* card = _cards[index].get();
     if (!card) continue;
+    card->HighlightSlot(false);
     card->node().SetActive(true);
     card->node().SetSiblingIndex(static_cast<int>(index) + 1);
     if (index < groups.size()) {
@@ -325,6 +345,9 @@ void InventoryList::SetupInventory() {
   for (; index < _cards.size(); ++index) {
     if (InventoryDisplay* card = _cards[index].get()) card->node().SetActive(false);
   }
+  // The highlighted card may have moved, or gone.
+  _currentHighlightSlot = nullptr;
+  if (_highlightedWeapon) HighlightSlot(CardOffering(*_highlightedWeapon));
 }
 
 std::vector<std::shared_ptr<WeaponTierInfo>> InventoryList::PurchasableWeapons() {
@@ -368,6 +391,71 @@ std::vector<std::shared_ptr<WeaponTierInfo>> InventoryList::PurchasableWeapons()
     return a->gemUnlockCost < b->gemUnlockCost;
   });
   return offers;
+}
+
+InventoryDisplay* InventoryList::GetSlot(const WeaponVariable& weapon) const { return CardOffering(weapon.weaponType); }
+
+InventoryDisplay* InventoryList::CardOffering(WeaponType type) const {
+  for (const Ref<InventoryDisplay>& card : _cards) {
+    const WeaponTierInfo* offer = card ? card->offer().get() : nullptr;
+    if (offer && card->node().activeSelf() && offer->weaponVariable && offer->weaponVariable->weaponType == type) {
+      return card.get();
+    }
+  }
+  return nullptr;
+}
+
+std::vector<InventoryDisplay*> InventoryList::GetActiveSlots() const {
+  std::vector<InventoryDisplay*> shown;
+  for (const Ref<InventoryDisplay>& card : _cards) {
+    if (card && card->node().activeSelf()) shown.push_back(card.get());
+  }
+  return shown;
+}
+
+void InventoryList::HighlightWeapon(const WeaponVariable* weapon) {
+  _highlightedWeapon = weapon ? std::optional(weapon->weaponType) : std::nullopt;
+  HighlightSlot(weapon ? GetSlot(*weapon) : nullptr);
+}
+
+void InventoryList::HighlightSlot(InventoryDisplay* card) {
+  if (_currentHighlightSlot) _currentHighlightSlot->HighlightSlot(false);
+  _currentHighlightSlot = card;
+  if (card) card->HighlightSlot(true);
+}
+
+void InventoryList::UnhighlightCurrentSlot() {
+  if (_currentHighlightSlot) _currentHighlightSlot->HighlightSlot(false);
+  _currentHighlightSlot = nullptr;
+  _highlightedWeapon.reset();
+}
+
+float InventoryList::ScrollPositionToShow(float cardMiddle, float viewWidth, float contentWidth) {
+  if (contentWidth <= viewWidth) return 0;
+  return Clamp01((cardMiddle - viewWidth / 2) / (contentWidth - viewWidth));
+}
+
+void InventoryList::LookAtSlot(RectTransform* card) {
+  ScrollView* scroll = node().GetComponent<ScrollView>();
+  if (!card || !scroll) return;
+  Layout::RebuildNow(scroll->node());
+  const RectTransform& content = scroll->content();
+  const Rect bounds = content.worldBounds();
+  if (content.width() <= 0 || bounds.width() <= 0) return;
+  const float toLocal = content.width() / bounds.width();
+  const float middle = (card->worldCenter().x - bounds.min.x) * toLocal;
+  const float target = ScrollPositionToShow(middle, scroll->viewport().width(), content.width());
+  Tweens::Kill(*scroll);
+  Tweens::Value(*scroll, scroll->normalizedPosition(), target, 0.1f, [view = Ref(scroll)](float position) {
+    if (view) view->SetNormalizedPosition(position);
+  });
+}
+
+void InventoryList::SetScrollRectEnabled(bool enabled) {
+  if (ScrollView* scroll = node().GetComponent<ScrollView>()) {
+    scroll->StopMovement();
+    scroll->SetEnabled(enabled);
+  }
 }
 
 InventoryDisplay* InventoryList::GetSlot(const Weapon& weapon) const {

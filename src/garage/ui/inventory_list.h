@@ -1,20 +1,24 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/ui/pointer/pointer_handlers.h"
 #include "ui/buttons/base_button.h"
+#include "weapons/model/weapon_type.h"
 
 namespace sv {
 
 class GarageScreen;
 class InventorySlot;
 class Label;
+class RectTransform;
 class ScrollView;
 class Weapon;
 class WeaponSlotUI;
 class WeaponTierInfo;
+class WeaponVariable;
 
 /// One card of the weapon list. A drag upwards carries its weapon to the boulder; a drag sideways scrolls the list.
 // TODO(#7): the trial banner.
@@ -35,6 +39,8 @@ class InventoryDisplay : public BaseButton, public DragHandler {
   void SetPriced(std::shared_ptr<WeaponTierInfo> offer);
   const std::shared_ptr<WeaponTierInfo>& offer() const { return _offer; }
   void PlayCountChangedAnimation();
+  /// Shows or hides the card's own highlight.
+  void HighlightSlot(bool active);
   const std::shared_ptr<InventorySlot>& group() const { return _group; }
   /// Whether a movement is a scroll of the list: less than 35 degrees off the horizontal.
   static bool IsSideways(Vec2 delta);
@@ -46,7 +52,7 @@ class InventoryDisplay : public BaseButton, public DragHandler {
 
   Ref<Image> _icon, _container;
   Ref<Label> _powerText;
-  Ref<Node> _newViolator, _upgradeViolator, _freeViolator, _countBox;
+  Ref<Node> _newViolator, _upgradeViolator, _freeViolator, _countBox, _highlight;
   Ref<Label> _countText;
   Ref<Image> _dragPicture;
   Ref<ScrollView> _scrollView;
@@ -75,13 +81,31 @@ class InventoryList : public Component {
 
   void SetupInventory();
   InventoryDisplay* GetSlot(const Weapon& weapon) const;
+  /// The first card that offers this weapon for sale; null for none.
+  InventoryDisplay* GetSlot(const WeaponVariable& weapon) const;
+  /// The cards on show, in list order.
+  std::vector<InventoryDisplay*> GetActiveSlots() const;
+  /// Highlights the card that offers this weapon; null clears the highlight.
+  void HighlightWeapon(const WeaponVariable* weapon);
+  void HighlightSlot(InventoryDisplay* card);
+  void UnhighlightCurrentSlot();
+  /// Scrolls the card's middle towards the middle of the view, as far as the list goes, so that all of it shows.
+  void LookAtSlot(RectTransform* card);
+  void SetScrollRectEnabled(bool enabled);
+  /// Where the list must scroll for a card whose middle lies `cardMiddle` from the content's left end: the normalised
+  /// position that brings it nearest the middle of a view `viewWidth` wide, on content `contentWidth` wide.
+  static float ScrollPositionToShow(float cardMiddle, float viewWidth, float contentWidth);
   /// The levels that the garage sells and the player does not own yet, cheapest first within a tier.
   static std::vector<std::shared_ptr<WeaponTierInfo>> PurchasableWeapons();
 
  private:
+  InventoryDisplay* CardOffering(WeaponType type) const;
+
   Ref<Node> _content;
   Ref<InventoryDisplay> _cardTemplate;
   std::vector<Ref<InventoryDisplay>> _cards;
+  Ref<InventoryDisplay> _currentHighlightSlot;
+  std::optional<WeaponType> _highlightedWeapon;
 };
 
 }  // namespace sv

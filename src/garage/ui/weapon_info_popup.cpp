@@ -74,10 +74,12 @@ bool UpgradeWeaponButton::CanAfford() const {
   }
 }
 
-void UpgradeWeaponButton::SetInventorySlot(std::shared_ptr<InventorySlot> group) {
+void UpgradeWeaponButton::SetInventorySlot(std::shared_ptr<InventorySlot> group, bool isFreeUpgrade) {
   _group = std::move(group);
   if (!_group) return;
   const bool maxed = _group->anyWeapon()->isMaxLevel();
+  CoinsController* coins = CoinsController::instance();
+  if (!maxed && isFreeUpgrade && coins && coins->activeCoins().Get() < coinCost()) coins->activeCoins().Add(coinCost());
   button().SetInteractable(!maxed && CanAfford());
   if (_allText) {
     _allText->node().SetActive(maxed);
@@ -119,10 +121,16 @@ void BuyWeaponButton::OnCreate() {
   _panel = node().GetComponentInParent<WeaponInfoPopup>();
 }
 
-void BuyWeaponButton::SetBuyData(std::shared_ptr<WeaponTierInfo> offer) {
+void BuyWeaponButton::SetBuyData(std::shared_ptr<WeaponTierInfo> offer, bool isForcedPurchase) {
   _offer = std::move(offer);
   if (!_offer) return;
   const WeaponTierInfo::Cost cost = _offer->GetCurrencyCost();
+  if (CoinsController* coins = CoinsController::instance(); coins && isForcedPurchase) {
+    CurrencyTracker& tracker = cost.currency == CurrencyType::Gem          ? coins->gems()
+                               : cost.currency == CurrencyType::EventCoins ? coins->eventCoins()
+                                                                           : coins->coins();
+    if (tracker.Get() < cost.amount) tracker.Add(cost.amount);
+  }
   if (_costText) {
     _costText->SetText(cost.amount <= 0 ? SVLocalization::GetTranslation("FREE_LABEL")
                                         : fmt::format("{}{}", CurrencyTypeExtensions::GetSpriteString(cost.currency),
@@ -168,9 +176,16 @@ void WeaponInfoPopup::OnDestroy() {
 void WeaponInfoPopup::OnDisable() {
   BasePopup::OnDisable();
   _isHiding = false;
+  _isShowing = false;
 }
 
 bool WeaponInfoPopup::isShown() const { return node().activeSelf() && !_isHiding; }
+
+bool WeaponInfoPopup::isOpenOrOpening() const { return node().activeSelf() && !_isHiding; }
+
+UpgradeWeaponButton* WeaponInfoPopup::upgradeButton() const {
+  return _upgradeButtons.empty() ? nullptr : _upgradeButtons.front().get();
+}
 
 void WeaponInfoPopup::OnTabChange(GarageTabScreen oldScreen, GarageTabScreen newScreen) {
   if (oldScreen == GarageTabScreen::Weapons && newScreen != GarageTabScreen::Weapons && node().activeSelf()) {
@@ -206,9 +221,10 @@ void WeaponInfoPopup::SetInfo(std::shared_ptr<InventorySlot> group) {
                         bars[i].upgradeValue);
     }
   }
+  GarageScreen* garage = _garage.get();
   for (const Ref<UpgradeWeaponButton>& button : _upgradeButtons) {
     if (!button) continue;
-    button->SetInventorySlot(_activeSlot);
+    button->SetInventorySlot(_activeSlot, garage && garage->TakeForcedUpgradeTopUp(weapon.nextUpgradeCost()));
     button->node().SetActive(true);
   }
   ShowPopup();
@@ -231,7 +247,8 @@ void WeaponInfoPopup::SetInfo(std::shared_ptr<WeaponTierInfo> offer) {
     if (button) button->node().SetActive(false);
   }
   if (_buyButton) {
-    _buyButton->SetBuyData(_activeUnownedWeapon);
+    GarageScreen* garage = _garage.get();
+    _buyButton->SetBuyData(_activeUnownedWeapon, garage && garage->TakeForcedPurchaseTopUp(*_activeUnownedWeapon));
     _buyButton->node().SetActive(true);
   }
   ShowPopup();
@@ -253,9 +270,10 @@ void WeaponInfoPopup::BuyWeapon(const std::shared_ptr<WeaponTierInfo>& offer, bo
   Inventory& inventory = Inventory::activeInventory();
   const std::shared_ptr<Weapon> weapon = inventory.AddToInventory(offer->CreateWeapon(false));
   SoundManager::PlaySound("upgrade", true);
-  // TODO(#7): the first-time unlock overlay.
-  if (const auto group = weapon ? inventory.GetInventorySlot(weapon.get()) : nullptr; group && enabled())
+  if (const auto group = weapon ? inventory.GetInventorySlot(weapon.get()) : nullptr; group && enabled()) {
+    if (GarageScreen* garage = _garage.get()) garage->StartFirstTimeUnlockAnimation(*offer->weaponVariable);
     SetInfo(group);
+  }
   if (AnalyticsController::instance() && weapon) {
     const std::string_view reason = isAlreadyPaid                         ? "gem_purchase"
                                     : cost.currency == CurrencyType::Coin ? "gold_purchase"
@@ -273,7 +291,15 @@ void WeaponInfoPopup::ShowPopup() {
     if (Node* contents = _contents.get()) {
       Tweens::Kill(*contents);
       contents->transform().SetLocalScale(0);
-      Tweens::Scale(*contents, 1, 0.3f).SetEase(Ease::OutBack);
+      _isShowing = true;
+      Tweens::Scale(*contents, 1, 0.3f)
+          .SetEase(Ease::OutBack)
+          .OnComplete(
+              [this] {
+                _isShowing = false;
+                if (EventPopupShowAnimationComplete.hasListeners()) EventPopupShowAnimationComplete.Raise();
+              },
+              this);
     }
     _isHiding = false;
     node().SetActive(true);
@@ -286,6 +312,7 @@ void WeaponInfoPopup::HidePopup() {
   if (_isHiding || !node().activeSelf()) return;
   ClosePopup();
   _isHiding = true;
+  _isShowing = false;
   if (Node* contents = _contents.get()) {
     Tweens::Complete(*contents);
     Tweens::Scale(*contents, 0, 0.3f)

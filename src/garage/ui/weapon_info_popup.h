@@ -27,7 +27,8 @@ class UpgradeWeaponButton : public BaseButton {
   void OnCreate() override;
   void OnClick() override;
 
-  void SetInventorySlot(std::shared_ptr<InventorySlot> group);
+  /// A free upgrade first tops the active coins up by the whole price, when they fall short of it.
+  void SetInventorySlot(std::shared_ptr<InventorySlot> group, bool isFreeUpgrade = false);
   int coinCost() const;
   int gemCost() const;
   bool CanAfford() const;
@@ -48,7 +49,8 @@ class BuyWeaponButton : public BaseButton {
   void OnCreate() override;
   void OnClick() override;
 
-  void SetBuyData(std::shared_ptr<WeaponTierInfo> offer);
+  /// A forced purchase first tops the offer's currency up by the whole price, when it falls short of it.
+  void SetBuyData(std::shared_ptr<WeaponTierInfo> offer, bool isForcedPurchase = false);
 
  private:
   Ref<Label> _costText;
@@ -77,10 +79,20 @@ class WeaponInfoPopup : public BasePopup {
   /// After a button has taken the price.
   void UpgradeAll(int gemsSpent);
   bool isShown() const;
+  /// From the start of the show animation to its end.
+  bool isShowing() const { return _isShowing; }
+  /// Active and not on its way out.
+  bool isOpenOrOpening() const;
+  const std::shared_ptr<InventorySlot>& activeSlot() const { return _activeSlot; }
+  const std::shared_ptr<WeaponTierInfo>& activeUnownedWeapon() const { return _activeUnownedWeapon; }
+  BuyWeaponButton* buyButton() const { return _buyButton.get(); }
+  /// The coin button.
+  UpgradeWeaponButton* upgradeButton() const;
 
   Event<> EventWeaponsUpgrade;
   Event<> EventWeaponPurchase;
   Event<> EventPopupOpen;
+  Event<> EventPopupShowAnimationComplete;
   Event<> EventPopupClose;
 
  protected:
@@ -106,6 +118,7 @@ class WeaponInfoPopup : public BasePopup {
   Ref<GarageScreen> _garage;
   std::shared_ptr<InventorySlot> _activeSlot;
   bool _isHiding = false;
+  bool _isShowing = false;
 };
 
 }  // namespace sv
