@@ -27,7 +27,10 @@ void TutorialConditions::Describe(Fields& fields) {
 
 bool TutorialConditions::IsCorrectLevel() const {
   if (showType != ShowType::OnLevelUnlock && showType != ShowType::OnLevelComplete) return false;
-  const LevelProgress& progress = Ref(LevelController::instance())->progress();
+  // A scene without levels has none to count.
+  LevelController* controller = LevelController::instance();
+  if (!controller) return false;
+  const LevelProgress& progress = controller->progress();
   const auto& levels = showType == ShowType::OnLevelUnlock ? progress.unlockedLevels() : progress.completedLevels();
   return std::ssize(levels) >= value.Value();
 }
