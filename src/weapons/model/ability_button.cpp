@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "weapons/kinds/lance.h"
 #include "weapons/kinds/machine_gun_weapon.h"
+#include "weapons/kinds/phase_sabers_weapon.h"
 #include "weapons/kinds/spikes_weapon.h"
 #include "weapons/model/base_weapon.h"
 #include "weapons/model/control_type_display.h"
@@ -38,7 +39,10 @@ std::optional<bool> WorkingState(const BaseWeapon& weapon) {
       const auto* gun = dynamic_cast<const MachineGunWeapon*>(&weapon);
       return gun && gun->active;
     }
-    // TODO(#8): the phase sabers' `active`.
+    case WeaponType::PhaseSabers: {
+      const auto* sabers = dynamic_cast<const PhaseSabersWeapon*>(&weapon);
+      return sabers && sabers->active;
+    }
     default: return std::nullopt;
   }
 }

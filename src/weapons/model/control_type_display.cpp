@@ -18,7 +18,8 @@ void ControlTypeDisplay::Describe(Fields& fields) {
 void ControlTypeDisplay::SetDisplay(LaunchType type) {
   text->SetText(SVLocalization::GetTranslation(LaunchTypeExtensions::GetLaunchTypeLocalizationKey(type).identifier));
   if (downArrow) downArrow->SetActive(type == LaunchType::SwipeDown);
-  if (rightArrow) rightArrow->SetActive(type == LaunchType::SwipeRight);
+  // A swipe right fires nothing, so no arrow asks for one.
+  if (rightArrow) rightArrow->SetActive(false);
 }
 
 }  // namespace sv

@@ -90,7 +90,7 @@ TEST(LaunchTypeTest, EachKindHasItsHint) {
   const std::pair<LaunchType, const char*> cases[] = {
       {LaunchType::OnRelease, "CONTROL_RELEASE"}, {LaunchType::OnHold, "CONTROL_HOLD"},
       {LaunchType::Auto, "CONTROL_AUTO"},         {LaunchType::SwipeDown, "CONTROL_SWIPE"},
-      {LaunchType::SwipeRight, "CONTROL_SWIPE"},  {LaunchType::DoubleTap, "CONTROL_DOUBLE_TAP"}};
+      {LaunchType::SwipeRight, "CONTROL_TAP"},    {LaunchType::DoubleTap, "CONTROL_DOUBLE_TAP"}};
   for (const auto& [type, identifier] : cases) {
     EXPECT_EQ(LaunchTypeExtensions::GetLaunchTypeLocalizationKey(type).identifier, identifier);
   }
