@@ -18,6 +18,7 @@
 #include "run/course/level_manager.h"
 #include "run/display/run_widgets.h"
 #include "run/level_controller.h"
+#include "run/prompts/on_screen_prompt.h"
 #include "ui/localization/localization_variable.h"
 #include "ui/localization/sv_localization.h"
 #include "ui/screens/ui_controller.h"
@@ -106,6 +107,7 @@ void InGameScreen::Describe(Fields& fields) {
   UIScreen::Describe(fields);
   fields("group", group);
   fields("comboText", comboText);
+  fields("onScreenPrompt", onScreenPrompt);
   fields("controlsText", controlsText);
   fields("bestDistanceIndicator", bestDistanceIndicator);
   fields("pauseButton", pauseButton);

@@ -21,6 +21,7 @@ class ControlsText;
 class Image;
 class Label;
 class LocalizationVariable;
+class OnScreenPrompt;
 class RectTransform;
 
 /// One goal's counter on the run's display: a fill and a "done / asked" text.
@@ -65,6 +66,8 @@ class InGameScreen : public UIScreen {
   Vec2 GetGoalCounterViewport() const;
 
   Ref<ComboText> comboText;
+  /// The line that the level's prompt triggers drive.
+  Ref<OnScreenPrompt> onScreenPrompt;
   /// While it shows, combo phrases are dropped.
   Ref<ControlsText> controlsText;
   Ref<MatchWorldToCanvas> bestDistanceIndicator;

@@ -27,6 +27,8 @@ class SlowMoTrigger : public Component {
 
   bool isTriggered() const { return _isTriggered; }
   bool isActive() const { return _isActive; }
+  /// Marks it fired, and ends whatever slow motion runs, whoever started it.
+  void TriggerStop();
 
   float timeScale = 0.25f;
   /// Real seconds in, and again out.
@@ -41,7 +43,6 @@ class SlowMoTrigger : public Component {
 
  private:
   void TriggerStart();
-  void TriggerStop();
 
   Ref<Collider> collider;
   bool _isTriggered = false;

@@ -11,6 +11,7 @@
 #include "weapons/model/boulder_weapon_slot.h"
 #include "world/boulder/boulder.h"
 #include "world/boulder/boulder_input_controller.h"
+#include "world/boulder/controls/controls_vignette.h"
 #include "world/boulder/controls/jump_button.h"
 #include "world/boulder/controls/move_button.h"
 
@@ -45,6 +46,7 @@ void PlayerUIControls::Describe(Fields& fields) {
   fields("abilityButtons", abilityButtons);
   fields("jumpButton", jumpButton);
   fields("rightButton", rightButton);
+  fields("vignette", vignette);
   fields("abilitiesContainer", abilitiesContainer);
   fields("movementContainer", movementContainer);
   fields("movementOffsets", movementOffsets);

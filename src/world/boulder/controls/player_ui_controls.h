@@ -9,6 +9,7 @@
 namespace sv {
 
 class AbilityButton;
+class ControlsVignette;
 class JumpButton;
 class MoveButton;
 class RectTransform;
@@ -51,7 +52,8 @@ class PlayerUIControls : public Component {
   std::vector<Ref<AbilityButton>> abilityButtons;
   Ref<JumpButton> jumpButton;
   Ref<MoveButton> rightButton;
-  // TODO(#9): add vignette, the ControlsVignette.
+  /// The highlight of one ability button, which in-level tutorials open.
+  Ref<ControlsVignette> vignette;
   /// An entry's x belongs to that horizontal choice, and its y to that vertical one.
   std::vector<Vec2> movementOffsets;
   std::vector<Vec2> abilitiesOffsets;

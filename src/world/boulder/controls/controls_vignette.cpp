@@ -1,0 +1,77 @@
+#include "world/boulder/controls/controls_vignette.h"
+
+#include "engine/animation/tween.h"
+#include "engine/prelude.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/ui_tweens.h"
+#include "run/slowmo/slow_mo_controller.h"
+#include "weapons/model/ability_button.h"
+#include "weapons/model/base_weapon.h"
+#include "weapons/model/weapon.h"
+#include "world/boulder/controls/player_ui_controls.h"
+
+namespace sv {
+namespace {
+
+AbilityButton* FindButton(WeaponType type) {
+  const PlayerUIControls* controls = PlayerUIControls::instance();
+  if (!controls) return nullptr;
+  for (const Ref<AbilityButton>& button : controls->abilityButtons) {
+    if (!button) continue;
+    const BaseWeapon* weapon = button->weapon();
+    if (button->isActive() && weapon && weapon->weapon() && weapon->weapon()->type() == type) return button.get();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+SV_COMPONENT(ControlsVignette);
+
+void ControlsVignette::OnDestroy() { Unsubscribe(); }
+
+void ControlsVignette::Open(WeaponType type, bool forceCooldown) {
+  Unsubscribe();
+  AbilityButton* button = FindButton(type);
+  if (!button) {
+    Log::Warning("[ControlsVignette] No ability button carries a {}; nothing to wait for", WeaponTypeName(type));
+    return Close();
+  }
+  BaseWeapon& weapon = *button->weapon();
+  if (forceCooldown) {
+    weapon.ForceCooldown();
+    button->ForceSkillRevert();
+  }
+  if (!weapon.canFire()) {
+    Log::Warning("[ControlsVignette] The {} cannot fire yet; nothing to wait for", WeaponTypeName(type));
+    return Close();
+  }
+  _button = button;
+  transform().SetPosition(button->transform().position());
+  button->EventButtonPress.Subscribe(this, &ControlsVignette::OnButtonPress);
+  node().SetActive(true);
+  if (CanvasGroup* group = node().GetComponent<CanvasGroup>()) {
+    Tweens::Kill(*group);
+    group->SetAlpha(0);
+    UiTweens::Fade(*group, 1, FADE_SECONDS).Unscaled();
+  }
+}
+
+void ControlsVignette::OnButtonPress() {
+  Unsubscribe();
+  Close();
+  EventButtonPress.Raise();
+}
+
+void ControlsVignette::Unsubscribe() {
+  if (_button) _button->EventButtonPress.Unsubscribe(this);
+  _button = nullptr;
+}
+
+void ControlsVignette::Close() {
+  if (SlowMoController* slowMo = SlowMoController::instance()) slowMo->ResumeTime(false);
+  Time::SetTimeScale(1);
+  node().SetActive(false);
+}
+
+}  // namespace sv
