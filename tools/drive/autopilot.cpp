@@ -24,6 +24,7 @@
 #include "weapons/model/ability_button.h"
 #include "weapons/model/base_weapon.h"
 #include "world/boulder/boulder.h"
+#include "world/boulder/controls/controls_vignette.h"
 
 namespace sv {
 namespace {
@@ -87,6 +88,20 @@ bool TapReadyAbility(Hand& hand) {
   return false;
 }
 
+/// Leafs through an in-level page, or presses the ability button that a highlight waits for; false when neither
+/// shows.
+bool AnswerTutorial(Hand& hand) {
+  if (IsOpen("ModalPopup")) {
+    TapAny(hand, {"ModalPopup/Anywhere"});
+    return true;
+  }
+  for (const ControlsVignette* vignette : Scenes::FindAll<ControlsVignette>()) {
+    if (!vignette->isOpen() || !vignette->node().activeInHierarchy()) continue;
+    return TapAny(hand, {fmt::format("Abilities/{}", vignette->button()->node().name()).c_str()});
+  }
+  return false;
+}
+
 /// A double tap and a swipe down in the middle of the screen, clear of the controls.
 void GestureInTheAir(Hand& hand) {
   const Vec2 size = Display::size();
@@ -97,7 +112,7 @@ void GestureInTheAir(Hand& hand) {
 }
 
 /// Holds the throttle but lets go of it now and then, taps ability buttons that are ready, gestures in the air,
-/// jumps out of dips, and declines every continue. Its habits go by frame counts, so a seed plays the same way.
+/// jumps out of dips, answers in-level pages and highlights, and declines every continue. Its habits go by frame counts, so a seed plays the same way.
 RunResult PlayRun(Driver& driver) {
   if (GameState() != State::GameRunning) throw CommandError("no run is going on");
   Hand hand(driver);
@@ -114,6 +129,9 @@ RunResult PlayRun(Driver& driver) {
     if (sinceRelease == LOOKS_RELEASED) hand.SetKey(Key::Right, true);
     if (IsOpen("ContinuePopup")) {
       TapAny(hand, {"ContinuePopup/Panel/Buttons/Decline"});
+    } else if (AnswerTutorial(hand)) {
+      // The run waits for the answer, stuck or not.
+      stuckSince = -1;
     } else if (const Boulder* boulder = Boulder::Instance(); boulder && !boulder->dead) {
       const bool isSlow = boulder->rigid2d().speed() < STUCK_SPEED;
       if (!isSlow) stuckSince = -1;

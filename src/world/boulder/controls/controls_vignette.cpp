@@ -30,6 +30,8 @@ SV_COMPONENT(ControlsVignette);
 
 void ControlsVignette::OnDestroy() { Unsubscribe(); }
 
+AbilityButton* ControlsVignette::button() const { return _button.get(); }
+
 void ControlsVignette::Open(WeaponType type, bool forceCooldown) {
   Unsubscribe();
   AbilityButton* button = FindButton(type);

@@ -23,6 +23,8 @@ class ControlsVignette : public Component {
   void Close();
 
   bool isOpen() const { return static_cast<bool>(_button); }
+  /// The button it waits for; null while closed.
+  AbilityButton* button() const;
 
   /// After the highlighted button was pressed and the vignette closed.
   Event<> EventButtonPress;
