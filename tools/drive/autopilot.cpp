@@ -112,7 +112,8 @@ void GestureInTheAir(Hand& hand) {
 }
 
 /// Holds the throttle but lets go of it now and then, taps ability buttons that are ready, gestures in the air,
-/// jumps out of dips, answers in-level pages and highlights, and declines every continue. Its habits go by frame counts, so a seed plays the same way.
+/// jumps out of dips, answers in-level pages and highlights, and declines every continue. Its habits go by frame
+/// counts, so a seed plays the same way.
 RunResult PlayRun(Driver& driver) {
   if (GameState() != State::GameRunning) throw CommandError("no run is going on");
   Hand hand(driver);

@@ -23,7 +23,8 @@ void ModalTrigger::Describe(Fields& fields) {
 }
 
 void ModalTrigger::Validate() {
-  if (_forceActivateWeapon && !_stopTimeOnPopup) throw std::runtime_error("_forceActivateWeapon needs _stopTimeOnPopup");
+  if (_forceActivateWeapon && !_stopTimeOnPopup)
+    throw std::runtime_error("_forceActivateWeapon needs _stopTimeOnPopup");
   if (_info.empty()) throw std::runtime_error("a modal trigger needs at least one page in _info");
 }
 

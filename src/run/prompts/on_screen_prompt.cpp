@@ -30,13 +30,10 @@ void OnScreenPrompt::Show(const std::string& text, float duration) {
   node().SetActive(true);
   Tweens::Kill(node());
   transform().SetLocalScale(0);
-  Tweens::Scale(node(), 1, POP_SECONDS)
-      .SetEase(Ease::OutBack)
-      .Unscaled()
-      .OnComplete([this, duration] {
-        _isShowing = false;
-        if (duration > 0) StartTimer(duration);
-      });
+  Tweens::Scale(node(), 1, POP_SECONDS).SetEase(Ease::OutBack).Unscaled().OnComplete([this, duration] {
+    _isShowing = false;
+    if (duration > 0) StartTimer(duration);
+  });
 }
 
 void OnScreenPrompt::StartTimer(float duration) {

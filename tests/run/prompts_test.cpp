@@ -1,0 +1,163 @@
+#include "core/controllers/state_controller.h"
+#include "engine/physics/body.h"
+#include "engine/text/label.h"
+#include "run/display/in_game_screen.h"
+#include "run/level_controller.h"
+#include "run/prompts/modal_trigger.h"
+#include "run/prompts/on_screen_prompt.h"
+#include "run/prompts/on_screen_prompt_trigger.h"
+#include "run/slowmo/slow_mo_controller.h"
+#include "run/slowmo/slow_mo_trigger.h"
+#include "support/game_test.h"
+#include "ui/popups/modal_popup.h"
+#include "ui/popups/popup_controller.h"
+#include "ui/screens/ui_controller.h"
+#include "weapons/model/weapon_type.h"
+#include "world/boulder/boulder.h"
+#include "world/boulder/boulder_input_controller.h"
+#include "world/boulder/controls/controls_text.h"
+#include "world/boulder/controls/controls_vignette.h"
+#include "world/boulder/controls/player_ui_controls.h"
+
+namespace sv {
+namespace {
+
+/// A run of level 1 under way, by a player for whom level 1 is the furthest unlocked.
+class PromptsTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    LaunchGame({{"UNLOCKED_LEVELS", std::string("[1]")}});
+    for (int frame = 0; UIController::instance()->isAnimating() && frame < 300; ++frame) RunFrames();
+    LevelController::instance()->RestartSelectedLevel(0);
+    for (int frame = 0;
+         frame < 600 && !(StateController::IsGameRunning() && LevelController::instance()->hasLevelSpawned); ++frame) {
+      RunFrames();
+    }
+    ASSERT_TRUE(StateController::IsGameRunning());
+    RunSeconds(0.5);
+  }
+
+  static InGameScreen& hud() { return *UIController::instance()->screenInGame(); }
+  static OnScreenPrompt& prompt() { return *hud().onScreenPrompt; }
+  static bool isPromptUp() { return prompt().node().activeSelf(); }
+  static std::string promptText() { return prompt().node().Find("Label")->RequireComponent<Label>().text(); }
+  static SlowMoController& slowMo() { return *SlowMoController::instance(); }
+
+  /// A trigger over the boulder, which has not yet noticed it.
+  template <class T>
+  T& Over(const std::string& components) {
+    const Vec2 at = Boulder::Instance()->rigid2d().position();
+    return Spawn(fmt::format("{{position: [{}, {}], BoxCollider: {{size: [4, 8], trigger: true}}, {}}}", at.x, at.y,
+                             components))
+        .RequireComponent<T>();
+  }
+};
+
+// Its timings are real seconds, so time stopped changes nothing.
+TEST_F(PromptsTest, APromptHidesOnRealTimeAndANewShowingDropsTheEarlierHide) {
+  slowMo().StopTime();
+  OnScreenPrompt::ShowText("FIRST", 3);
+  RunSeconds(0.6);
+  EXPECT_FALSE(prompt().isShowing()) << "popped in";
+  RunSeconds(2);
+  OnScreenPrompt::ShowText("SECOND", 0);
+  RunSeconds(2);
+  EXPECT_TRUE(isPromptUp()) << "the first showing's hide was dropped";
+  EXPECT_EQ(promptText(), "SECOND");
+
+  OnScreenPrompt::HideText();
+  RunSeconds(0.6);
+  EXPECT_FALSE(isPromptUp());
+  OnScreenPrompt::HideText();
+  EXPECT_FALSE(prompt().isHiding()) << "nothing to hide";
+
+  OnScreenPrompt::ShowText("THIRD", 1);
+  RunFrames(6);
+  OnScreenPrompt::HideText();
+  RunSeconds(0.6);
+  EXPECT_FALSE(isPromptUp()) << "hidden during its pop-in";
+  OnScreenPrompt::ShowText("FOURTH", 0);
+  RunSeconds(3);
+  EXPECT_TRUE(isPromptUp()) << "no hide of the third showing follows";
+}
+
+TEST_F(PromptsTest, APromptSkippedByTheFingerEndsItsSlowMotionAndOneWithoutAnIdShowsItsText) {
+  auto& pushed = Over<OnScreenPromptTrigger>(
+      "SlowMoTrigger: {type: WhileInCollider, minSlowmoSpeed: 0},"
+      "OnScreenPromptTrigger: {type: WhileInCollider, localizationId: PROMPT_HOLD_TO_CLIMB, linkedSlowmoTrigger: .,"
+      " ignoreIfFingerDown: true}");
+  Boulder::Instance()->input().isPushing = true;
+  Boulder::Instance()->input().wasSet = true;
+  RunSeconds(0.5);
+  EXPECT_TRUE(pushed.isTriggered());
+  EXPECT_FALSE(isPromptUp());
+  EXPECT_FALSE(slowMo().isSlowMo);
+
+  Destroy(pushed.node());
+  RunFrames();
+  auto& plain = Over<OnScreenPromptTrigger>("OnScreenPromptTrigger: {type: ShowOnEnter, text: WATCH OUT}");
+  RunSeconds(0.7);
+  EXPECT_TRUE(plain.isActive());
+  EXPECT_EQ(promptText(), "WATCH OUT");
+  EXPECT_TRUE(Logged("[OnScreenPromptTrigger] Missing Localization Id for text: WATCH OUT"));
+  plain.HideText();
+  EXPECT_FALSE(plain.isActive());
+}
+
+TEST_F(PromptsTest, AModalTriggerShowsOnlyOnTheFurthestLevelAndGivesTimeBackAtFullSpeed) {
+  const std::string pages = "_info: [{title: PAGE}]";
+  auto& later = Over<ModalTrigger>("ModalTrigger: {_level: 4, _stopTimeOnPopup: true, " + pages + "}");
+  RunSeconds(0.5);
+  EXPECT_FALSE(later.hasShown()) << "level 4 is not the furthest";
+  EXPECT_FALSE(PopupController::instance()->modalPopup()->isOpen());
+
+  Destroy(later.node());
+  RunFrames();
+  auto& here = Over<ModalTrigger>("ModalTrigger: {_level: 1, _stopTimeOnPopup: true, " + pages + "}");
+  RunSeconds(0.5);
+  ASSERT_TRUE(here.hasShown());
+  EXPECT_TRUE(slowMo().isTimeStopped);
+  EXPECT_EQ(Time::timeScale(), 0);
+  RunSeconds(ModalPopup::CANT_INTERACT_TIME);
+  PopupController::instance()->modalPopup()->TapAnywhereAction();
+  RunSeconds(0.5);
+  EXPECT_FALSE(slowMo().isTimeStopped);
+  EXPECT_EQ(Time::timeScale(), 1);
+}
+
+// Without a button to wait for, time would stand still for ever.
+TEST_F(PromptsTest, AHighlightWithNothingToPressGivesTimeBackAtOnce) {
+  ControlsVignette& vignette = *PlayerUIControls::instance()->vignette;
+  slowMo().StopTime();
+  vignette.Open(WeaponType::Rocket, true);
+  EXPECT_FALSE(vignette.isOpen());
+  EXPECT_FALSE(vignette.node().activeSelf());
+  EXPECT_FALSE(slowMo().isTimeStopped);
+  EXPECT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(PromptsTest, TheHintWaitsOutItsDelayAndTheTutorialsStaysUntilThePlayerPushes) {
+  ControlsText& hint = *hud().controlsText;
+  hint.node().SetActive(false);
+  hint.node().SetActive(true);
+  RunSeconds(2.9);
+  EXPECT_FALSE(hint.isShown()) << "standing still, but only just switched on";
+  RunSeconds(3);
+  EXPECT_TRUE(hint.isShown());
+  Boulder::Instance()->input().isPushing = true;
+  Boulder::Instance()->input().wasSet = true;
+  RunSeconds(1);
+  EXPECT_FALSE(hint.isShown());
+
+  hint.ShowTutorialMode();
+  Boulder::Instance()->input().isPushing = false;
+  RunSeconds(10);
+  EXPECT_TRUE(hint.isShown()) << "the tutorial's hint ignores the boulder's speed";
+  Boulder::Instance()->input().isPushing = true;
+  RunSeconds(1.5);
+  EXPECT_FALSE(hint.isShown());
+}
+
+}  // namespace
+}  // namespace sv
