@@ -5,9 +5,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
 #include "garage/model/inventory.h"
+#include "garage/model/inventory_slot.h"
 #include "garage/model/machine.h"
 #include "garage/model/machine_variable.h"
 #include "garage/ui/garage_screen.h"
+#include "garage/ui/garage_tabs.h"
+#include "garage/ui/weapon_info_popup.h"
+#include "ui/sound/sound_manager.h"
 #include "ui/tutorials/tutorial_conditions.h"
 #include "weapons/model/weapon.h"
 #include "weapons/model/weapon_controller.h"
@@ -40,11 +44,25 @@ void WeaponSlotUI::Describe(Fields& fields) {
   fields("newViolator", _newViolator);
   fields("unlockSoonParent", _unlockSoonParent);
   fields.Action("ShowUnlockSoonModal", [this] { ShowUnlockSoonModal(); });
+  fields.Action("OpenWeaponInfo", [this] { OpenWeaponInfo(); });
 }
 
 void WeaponSlotUI::OnDestroy() { _gridFlashing.Kill(); }
 
 Image* WeaponSlotUI::weaponImage() const { return _weaponImage.get(); }
+
+void WeaponSlotUI::OpenWeaponInfo() {
+  GarageScreen* garage = node().GetComponentInParent<GarageScreen>();
+  const std::shared_ptr<InventorySlot> group =
+      currentWeapon ? Inventory::activeInventory().GetInventorySlot(currentWeapon.get()) : nullptr;
+  // Cargo has no group.
+  if (!garage || !group || !garage->allowUpgrade || currentWeapon->type() == WeaponType::Cargo) return;
+  if (GarageTabController* tabs = garage->tabController(); tabs && tabs->activeScreen() != GarageTabScreen::Weapons) {
+    if (GarageTab* weapons = tabs->GetTab(GarageTabScreen::Weapons)) weapons->ActivateTab();
+  }
+  if (WeaponInfoPopup* panel = garage->weaponInfoPopup()) panel->SetInfo(group);
+  SoundManager::PlaySound("ButtonClick", false);
+}
 
 void WeaponSlotUI::ShowUnlockSoonModal() {
   GarageScreen* garage = node().GetComponentInParent<GarageScreen>();

@@ -26,6 +26,8 @@ class WeaponSlotUI : public Component {
   void PulseWeapon();
   /// The garage's pages on the slot that Cargo holds until level progress delivers it.
   void ShowUnlockSoonModal();
+  /// A tap on the slot's weapon opens its panel on the Weapons page, where the garage allows upgrades.
+  void OpenWeaponInfo();
   /// The weapon's picture, out on the spoke.
   Image* weaponImage() const;
 

@@ -223,7 +223,6 @@ void GarageScreen::CheckNextPendingEvent(bool clearCurrentEvent) {
     }
     return;
   }
-  if (isHandBusy) return;
   _hasCurrentEvent = false;
   SetNormalMode(false);
 }

@@ -279,9 +279,12 @@ bool ItemSlot::Drop(WeaponSlotUI& slot, const std::shared_ptr<Weapon>& weapon) {
       if (InventoryDisplay* card = list->GetSlot(*weapon)) card->PlayCountChangedAnimation();
     }
   }
-  // The pages on how the weapon fires, the first time it is put on.
+  // The pages on how the weapon fires, the first time it is put on. The hand that the equip called up waits for them.
   if (const Ref<TutorialChecker> tutorials = TutorialChecker::instance(); tutorials && weapon->weaponVariable()) {
-    tutorials->CheckTutorials(*weapon->weaponVariable(), {});
+    const auto next = [shown = Ref(garage)] {
+      if (shown) shown->CheckNextPendingEvent(true);
+    };
+    if (tutorials->CheckTutorials(*weapon->weaponVariable(), next) && garage) garage->CancelHandAnimation();
   }
   return true;
 }
