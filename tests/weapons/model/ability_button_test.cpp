@@ -86,6 +86,22 @@ TEST_F(AbilityButtonTest, TheSpikesIconIsDimWhileTheyRest) {
   EXPECT_FLOAT_EQ(icon.color().a, 0.5f);
 }
 
+// The sabers work while the throttle is let go, so their icon is bright then and dim while it is held.
+TEST_F(AbilityButtonTest, TheSabersIconIsBrightWhileTheThrottleIsLetGo) {
+  auto sabers = Inventory::activeInventory().AddToInventory(
+      std::make_shared<Weapon>(static_cast<int>(WeaponType::PhaseSabers), 1, Weapon::NO_SLOT, true));
+  sabers->EquipWeapon(2, true);
+  RunFrames(2);
+  ASSERT_EQ(spikesButton().weapon()->weapon(), sabers);
+  const Image& icon = Button(2).Find("Face/Icon")->RequireComponent<Image>();
+  Hold(1);
+  RunFrames(3);
+  EXPECT_FLOAT_EQ(icon.color().a, 0.5f);
+  Hold(0);
+  RunFrames(3);
+  EXPECT_FLOAT_EQ(icon.color().a, 1);
+}
+
 TEST(LaunchTypeTest, EachKindHasItsHint) {
   const std::pair<LaunchType, const char*> cases[] = {
       {LaunchType::OnRelease, "CONTROL_RELEASE"}, {LaunchType::OnHold, "CONTROL_HOLD"},
