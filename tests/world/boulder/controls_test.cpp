@@ -1,5 +1,6 @@
 #include "boulder_fixture.h"
 #include "core/save/save_controller.h"
+#include "engine/device/display.h"
 #include "engine/input/input.h"
 #include "engine/ui/rect_transform.h"
 #include "world/boulder/controls/player_ui_controls.h"
@@ -51,6 +52,32 @@ TEST_F(RunControlsTest, FollowTheSavedLayout) {
     EXPECT_LT(Distance(fromBar(mirror ? "Ability1" : "Ability0"), first), 0.1);
     EXPECT_LT(Distance(fromBar(mirror ? "Ability3" : "Ability2"), third), 0.1);
   }
+}
+
+// The thumbs' buttons stay whole on screen, and clear of each other, for every layout on every screen shape.
+TEST_F(RunControlsTest, EveryLayoutKeepsTheControlsOnScreenFrom4x3To21x9) {
+  constexpr auto LOCAL = SaveLocation::LocalOnly;
+  const char* buttons[] = {"Movement/Reverse",   "Movement/Forward",   "Abilities/Jump",     "Abilities/Ability0",
+                           "Abilities/Ability1", "Abilities/Ability2", "Abilities/Ability3", "Abilities/Ability4"};
+  for (const auto& [width, height] : {std::pair(1200, 900), std::pair(1300, 600), std::pair(2100, 900)}) {
+    Display::SetSize(width, height);
+    for (int layout = 0; layout < 2 * 3 * 3; ++layout) {
+      SaveController::SetInt(PlayerUIControls::MIRROR_CONTROLS_KEY, layout / 9, LOCAL);
+      SaveController::SetInt(PlayerUIControls::HORIZONTAL_CONTROLS_KEY, layout / 3 % 3, LOCAL);
+      SaveController::SetInt(PlayerUIControls::VERTICAL_CONTROLS_KEY, layout % 3, LOCAL);
+      Show();
+      const Rect screen({0, 0}, Display::size());
+      for (const char* button : buttons) {
+        const Rect bounds = RectTransform::Of(*canvas->Find(std::string("Controls/") + button))->screenBounds();
+        EXPECT_EQ(screen.Intersection(bounds).size(), bounds.size())
+            << button << " " << width << "x" << height << " layout " << layout;
+      }
+      const Rect movement = RectTransform::Of(*canvas->Find("Controls/Movement"))->screenBounds();
+      const Rect abilities = RectTransform::Of(*canvas->Find("Controls/Abilities"))->screenBounds();
+      EXPECT_TRUE(movement.Intersection(abilities).isEmpty()) << width << "x" << height << " layout " << layout;
+    }
+  }
+  Display::SetSize(Display::DEFAULT_WIDTH, Display::DEFAULT_HEIGHT);
 }
 
 TEST_F(RunControlsTest, AButtonHiddenUnderTheFingerLetsGo) {

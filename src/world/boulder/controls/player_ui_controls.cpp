@@ -21,16 +21,6 @@ namespace {
 constexpr float PULSE_SCALE = 1.3f;
 constexpr float PULSE_SECONDS = 0.35f;
 
-Vec2 ChosenEntry(const std::vector<Vec2>& offsets, std::string_view key) {
-  const int index = SaveController::GetInt(key);
-  return offsets[index >= 0 && index < std::ssize(offsets) ? index : 0];
-}
-
-Vec2 ChosenOffset(const std::vector<Vec2>& offsets) {
-  return {ChosenEntry(offsets, PlayerUIControls::HORIZONTAL_CONTROLS_KEY).x,
-          ChosenEntry(offsets, PlayerUIControls::VERTICAL_CONTROLS_KEY).y};
-}
-
 void MoveToCorner(RectTransform& container, Vec2 corner) {
   container.SetAnchor(Anchor::At(corner));
   container.SetPivot(corner);
@@ -41,6 +31,17 @@ void MoveToCorner(RectTransform& container, Vec2 corner) {
 SV_COMPONENT(PlayerUIControls);
 
 PlayerUIControls* PlayerUIControls::instance() { return SceneInstance<PlayerUIControls>(); }
+
+int PlayerUIControls::ChosenIndex(std::string_view key, int count) {
+  const int index = SaveController::GetInt(key);
+  return index >= 0 && index < count ? index : 0;
+}
+
+Vec2 PlayerUIControls::ChosenOffset(const std::vector<Vec2>& offsets) {
+  if (offsets.empty()) return Vec2(0);
+  const int count = static_cast<int>(offsets.size());
+  return {offsets[ChosenIndex(HORIZONTAL_CONTROLS_KEY, count)].x, offsets[ChosenIndex(VERTICAL_CONTROLS_KEY, count)].y};
+}
 
 void PlayerUIControls::Describe(Fields& fields) {
   fields("abilityButtons", abilityButtons);
@@ -55,6 +56,7 @@ void PlayerUIControls::Describe(Fields& fields) {
 
 void PlayerUIControls::Validate() {
   if (movementOffsets.empty() || abilitiesOffsets.empty()) throw std::runtime_error("an offset table is empty");
+  if (movementOffsets.size() != abilitiesOffsets.size()) throw std::runtime_error("the offset tables differ in length");
   if (abilityButtons.size() < 4) throw std::runtime_error("the mirrored layout swaps four ability buttons");
 }
 

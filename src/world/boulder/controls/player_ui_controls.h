@@ -30,6 +30,10 @@ class PlayerUIControls : public Component {
 
   /// Also while hidden. Null in a scene without controls.
   static PlayerUIControls* instance();
+  /// The saved choice of an offset, or 0 when it lies outside a table of `count` entries.
+  static int ChosenIndex(std::string_view key, int count);
+  /// The x of the chosen horizontal entry and the y of the chosen vertical one; 0 for an empty table.
+  static Vec2 ChosenOffset(const std::vector<Vec2>& offsets);
 
   void Describe(Fields& fields) override;
   void Validate() override;
