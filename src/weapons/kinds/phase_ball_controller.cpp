@@ -38,6 +38,8 @@ void PhaseBallController::Initialize(PhaseBallWeapon& weapon, float timeTillDeto
   rb = node().GetComponent<Body>();
   pbw = weapon;
   _timeTillDetonation = timeTillDetonation;
+  // Its hum plays outside the sound manager.
+  if (audioSource) audioSource->SetMute(!SoundManager::isEnabled());
   if (!rb) return Log::Error("[PhaseBallController] {} has no body", node().name());
   rb->SetVelocity(velocity);
   rb->AddForce(launchForce);

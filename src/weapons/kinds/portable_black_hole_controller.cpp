@@ -89,7 +89,10 @@ void PortableBlackHoleController::HoldOpen() {
   transform().SetScale(Vec2(_range * rangeScaleMultiplier));
   if (circle) circle->SetRadius(OPEN_RADIUS);
   duration -= Time::deltaTime();
-  if (audioSource) audioSource->SetEnabled(true);
+  if (audioSource) {
+    audioSource->SetMute(!SoundManager::isEnabled());
+    audioSource->SetEnabled(true);
+  }
   if (duration < 0) Finish();
 }
 
