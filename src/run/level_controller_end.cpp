@@ -30,6 +30,7 @@
 #include "world/boulder/boulder_motor.h"
 #include "world/boulder/camera_follow.h"
 #include "world/objects/doomwall.h"
+#include "world/objects/drone_boss.h"
 
 namespace sv {
 
@@ -139,9 +140,7 @@ bool LevelController::DidWinGame() const {
     case LevelGoal::PropertyDamage: return destroyedDamage >= level.damageGoal;
     case LevelGoal::ZombieHunter: return killedZombies >= level.killGoal;
     case LevelGoal::CollectCargo: return level.CountCargoPickup() >= level.numCargoPickup;
-    case LevelGoal::Boss:
-      // TODO(#9): the boss's dead flag.
-      return false;
+    case LevelGoal::Boss: return level.boss && level.boss->dead;
     default: return true;
   }
 }

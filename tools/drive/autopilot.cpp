@@ -15,6 +15,7 @@
 #include "map/hub_level_display.h"
 #include "map/level_checkpoint_reward_icon.h"
 #include "map/saga_map_screen.h"
+#include "run/course/level_manager.h"
 #include "run/level_controller.h"
 #include "run/levels/death_condition.h"
 #include "run/ui/continue_popup.h"
@@ -25,6 +26,7 @@
 #include "weapons/model/base_weapon.h"
 #include "world/boulder/boulder.h"
 #include "world/boulder/controls/controls_vignette.h"
+#include "world/objects/drone_boss.h"
 
 namespace sv {
 namespace {
@@ -44,6 +46,8 @@ constexpr int LOOKS_RELEASED = 2;
 constexpr int LOOKS_BETWEEN_ABILITY_TAPS = 12;
 /// In the air, now and then, a double tap and then a swipe down.
 constexpr int LOOKS_BETWEEN_GESTURES = 24;
+/// How far to either side of the boulder a hovering boss may be for a jump to ram it, in metres.
+constexpr float BOSS_REACH = 1.5f;
 
 using State = StateController::State;
 
@@ -77,6 +81,19 @@ struct RunResult {
   int kills = 0;
   DeathCondition deathCondition = DeathCondition::None;
 };
+
+/// A boss that hovers over the boulder and can be hurt, near enough overhead for a jump to ram it.
+bool IsBossOverhead(const Boulder& boulder) {
+  const LevelController* levels = LevelController::instance();
+  const LevelManager* level = levels ? levels->currentLevelManager.get() : nullptr;
+  const DroneBoss* boss = level ? level->boss.get() : nullptr;
+  if (!boss || boss->dead || boss->droneState != DroneBoss::DroneState::IdleOverPlayer || boss->dmgCooldown >= 0 ||
+      !boss->node().activeInHierarchy()) {
+    return false;
+  }
+  const float ahead = boss->transform().position().x - boulder.transform().position().x;
+  return ahead > -BOSS_REACH && ahead < BOSS_REACH;
+}
 
 /// Taps the first ability button that shows and whose weapon is ready to fire; false when there is none.
 bool TapReadyAbility(Hand& hand) {
@@ -112,8 +129,8 @@ void GestureInTheAir(Hand& hand) {
 }
 
 /// Holds the throttle but lets go of it now and then, taps ability buttons that are ready, gestures in the air,
-/// jumps out of dips, answers in-level pages and highlights, and declines every continue. Its habits go by frame
-/// counts, so a seed plays the same way.
+/// jumps out of dips and at a boss overhead, answers in-level pages and highlights, and declines every continue. Its
+/// habits go by frame counts, so a seed plays the same way.
 RunResult PlayRun(Driver& driver) {
   if (GameState() != State::GameRunning) throw CommandError("no run is going on");
   Hand hand(driver);
@@ -141,6 +158,7 @@ RunResult PlayRun(Driver& driver) {
         TapAny(hand, {"Abilities/Jump"});
         stuckSince = -1;
       }
+      if (boulder->grounded && IsBossOverhead(*boulder)) TapAny(hand, {"Abilities/Jump"});
       if (look % LOOKS_BETWEEN_ABILITY_TAPS == 0) TapReadyAbility(hand);
       if (look % LOOKS_BETWEEN_GESTURES == LOOKS_BETWEEN_GESTURES / 2 && !boulder->grounded) GestureInTheAir(hand);
     }

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
+#include "run/course/level_manager.h"
 #include "run/display/in_game_screen.h"
 #include "run/level_controller.h"
 #include "ui/localization/sv_localization.h"
@@ -157,8 +158,10 @@ void DamageMover::Update() {
 void RaceText::Describe(Fields& fields) { fields("zombieNameDisplay", zombieNameDisplay); }
 
 void RaceText::Start() {
-  // TODO(#9): the text of the level manager's enemyTag label goes first.
-  if (zombieNameDisplay) zombieNameDisplay->SetText(zombieNameDisplay->text() + " challenges you to a RACE!");
+  if (!zombieNameDisplay) return;
+  const LevelManager* level = node().GetComponentInParent<LevelManager>();
+  const std::string name = level && level->enemyTag ? level->enemyTag->text() : "";
+  zombieNameDisplay->SetText(name + " challenges you to a RACE!");
 }
 
 BlackBars* BlackBars::instance() { return bars; }

@@ -13,6 +13,7 @@ class Camera;
 class FloatVariable;
 class InGameScreen;
 class Label;
+class TextBlock;
 class ParticleSystem;
 class RectTransform;
 class WorldLabel;
@@ -82,14 +83,14 @@ class DamageMover : public Component {
   Gradient color;
 };
 
-/// Names the rival of a race.
+/// Names the rival of a race, from the name tag of the level around it; on a sign in the level, or on the screen.
 class RaceText : public Component {
  public:
   void Describe(Fields& fields) override;
   void Start() override;
 
  private:
-  Ref<Label> zombieNameDisplay;
+  Ref<TextBlock> zombieNameDisplay;
 };
 
 /// The cinematic bars of slow motion.
