@@ -164,7 +164,8 @@ void HubLevelCheckpoint::SetWeaponReward(const CheckpointReward& reward, LevelCh
   const WeaponReward& first = reward.weaponRewards.front();
   const auto weapon = WeaponController::GetWeapon(first.weaponIndex);
   if (!weapon) return;
-  Inventory& inventory = Inventory::activeInventory();
+  // The map offers the main profile's weapons, whichever garage was open last.
+  Inventory& inventory = Inventory::mainInventory();
   if (!inventory.IsWeaponOfHigherOrEqualLevelOwned(weapon->weaponType, first.starRating())) {
     rewardIcon.SetAsWeaponReward(reward, checkPointIndex, true, !rewardIcon.IsBattlePassIcon());
     return;

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "garage/model/inventory.h"
+#include "garage/ui/popups/weapon_purchase_popup.h"
 #include "liveops/pass/battlepass_popup.h"
 #include "map/saga_hill.h"
 #include "ui/fitting/dpi_helper.h"
@@ -214,13 +215,49 @@ void LevelCheckpointRewardIcon::OnClick() {
     return;
   }
   if (!_weaponCheckpointReward) return;
-  // TODO(#7): open WeaponPurchasePopup::Show with _weaponCheckpointReward and checkPointPosition, and call
-  // ChangeToGemAnimation when it reports a purchase.
-  Log::Info("[LevelCheckpointRewardIcon] The weapon purchase popup is not available yet.");
+  // Bought elsewhere since the icon was drawn: it only catches up.
+  if (IsWeaponOfferStale()) return ChangeToGemAnimation();
+  const Ref<WeaponPurchasePopup> purchase = popups->weaponPurchasePopup();
+  if (!purchase) return;
+  const Ref<LevelCheckpointRewardIcon> icon(this);
+  purchase->Show(
+      {},
+      [icon](bool didPurchase) {
+        if (icon) icon->OnCloseBuy(didPurchase);
+      },
+      _weaponCheckpointReward, checkPointPosition);
+}
+
+void LevelCheckpointRewardIcon::OnCloseBuy(bool didPurchase) {
+  if (didPurchase) ChangeToGemAnimation();
+}
+
+bool LevelCheckpointRewardIcon::IsWeaponOfferStale() const {
+  const auto weapon = _weaponCheckpointReward ? _weaponCheckpointReward->GetWeaponVariable() : nullptr;
+  // The map's offers are the main profile's, also while an event's garage was the last one open.
+  return weapon && Inventory::mainInventory().IsWeaponOfHigherOrEqualLevelOwned(weapon->weaponType,
+                                                                                _weaponCheckpointReward->starRating());
+}
+
+void LevelCheckpointRewardIcon::RefreshWeaponOffer() {
+  if (isTappable() && !_isBattlePassIcon && IsWeaponOfferStale()) ShowOwnedWeaponReward();
 }
 
 void LevelCheckpointRewardIcon::ChangeToGemAnimation() {
   if (node().activeInHierarchy()) StartRoutine(SwapRoutine());
+}
+
+void LevelCheckpointRewardIcon::ShowOwnedWeaponReward() {
+  const WeaponController* weapons = WeaponController::instance();
+  const auto weapon = _weaponCheckpointReward ? _weaponCheckpointReward->GetWeaponVariable() : nullptr;
+  if (!weapons || !_checkpointReward || !weapon || !IsWeaponOfferStale()) return;
+  const auto owned = Inventory::mainInventory().GetAnyWeaponOfType(weapon->weaponType);
+  const CheckpointReward reward = *_checkpointReward;
+  if (owned && owned->isGalaxyWeapon()) {
+    SetAsGalaxyGemReward(weapons->galaxyWeaponUnlockGemAmount->Value(), false);
+  } else {
+    SetAsCoinReward(reward, false);
+  }
 }
 
 Routine LevelCheckpointRewardIcon::SwapRoutine() {
@@ -229,20 +266,7 @@ Routine LevelCheckpointRewardIcon::SwapRoutine() {
   Tweens::Scale(node(), 0, SWAP_SECONDS).SetEase(Ease::InBack);
   co_await Seconds(SWAP_SECONDS);
 
-  const WeaponController* weapons = WeaponController::instance();
-  const auto weapon = _weaponCheckpointReward ? _weaponCheckpointReward->GetWeaponVariable() : nullptr;
-  if (weapons && _checkpointReward && weapon) {
-    Inventory& inventory = Inventory::activeInventory();
-    if (inventory.IsWeaponOfHigherOrEqualLevelOwned(weapon->weaponType, _weaponCheckpointReward->starRating())) {
-      const auto owned = inventory.GetAnyWeaponOfType(weapon->weaponType);
-      const CheckpointReward reward = *_checkpointReward;
-      if (owned && owned->isGalaxyWeapon()) {
-        SetAsGalaxyGemReward(weapons->galaxyWeaponUnlockGemAmount->Value(), false);
-      } else {
-        SetAsCoinReward(reward, false);
-      }
-    }
-  }
+  ShowOwnedWeaponReward();
   Tweens::Scale(node(), 1, SWAP_SECONDS).SetEase(Ease::OutBack);
   co_await Seconds(SWAP_SECONDS);
   if (SagaHill* hill = SagaHill::instance()) {

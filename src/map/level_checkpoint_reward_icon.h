@@ -40,6 +40,10 @@ class LevelCheckpointRewardIcon : public BaseButton {
   void AnimateActivation(bool hideIconOnActivate, bool playSound);
   /// After a purchase: what the checkpoint pays now that the weapon is owned.
   void ChangeToGemAnimation();
+  /// Whether the main profile already owns the offered weapon at its level or above, bought anywhere.
+  bool IsWeaponOfferStale() const;
+  /// An offer that has gone stale shows at once what the checkpoint pays instead.
+  void RefreshWeaponOffer();
 
   void OnDrag(const PointerEvent& event);
   void OnEndDrag(const PointerEvent& event);
@@ -54,6 +58,9 @@ class LevelCheckpointRewardIcon : public BaseButton {
  private:
   Routine ActivationRoutine(bool playEffect);
   Routine SwapRoutine();
+  /// Once the weapon is owned: its galaxy gems, or the checkpoint's coins.
+  void ShowOwnedWeaponReward();
+  void OnCloseBuy(bool didPurchase);
   void ShowLabel(bool isShown, const std::string& text);
 
   Ref<Node> weaponContainer;

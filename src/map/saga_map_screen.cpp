@@ -173,6 +173,10 @@ void SagaMapScreen::SetActive(bool animate) {
     _hill->Setup();
   }
   UpdateButtonStates(false);
+  // What was bought in the garage since is no longer for sale here.
+  for (LevelCheckpointRewardIcon* icon : node().GetComponentsInChildren<LevelCheckpointRewardIcon>()) {
+    icon->RefreshWeaponOffer();
+  }
   LogDropOff();
   SetupDeliveryBonus();
   UpdateSideButtons();

@@ -15,7 +15,10 @@ const StateReporter SCREEN([](Json& state) {
 
 const StateReporter POPUPS([](Json& state) {
   state["popups"] = Json::array();
-  for (const auto* popup : Scenes::FindAll<BasePopup>()) state["popups"].push_back(popup->node().name());
+  // A switched-off popup component is another's inert helper, such as the map's copy of the weapon panel.
+  for (const auto* popup : Scenes::FindAll<BasePopup>()) {
+    if (popup->enabled()) state["popups"].push_back(popup->node().name());
+  }
   for (const auto* popup : Scenes::FindAll<AUserConsentPopup>()) state["popups"].push_back(popup->node().name());
 });
 

@@ -267,7 +267,8 @@ void WeaponInfoPopup::BuyWeapon(const std::shared_ptr<WeaponTierInfo>& offer, bo
     tracker.Subtract(cost.amount, "purchase_weapon");
   }
   if (_buyButton) Punch(_buyButton->node());
-  Inventory& inventory = Inventory::activeInventory();
+  // The map's copy, which has no garage, sells the map's weapons: the main profile's, even in event mode.
+  Inventory& inventory = _garage ? Inventory::activeInventory() : Inventory::mainInventory();
   const std::shared_ptr<Weapon> weapon = inventory.AddToInventory(offer->CreateWeapon(false));
   SoundManager::PlaySound("upgrade", true);
   if (const auto group = weapon ? inventory.GetInventorySlot(weapon.get()) : nullptr; group && enabled()) {

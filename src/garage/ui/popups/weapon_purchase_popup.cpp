@@ -1,0 +1,97 @@
+#include "garage/ui/popups/weapon_purchase_popup.h"
+
+#include "engine/base/strings.h"
+#include "engine/prelude.h"
+#include "engine/text/label.h"
+#include "engine/ui/image.h"
+#include "garage/ui/popups/weapon_preview_popup.h"
+#include "garage/ui/weapon_info_popup.h"
+#include "ui/buttons/base_button.h"
+#include "ui/localization/sv_localization.h"
+#include "ui/popups/popup_controller.h"
+#include "weapons/model/weapon.h"
+#include "weapons/model/weapon_controller.h"
+#include "weapons/model/weapon_tier_info.h"
+#include "weapons/model/weapon_variable.h"
+
+namespace sv {
+
+SV_COMPONENT(WeaponPurchasePopup);
+
+void WeaponPurchasePopup::Describe(Fields& fields) {
+  BasePopup::Describe(fields);
+  fields("titleText", _titleText);
+  fields("descriptionText", _descriptionText);
+  fields("powerText", _powerText);
+  fields("weaponIcon", _weaponIcon);
+  fields("buyButton", _buyButton);
+  fields("previewButton", _previewButton);
+  fields.Action("Hide", [this] { Hide(); });
+  fields.Action("PreviewWeapon", [this] { PreviewWeapon(); });
+}
+
+void WeaponPurchasePopup::OnDestroy() {
+  if (_weaponInfoPopup) _weaponInfoPopup->EventWeaponPurchase.Unsubscribe(this);
+  BasePopup::OnDestroy();
+}
+
+void WeaponPurchasePopup::Show(std::function<void()> onClose, std::function<void(bool)> onCloseBuy,
+                               const std::optional<WeaponReward>& weaponReward, int checkpointPosition) {
+  if (!weaponReward) return;
+  const std::shared_ptr<WeaponVariable> weapon = WeaponController::GetWeapon(weaponReward->weaponIndex);
+  if (!weapon) {
+    return Log::Warning("[WeaponPurchasePopup] There is no weapon of kind {} to offer.", weaponReward->weaponIndex);
+  }
+  _weaponInfoPopup = node().GetComponent<WeaponInfoPopup>();
+  if (WeaponInfoPopup* panel = _weaponInfoPopup.get()) {
+    // Once, however many offers were declined before.
+    panel->EventWeaponPurchase.Unsubscribe(this);
+    panel->EventWeaponPurchase.Subscribe(this, &WeaponPurchasePopup::OnWeaponPurchase);
+  }
+  _onClose = std::move(onClose);
+  _onCloseBuy = std::move(onCloseBuy);
+  _didPurchase = false;
+  _weaponToShow = weapon;
+  if (_previewButton) _previewButton->node().SetActive(!weapon->previewVideoName.empty());
+  SetInfo(*weaponReward);
+  if (_buyButton) {
+    _buyButton->node().SetActive(true);
+    _buyButton->SetBuyData(std::make_shared<WeaponTierInfo>(weaponReward->GetWeaponTierInfo(checkpointPosition)));
+  }
+  OpenPopup();
+}
+
+void WeaponPurchasePopup::SetInfo(const WeaponReward& weaponReward) {
+  const WeaponVariable& weapon = *_weaponToShow;
+  if (_titleText) _titleText->SetText(ToUpper(SVLocalization::GetTranslation(weapon.itemNameLocId)));
+  if (_descriptionText) _descriptionText->SetText(SVLocalization::GetTranslation(weapon.itemDescriptionLocId));
+  const int level = WeaponVariable::GetValidWeaponRewardLevel(weaponReward.starRating());
+  const int maxLevel = weapon.GetMaxLevelOfTier(weapon.GetTierFromLevel(level));
+  if (_powerText) {
+    _powerText->SetText(fmt::format("{}<size=65%>{} / {}</size>", Weapon::LevelToPower(level),
+                                    SVLocalization::GetTranslation("POWER_LABEL"), Weapon::LevelToPower(maxLevel)));
+  }
+  if (_weaponIcon) _weaponIcon->SetSprite(weapon.GetInventoryIcon(weapon.GetTierFromLevel(level)));
+}
+
+void WeaponPurchasePopup::OnWeaponPurchase() {
+  if (_weaponInfoPopup) _weaponInfoPopup->EventWeaponPurchase.Unsubscribe(this);
+  _didPurchase = true;
+  ClosePopup();
+}
+
+void WeaponPurchasePopup::OnHideAnimationComplete() {
+  if (_weaponInfoPopup) _weaponInfoPopup->EventWeaponPurchase.Unsubscribe(this);
+  BasePopup::OnHideAnimationComplete();
+  if (const auto onCloseBuy = std::exchange(_onCloseBuy, {})) onCloseBuy(_didPurchase);
+}
+
+void WeaponPurchasePopup::PreviewWeapon() {
+  if (!_weaponToShow) return;
+  const auto popups = PopupController::instance();
+  if (const Ref<WeaponPreviewPopup> preview = popups ? popups->weaponPreviewPopup() : nullptr) {
+    preview->Show({}, _weaponToShow);
+  }
+}
+
+}  // namespace sv
