@@ -1,6 +1,8 @@
 #include "core/controllers/state_controller.h"
+#include "engine/base/enum_names.h"
 #include "engine/physics/body.h"
 #include "engine/text/label.h"
+#include "run/course/level_manager.h"
 #include "run/display/in_game_screen.h"
 #include "run/level_controller.h"
 #include "run/prompts/modal_trigger.h"
@@ -12,6 +14,7 @@
 #include "ui/popups/modal_popup.h"
 #include "ui/popups/popup_controller.h"
 #include "ui/screens/ui_controller.h"
+#include "ui/transitions/whole_screen_transition.h"
 #include "weapons/model/weapon_type.h"
 #include "world/boulder/boulder.h"
 #include "world/boulder/boulder_input_controller.h"
@@ -157,6 +160,64 @@ TEST_F(PromptsTest, TheHintWaitsOutItsDelayAndTheTutorialsStaysUntilThePlayerPus
   Boulder::Instance()->input().isPushing = true;
   RunSeconds(1.5);
   EXPECT_FALSE(hint.isShown());
+}
+
+TEST_F(PromptsTest, TheBannerNamesEachGoalUntranslatedAndARaceGetsTheVersusCard) {
+  Node& banner = *hud().node().Find("Content/HUD/Objective");
+  LevelManager& level = *LevelController::instance()->currentLevelManager;
+  level.killGoal = 12;
+  level.numCargoPickup = 3;
+  const struct {
+    LevelGoal goal;
+    const char *title, *line;
+  } cases[] = {{LevelGoal::Sprint, "SPRINT", "GOAL: Reach the finish line"},
+               {LevelGoal::PropertyDamage, "PROPERTY DAMAGE", "GOAL: Destroy Buildings"},
+               {LevelGoal::ZombieHunter, "ZOMBIE HUNTER", "GOAL: Squish 12 zombies"},
+               {LevelGoal::CollectCargo, "CARGO PICKUP", "GOAL: Collect 3 cargo crates"},
+               {LevelGoal::Race, nullptr, nullptr},
+               {LevelGoal::Boss, nullptr, nullptr},
+               {LevelGoal::CoinCollector, nullptr, nullptr}};
+  for (const auto& [goal, title, line] : cases) {
+    level.goal = goal;
+    banner.SetActive(false);
+    banner.SetActive(true);
+    const bool isRace = goal == LevelGoal::Race;
+    EXPECT_EQ(banner.activeSelf(), title || isRace) << EnumName(goal);
+    if (!banner.activeSelf()) continue;
+    EXPECT_EQ(banner.Find("Race")->activeSelf(), isRace) << EnumName(goal);
+    if (isRace) continue;
+    EXPECT_EQ(banner.Find("Normal/Title/Label")->RequireComponent<Label>().text(), title);
+    EXPECT_EQ(banner.Find("Normal/Goal/Label")->RequireComponent<Label>().text(), line);
+  }
+  level.goal = LevelGoal::Race;
+  banner.SetActive(false);
+  banner.SetActive(true);
+  const Vec2 rest = banner.transform().anchoredPosition();
+  RunSeconds(0.5);
+  EXPECT_EQ(banner.transform().anchoredPosition(), rest) << "a race's card stands in place";
+  RunSeconds(5);
+  EXPECT_FALSE(banner.activeSelf()) << "and leaves upwards at last";
+}
+
+TEST_F(PromptsTest, TheBannerWaitsBehindTheCoverAndNeverShowsInTheTutorial) {
+  Node& banner = *hud().node().Find("Content/HUD/Objective");
+  WholeScreenTransition& cover = *StateController::instance()->wholeScreenTransition;
+  cover.Block(true);
+  RunSeconds(0.5);
+  banner.SetActive(false);
+  banner.SetActive(true);
+  const Vec2 above = banner.transform().anchoredPosition();
+  RunSeconds(1);
+  EXPECT_EQ(banner.transform().anchoredPosition(), above) << "above the screen until the cover lifts";
+  cover.PlayUnblockAnimation();
+  RunSeconds(1.5);
+  EXPECT_LT(banner.transform().anchoredPosition().y, above.y);
+
+  StateController::SetTutorialState(StateController::TutorialState::FirstGame);
+  banner.SetActive(false);
+  banner.SetActive(true);
+  EXPECT_FALSE(banner.activeSelf());
+  StateController::SetTutorialState(StateController::TutorialState::Done);
 }
 
 }  // namespace
