@@ -35,10 +35,7 @@ void PhaseSaberController::OnEnable() {
 
 void PhaseSaberController::FixedUpdate() {
   const Boulder* boulder = Boulder::Instance();
-  const bool isPushing = boulder && boulder->input().isPushing;
-  // A dead boulder puts its blades away too, as a press would.
-  const bool isPutAway = isPushing || !boulder || boulder->dead;
-  if (!isPutAway) {
+  if (!boulder || !boulder->input().isPushing) {
     lastPush = false;
   } else if (!lastPush) {
     lastPush = true;

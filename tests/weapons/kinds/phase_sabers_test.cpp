@@ -99,8 +99,8 @@ TEST_F(PhaseSabersTest, TheButtonDrawsASetForACharge) {
   EXPECT_EQ(Sets().size(), 2u);
 }
 
-// Unequipped or dead, nothing it drew is left cutting.
-TEST_F(PhaseSabersTest, UnequippingOrDyingLeavesNoBladesBehind) {
+// Unequipped, nothing it drew is left cutting.
+TEST_F(PhaseSabersTest, UnequippingLeavesNoBladesBehind) {
   Hold(1);
   RunFrames(2);
   Hold(0);
@@ -110,13 +110,6 @@ TEST_F(PhaseSabersTest, UnequippingOrDyingLeavesNoBladesBehind) {
   Inventory::activeInventory().equippedWeapons().at(2)->UnequipWeapon(true);
   boulder().weapons().UpdateWeapons();
   RunFrames(2);
-  EXPECT_TRUE(Sets().empty());
-
-  BaseWeapon& again = Mount(WeaponType::PhaseSabers);
-  again.Fire();
-  ASSERT_EQ(Sets().size(), 1u);
-  boulder().dead = true;
-  RunSeconds(0.8);
   EXPECT_TRUE(Sets().empty());
 }
 

@@ -3,8 +3,11 @@
 #include "core/controllers/state_controller.h"
 #include "engine/physics/collider.h"
 #include "run/level_controller.h"
+#include "run/levels/death_condition.h"
+#include "run/ui/continue_popup.h"
 #include "support/game_test.h"
 #include "ui/screens/ui_controller.h"
+#include "weapons/kinds/overdrive_weapon.h"
 #include "weapons/kinds/phase_saber_controller.h"
 #include "weapons/kinds/phase_sabers_weapon.h"
 #include "weapons/kinds/shockwave.h"
@@ -14,15 +17,16 @@
 #include "weapons/model/weapon.h"
 #include "weapons/model/weapon_upgrade_level.h"
 #include "world/boulder/boulder.h"
+#include "world/boulder/boulder_input_controller.h"
+#include "world/boulder/boulder_motor.h"
 #include "world/objects/destructible.h"
 #include "world/objects/zombie.h"
 
 namespace sv {
 namespace {
 
-/// What one hit of a weapon of level 1 takes from a zombie and from a block, in a run of level 1 with the weapon
-/// alone in the third slot. A hit is handed to the weapon's part by hand, as its trigger would.
-class MeleeHitsTest : public GameTest {
+/// A run of level 1 with a weapon of level 1 alone in the third slot, and money for a continue.
+class MeleeInRunTest : public GameTest {
  public:
   struct Case {
     WeaponType kind;
@@ -41,7 +45,12 @@ class MeleeHitsTest : public GameTest {
         {"i": )" + std::to_string(static_cast<int>(kind)) +
                                   R"(, "l": 1, "s": 2, "t": 1}], "machines": [{"i": "Machine-4slot-Standard",
         "s": [{"i": 0, "p": false}, {"i": 1, "p": false}], "l": 1, "e": true}], "shards": [], "stats": []})";
-    LaunchGame({{"UNLOCKED_LEVELS", std::string("[1]")}, {"INVENTORY", inventory}});
+    // Played before, so that a death is offered a continue.
+    LaunchGame({{"UNLOCKED_LEVELS", std::string("[1]")},
+                {"LEVEL_PROGRESS", std::string("[2.5,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1]")},
+                {"INVENTORY", inventory},
+                {"PLAYER_COINS", 5000},
+                {"PLAYER_GEMS", 100}});
     for (int frame = 0; UIController::instance()->isAnimating() && frame < 300; ++frame) RunFrames();
     LevelController::instance()->RestartSelectedLevel(0);
     for (int frame = 0; !LevelController::instance() || !LevelController::instance()->hasLevelSpawned; ++frame) {
@@ -64,7 +73,7 @@ class MeleeHitsTest : public GameTest {
     return target;
   }
 
-  /// One hit of the kind's part on the collider.
+  /// One hit of the kind's part on the collider, handed to it as its trigger would.
   static void Hit(WeaponType kind, Collider& collider) {
     switch (kind) {
       case WeaponType::PhaseSabers: {
@@ -90,7 +99,7 @@ class MeleeHitsTest : public GameTest {
 // the tier rule on zombies alone, and its blocks take its whole damage, whatever they are made of. The power ball's
 // cases come first, while it lasts.
 constexpr float SABER = 0.02f * PhaseSaberController::DAMAGE_RATE;
-const MeleeHitsTest::Case CASES[] = {
+const MeleeInRunTest::Case CASES[] = {
     {WeaponType::PhaseSabers, "World/Blocks/Stone/Square", 1, true, SABER, 0},
     {WeaponType::PhaseSabers, "World/Blocks/Stone/Square", 1, false, SABER, SABER},
     {WeaponType::PhaseSabers, "World/Blocks/Metal/Square", 1, false, SABER, SABER * 1.5f},
@@ -103,9 +112,9 @@ const MeleeHitsTest::Case CASES[] = {
     {WeaponType::Shockwave, "World/Blocks/Crate", 3, false, 0.49f, 1},
 };
 
-class MeleeHitsOfKindTest : public MeleeHitsTest, public testing::WithParamInterface<WeaponType> {};
+class HitsOfKindTest : public MeleeInRunTest, public testing::WithParamInterface<WeaponType> {};
 
-TEST_P(MeleeHitsOfKindTest, OneHitTakesWhatItsKindDeals) {
+TEST_P(HitsOfKindTest, OneHitTakesWhatItsKindDeals) {
   StartRun(GetParam());
   ASSERT_TRUE(boulder().weapons().slots().at(2)->baseWeapon());
   ASSERT_EQ(weapon().weapon()->type(), GetParam());
@@ -133,8 +142,65 @@ TEST_P(MeleeHitsOfKindTest, OneHitTakesWhatItsKindDeals) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, MeleeHitsOfKindTest,
+INSTANTIATE_TEST_SUITE_P(Kinds, HitsOfKindTest,
                          testing::Values(WeaponType::PhaseSabers, WeaponType::Shotgun, WeaponType::Shockwave));
+
+class DeathOfKindTest : public MeleeInRunTest, public testing::WithParamInterface<WeaponType> {
+ protected:
+  /// Lets go of the throttle and fires the button, so that whatever the kind does is under way.
+  void Act() {
+    BoulderInputController& input = boulder().input();
+    input.wasSet = true;
+    input.isPushing = true;
+    RunFrames(3);
+    input.isPushing = false;
+    RunFrames(2);
+    if (weapon().canFire()) weapon().Fire();
+    RunFrames(2);
+  }
+
+  static ContinuePopup& popup() { return *UIController::instance()->continuePopup(); }
+  static StateController::State state() { return StateController::instance()->gameState; }
+
+  void Die() {
+    boulder().SetDead(false, 0, DeathCondition::Avalanche);
+    RunFrames(3);
+  }
+
+  /// Blades go with the boulder: they hang on it.
+  static bool Cutting() {
+    return std::ranges::any_of(Scenes::FindAll<PhaseSaberController>(),
+                               [](const PhaseSaberController* set) { return set->isActiveAndEnabled(); });
+  }
+};
+
+// Killed in the middle of it, continued, killed again and declined: it comes back ready, nothing it made cuts on
+// while the boulder is gone, and nothing faults.
+TEST_P(DeathOfKindTest, ADeathInMidActionContinuedAndDeclinedIsClean) {
+  StartRun(GetParam());
+  Act();
+  Die();
+  ASSERT_TRUE(popup().isOpen());
+  RunSeconds(1);
+  EXPECT_FALSE(Cutting());
+  popup().TryContinue();
+  RunSeconds(0.5);
+  ASSERT_EQ(state(), StateController::State::GameRunning);
+  EXPECT_EQ(weapon().chargesLeft, weapon().maxCharges());
+  EXPECT_LE(weapon().cooldownTimeLeft, 0);
+
+  Act();
+  Die();
+  ASSERT_TRUE(popup().isOpen());
+  popup().CancelContinue();
+  RunSeconds(1);
+  EXPECT_EQ(state(), StateController::State::GameOver);
+  EXPECT_FALSE(Cutting());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DeathOfKindTest,
+                         testing::Values(WeaponType::PhaseSabers, WeaponType::Shockwave, WeaponType::Shotgun,
+                                         WeaponType::Slam, WeaponType::Dash, WeaponType::Overdrive));
 
 }  // namespace
 }  // namespace sv
