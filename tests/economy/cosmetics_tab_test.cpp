@@ -160,6 +160,8 @@ TEST_F(CosmeticsTabTest, ThePagesBringThePilotForwardAndSeenItemsAreNotNewOnceTh
   garage.tabController()->GetTab(GarageTabScreen::CosmeticsParticles)->ActivateTab();
   RunSeconds(0.5);
   EXPECT_TRUE(showcase.activeSelf());
+  EXPECT_TRUE(garage.tabController()->GetTab(GarageTabScreen::CosmeticsPilot)->node().Find("New")->activeSelf())
+      << "the unseen viking";
   garage.tabController()->GetTab(GarageTabScreen::Stats)->ActivateTab();
   RunSeconds(0.5);
   EXPECT_FALSE(showcase.activeSelf());
