@@ -27,6 +27,7 @@
 #include "world/boulder/boulder.h"
 #include "world/boulder/controls/controls_vignette.h"
 #include "world/objects/drone_boss.h"
+#include "world/objects/level_cargo_pickup.h"
 
 namespace sv {
 namespace {
@@ -48,6 +49,11 @@ constexpr int LOOKS_BETWEEN_ABILITY_TAPS = 12;
 constexpr int LOOKS_BETWEEN_GESTURES = 24;
 /// How far to either side of the boulder a hovering boss may be for a jump to ram it, in metres.
 constexpr float BOSS_REACH = 1.5f;
+/// A jump tops out this long after the press, and cargo this far over the boulder needs one.
+constexpr float JUMP_APEX_SECONDS = 0.6f;
+constexpr float CARGO_JUMP_HEIGHT = 1.5f;
+/// How far from the apex's place the cargo may be, in metres.
+constexpr float CARGO_REACH = 1.5f;
 
 using State = StateController::State;
 
@@ -95,6 +101,20 @@ bool IsBossOverhead(const Boulder& boulder) {
   return ahead > -BOSS_REACH && ahead < BOSS_REACH;
 }
 
+/// Cargo not yet taken that hangs over the path ahead, where a jump now would top out.
+bool IsCargoToJumpFor(const Boulder& boulder) {
+  const LevelController* levels = LevelController::instance();
+  const LevelManager* level = levels ? levels->currentLevelManager.get() : nullptr;
+  if (!level || !boulder.grounded) return false;
+  const Vec2 at = boulder.transform().position();
+  const float apexAhead = boulder.rigid2d().velocity().x * JUMP_APEX_SECONDS;
+  return std::ranges::any_of(level->pickups, [&](const Ref<LevelCargoPickup>& cargo) {
+    if (!cargo || cargo->isPickedUp || !cargo->node().activeInHierarchy()) return false;
+    const Vec2 offset = cargo->transform().position() - at;
+    return offset.y > CARGO_JUMP_HEIGHT && std::abs(offset.x - apexAhead) < CARGO_REACH;
+  });
+}
+
 /// Taps the first ability button that shows and whose weapon is ready to fire; false when there is none.
 bool TapReadyAbility(Hand& hand) {
   for (const AbilityButton* button : Scenes::FindAll<AbilityButton>()) {
@@ -129,8 +149,8 @@ void GestureInTheAir(Hand& hand) {
 }
 
 /// Holds the throttle but lets go of it now and then, taps ability buttons that are ready, gestures in the air,
-/// jumps out of dips and at a boss overhead, answers in-level pages and highlights, and declines every continue. Its
-/// habits go by frame counts, so a seed plays the same way.
+/// jumps out of dips, at a boss overhead and for cargo overhead, answers in-level pages and highlights, and declines
+/// every continue. Its habits go by frame counts, so a seed plays the same way.
 RunResult PlayRun(Driver& driver) {
   if (GameState() != State::GameRunning) throw CommandError("no run is going on");
   Hand hand(driver);
@@ -159,6 +179,7 @@ RunResult PlayRun(Driver& driver) {
         stuckSince = -1;
       }
       if (boulder->grounded && IsBossOverhead(*boulder)) TapAny(hand, {"Abilities/Jump"});
+      if (IsCargoToJumpFor(*boulder)) TapAny(hand, {"Abilities/Jump"});
       if (look % LOOKS_BETWEEN_ABILITY_TAPS == 0) TapReadyAbility(hand);
       if (look % LOOKS_BETWEEN_GESTURES == LOOKS_BETWEEN_GESTURES / 2 && !boulder->grounded) GestureInTheAir(hand);
     }
