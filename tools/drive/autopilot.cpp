@@ -8,9 +8,14 @@
 #include "engine/device/display.h"
 #include "engine/physics/body.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "garage/model/inventory.h"
 #include "garage/model/machine_stat.h"
 #include "garage/model/machine_stat_variable.h"
+#include "garage/ui/garage_screen.h"
+#include "garage/ui/garage_tabs.h"
+#include "garage/ui/tutorial_hand_equip.h"
+#include "garage/ui/weapon_info_popup.h"
 #include "hand.h"
 #include "map/hub_level_display.h"
 #include "map/level_checkpoint_reward_icon.h"
@@ -262,6 +267,82 @@ const char* StatButton(MachineStatType type) {
   }
 }
 
+/// The middle of a node, where a finger would touch it; the picture of an empty slot is hidden, but has its place.
+std::optional<Vec2> PointOf(const Node& node) {
+  const Canvas* canvas = Canvas::Of(node);
+  const RectTransform* rect = RectTransform::Of(node);
+  if (!canvas) return std::nullopt;
+  return canvas->WorldToScreen(rect ? rect->worldCenter() : node.transform().position());
+}
+
+/// Does what the garage's lessons ask, as a player would: reads their pages, opens the Weapons page, taps what is
+/// framed or pointed at, and drags a weapon where the hand shows. Ends on the Stats page once nothing more is asked.
+void FollowTutorials(Driver& driver, Hand& hand) {
+  GarageScreen* garage = GarageScreen::Current();
+  if (!garage) return;
+  bool hasOpenedWeapons = false;
+  for (int step = 0; step < 40; ++step) {
+    if (IsOpen("ModalPopup")) {
+      // A page takes no tap in its first half second.
+      driver.RunFrames(40);
+      TapAny(hand, {"ModalPopup/Anywhere"});
+      driver.RunFrames(30);
+      continue;
+    }
+    GarageTabController* tabs = garage->tabController();
+    if (!hasOpenedWeapons || (tabs && tabs->activeScreen() != GarageTabScreen::Weapons)) {
+      if (hasOpenedWeapons || !TapAny(hand, {"Tabs/Weapons"})) break;
+      hasOpenedWeapons = true;
+      driver.RunFrames(90);
+      continue;
+    }
+    WeaponInfoPopup* panel = garage->weaponInfoPopup();
+    if (Screen::Shows("Content/InfoVignette/Target") && panel) {
+      // The framed button: buy in a buy view, else the coin upgrade.
+      TapAny(hand, {panel->activeUnownedWeapon() ? "WeaponsPage/Panel/Panel/Buttons/Buy"
+                                                 : "WeaponsPage/Panel/Panel/Buttons/Coins"});
+      driver.RunFrames(150);
+      continue;
+    }
+    if (Screen::Shows("Viewport/Content/Template/Highlight") && TapAny(hand, {"Highlight"})) {
+      driver.RunFrames(60);
+      continue;
+    }
+    if (Screen::Shows("Content/WeaponVignette/Spoke/Hole")) {
+      if (const std::optional<Vec2> slot = PointOf(Screen::FindNode("Content/WeaponVignette/Spoke/Hole"))) {
+        hand.Tap(*slot);
+        driver.RunFrames(60);
+        continue;
+      }
+    }
+    const TutorialHandEquip* guide = garage->handEquip();
+    if (guide && guide->isAnimating() && guide->fromTarget() && guide->toTarget()) {
+      const std::optional<Vec2> from = PointOf(guide->fromTarget()->node());
+      const std::optional<Vec2> to = PointOf(guide->toTarget()->node());
+      if (from && to) {
+        hand.Drag(*from, *to, 0.6);
+        driver.RunFrames(60);
+        continue;
+      }
+    }
+    // The panel that a lesson opened, or the hand that is on its way in.
+    if (panel && panel->isOpenOrOpening() && !Screen::Shows("Content/InfoVignette/Target")) {
+      hand.Press(Key::Escape);
+      driver.RunFrames(40);
+      continue;
+    }
+    if (guide && (guide->isAnimationQueued() || guide->isAnimatingHide())) {
+      driver.RunFrames(30);
+      continue;
+    }
+    break;
+  }
+  if (hasOpenedWeapons) {
+    TapAny(hand, {"Tabs/Stats"});
+    driver.RunFrames(40);
+  }
+}
+
 /// Opens the garage from the hub and spends coins on the cheapest stat upgrades, as long as they last, then goes back.
 // TODO(#7): buy weapons, and equip one only in place of a weapon of a lower level.
 void Shop(Driver& driver, Hand& hand) {
@@ -274,6 +355,7 @@ void Shop(Driver& driver, Hand& hand) {
   };
   if (!driver.RunUntil(inGarage, 5)) return;
   driver.RunFrames(30);
+  FollowTutorials(driver, hand);
   for (int bought = 0; bought < 40; ++bought) {
     CoinsController* coins = CoinsController::instance();
     if (!coins) break;

@@ -4,6 +4,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
+#include "engine/ui/rect_transform.h"
 #include "weapons/model/weapon_type.h"
 
 namespace sv {
@@ -43,6 +44,9 @@ class TutorialHandEquip : public Component {
   bool isAnimating() const { return _isAnimating; }
   bool isAnimatingHide() const { return _isAnimatingHide; }
   bool isAnimationQueued() const { return _isAnimationQueued; }
+  /// The card and the slot picture of the request; null when there is none.
+  RectTransform* fromTarget() const { return _fromTransform.get(); }
+  RectTransform* toTarget() const { return _toTransform.get(); }
 
  private:
   void StartAnimationIfQueued();

@@ -160,6 +160,12 @@ void WeaponInfoPopup::Describe(Fields& fields) {
 
 void WeaponInfoPopup::OnCreate() { _garage = node().GetComponentInParent<GarageScreen>(); }
 
+GarageScreen* WeaponInfoPopup::garage() {
+  // The panel starts hidden, so its first showing is filled in before it is ever created.
+  if (!_garage) _garage = node().GetComponentInParent<GarageScreen>();
+  return _garage.get();
+}
+
 void WeaponInfoPopup::Start() {
   GarageScreen* garage = _garage.get();
   if (GarageTabController* tabs = garage ? garage->tabController() : nullptr) {
@@ -221,7 +227,7 @@ void WeaponInfoPopup::SetInfo(std::shared_ptr<InventorySlot> group) {
                         bars[i].upgradeValue);
     }
   }
-  GarageScreen* garage = _garage.get();
+  GarageScreen* garage = this->garage();
   for (const Ref<UpgradeWeaponButton>& button : _upgradeButtons) {
     if (!button) continue;
     button->SetInventorySlot(_activeSlot, garage && garage->TakeForcedUpgradeTopUp(weapon.nextUpgradeCost()));
@@ -247,7 +253,7 @@ void WeaponInfoPopup::SetInfo(std::shared_ptr<WeaponTierInfo> offer) {
     if (button) button->node().SetActive(false);
   }
   if (_buyButton) {
-    GarageScreen* garage = _garage.get();
+    GarageScreen* garage = this->garage();
     _buyButton->SetBuyData(_activeUnownedWeapon, garage && garage->TakeForcedPurchaseTopUp(*_activeUnownedWeapon));
     _buyButton->node().SetActive(true);
   }
@@ -272,7 +278,7 @@ void WeaponInfoPopup::BuyWeapon(const std::shared_ptr<WeaponTierInfo>& offer, bo
   const std::shared_ptr<Weapon> weapon = inventory.AddToInventory(offer->CreateWeapon(false));
   SoundManager::PlaySound("upgrade", true);
   if (const auto group = weapon ? inventory.GetInventorySlot(weapon.get()) : nullptr; group && enabled()) {
-    if (GarageScreen* garage = _garage.get()) garage->StartFirstTimeUnlockAnimation(*offer->weaponVariable);
+    if (GarageScreen* garage = this->garage()) garage->StartFirstTimeUnlockAnimation(*offer->weaponVariable);
     SetInfo(group);
   }
   if (AnalyticsController::instance() && weapon) {
@@ -287,7 +293,7 @@ void WeaponInfoPopup::BuyWeapon(const std::shared_ptr<WeaponTierInfo>& offer, bo
 }
 
 void WeaponInfoPopup::ShowPopup() {
-  if (GarageScreen* garage = _garage.get()) garage->CancelHandAnimation();
+  if (GarageScreen* garage = this->garage()) garage->CancelHandAnimation();
   if (!node().activeSelf() || _isHiding) {
     if (Node* contents = _contents.get()) {
       Tweens::Kill(*contents);

@@ -106,6 +106,7 @@ class WeaponInfoPopup : public BasePopup {
 
  private:
   void OnTabChange(GarageTabScreen oldScreen, GarageTabScreen newScreen);
+  GarageScreen* garage();
 
   Ref<Node> _contents;
   Ref<Label> _titleText, _descriptionText, _powerText;
