@@ -260,7 +260,7 @@ void WeaponInfoPopup::SetInfo(std::shared_ptr<WeaponTierInfo> offer) {
   ShowPopup();
 }
 
-void WeaponInfoPopup::BuyWeapon(const std::shared_ptr<WeaponTierInfo>& offer, bool isAlreadyPaid, int /*gemSpent*/) {
+void WeaponInfoPopup::BuyWeapon(std::shared_ptr<WeaponTierInfo> offer, bool isAlreadyPaid, int /*gemSpent*/) {
   if (!offer || !offer->weaponVariable) return;
   const WeaponTierInfo::Cost cost = offer->GetCurrencyCost();
   if (!isAlreadyPaid) {

@@ -73,7 +73,7 @@ class WeaponInfoPopup : public BasePopup {
   /// The buy view of a weapon for sale.
   void SetInfo(std::shared_ptr<WeaponTierInfo> offer);
   /// Takes the price unless it is paid already, adds the weapon and shows it owned. Nothing without the price.
-  void BuyWeapon(const std::shared_ptr<WeaponTierInfo>& offer, bool isAlreadyPaid, int gemSpent);
+  void BuyWeapon(std::shared_ptr<WeaponTierInfo> offer, bool isAlreadyPaid, int gemSpent);
   void ShowPopup();
   void HidePopup();
   /// After a button has taken the price.
