@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/controllers/state_controller.h"
+#include "garage/model/inventory.h"
 #include "weapons/kinds/mounted_weapon_fixture.h"
 #include "weapons/kinds/phase_ball_controller.h"
 #include "weapons/kinds/phase_ball_weapon.h"
@@ -132,6 +133,28 @@ TEST_F(PhaseBallTest, AfterAContinueTheWeaponSkipsTheDetonationOfABallThatIsGone
   EXPECT_FALSE(weapon.ballLaunched);
   EXPECT_EQ(*reverts, 1);
   EXPECT_EQ(weapon.chargesLeft, 0);
+}
+
+// Unequipped while its ball is out, the weapon stops listening; the ball glides on and sets itself off in its time.
+// Paused, it stands still.
+TEST_F(PhaseBallTest, ABallOutlivesItsWeaponAndStandsStillWhilePaused) {
+  weapon.Fire();
+  Ref<PhaseBallController> ball = weapon.currentPhaseBall;
+  const float duration = weapon.weaponUpgrade().duration;
+  Inventory::activeInventory().equippedWeapons().at(2)->UnequipWeapon(true);
+  DoubleTap();
+  RunSeconds(0.5);
+  ASSERT_TRUE(ball);
+  const Vec2 at = ball->transform().position();
+  Time::SetTimeScale(0);
+  RunSeconds(duration);
+  EXPECT_EQ(ball->transform().position(), at);
+  EXPECT_FALSE(ball->detonated);
+  Time::SetTimeScale(1);
+  RunSeconds(duration);
+  EXPECT_TRUE(ball->detonated);
+  RunSeconds(PhaseBallController::REMOVAL_SECONDS);
+  EXPECT_FALSE(ball);
 }
 
 }  // namespace
