@@ -2,6 +2,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/physics/body.h"
 #include "engine/text/label.h"
+#include "level_one_run.h"
 #include "run/course/level_manager.h"
 #include "run/display/in_game_screen.h"
 #include "run/level_controller.h"
@@ -10,7 +11,6 @@
 #include "run/prompts/on_screen_prompt_trigger.h"
 #include "run/slowmo/slow_mo_controller.h"
 #include "run/slowmo/slow_mo_trigger.h"
-#include "support/game_test.h"
 #include "ui/popups/modal_popup.h"
 #include "ui/popups/popup_controller.h"
 #include "ui/screens/ui_controller.h"
@@ -25,22 +25,9 @@
 namespace sv {
 namespace {
 
-/// A run of level 1 under way, by a player for whom level 1 is the furthest unlocked.
-class PromptsTest : public GameTest {
+/// Prompts, pages, the hint, the highlight and the banner.
+class PromptsTest : public LevelOneRun {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    LaunchGame({{"UNLOCKED_LEVELS", std::string("[1]")}});
-    for (int frame = 0; UIController::instance()->isAnimating() && frame < 300; ++frame) RunFrames();
-    LevelController::instance()->RestartSelectedLevel(0);
-    for (int frame = 0;
-         frame < 600 && !(StateController::IsGameRunning() && LevelController::instance()->hasLevelSpawned); ++frame) {
-      RunFrames();
-    }
-    ASSERT_TRUE(StateController::IsGameRunning());
-    RunSeconds(0.5);
-  }
-
   static InGameScreen& hud() { return *UIController::instance()->screenInGame(); }
   static OnScreenPrompt& prompt() { return *hud().onScreenPrompt; }
   static bool isPromptUp() { return prompt().node().activeSelf(); }

@@ -74,6 +74,7 @@ void LevelManager::Describe(Fields& fields) {
   fields("checkpoints", checkpoints);
   fields("spawnPoints", spawnPoints);
   fields("finishLine", finishLine);
+  fields("mapInfo", mapInfo);
   fields("mapColor", mapColor);
   fields("canOptimize", _canOptimize);
 }

@@ -9,6 +9,7 @@
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
 #include "run/course/entity_walk.h"
+#include "run/course/map_info.h"
 #include "run/levels/course_survey.h"
 #include "run/levels/level_goal.h"
 
@@ -133,7 +134,8 @@ class LevelManager : public Component, public Surveyable {
   std::vector<Ref<SpawnPoint>> spawnPoints;
   /// The run ends when the boulder's x reaches its x.
   Ref<Node> finishLine;
-  /// The level's line on the run map. TODO(#9): the map's points, `mapInfo`, come with the run map.
+  /// The level's course and the colour of its travelled part, for the run's map line.
+  MapInfo mapInfo;
   Color mapColor = Color::White();
   std::vector<Ref<Zombie>> globalZombies;
   std::vector<Ref<BuildingManager>> globalBuildings;
