@@ -40,6 +40,7 @@ void TutorialHandEquip::OnCreate() { _screen = node().GetComponentInParent<UIScr
 void TutorialHandEquip::Start() {
   _group = &node().RequireComponent<CanvasGroup>();
   _group->SetAlpha(0);
+  if (_vignette) targetVignetteAlpha = _vignette->alpha();
   _isInitialized = true;
   StartAnimationIfQueued();
 }

@@ -89,6 +89,14 @@ TEST_F(GarageTutorialsTest, TheBuyLessonPaysOnceAndLeavesNothingBehindWhenLeft) 
   const auto machineGun = WeaponController::GetWeapon(WeaponType::MachineGun);
   InventoryDisplay* card = list().GetSlot(*machineGun);
   ASSERT_TRUE(card);
+  // One card of it is for sale, for coins.
+  EXPECT_EQ(std::ranges::count_if(list().GetActiveSlots(),
+                                  [](const InventoryDisplay* shown) {
+                                    return shown->offer() &&
+                                           shown->offer()->weaponVariable->weaponType == WeaponType::MachineGun;
+                                  }),
+            1);
+  EXPECT_GT(card->offer()->coinUnlockCost, 0);
   ASSERT_TRUE(garage().isTutorialRoutineRunning());
   EXPECT_TRUE(garage().fullBoulderOverlay()->node().activeSelf());
   EXPECT_FALSE(list().node().GetComponent<ScrollView>()->enabled());
