@@ -31,6 +31,22 @@ std::vector<Destructible*> LivingBlocks() {
   return LivingInScene<Destructible>();
 }
 
+std::vector<Zombie*> ZombiesInRadius(Vec2 centre, float radius) {
+  if (LevelController* level = LevelController::instance()) return level->GetZombiesInRadius(centre, radius);
+  std::vector<Zombie*> near = LivingInScene<Zombie>();
+  std::erase_if(near,
+                [&](Zombie* zombie) { return SqrLength(zombie->transform().position() - centre) >= radius * radius; });
+  return near;
+}
+
+std::vector<Destructible*> BlocksInRadius(Vec2 centre, float radius) {
+  if (LevelController* level = LevelController::instance()) return level->GetDestructiblesInRadius(centre, radius);
+  std::vector<Destructible*> near = LivingInScene<Destructible>();
+  std::erase_if(near,
+                [&](Destructible* block) { return SqrLength(block->BodyPosition() - centre) >= radius * radius; });
+  return near;
+}
+
 std::vector<ZombieWall*> LivingZombieWalls() {
   const LevelController* level = LevelController::instance();
   if (!level || !level->currentLevelManager) return LivingInScene<ZombieWall>();

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/base/math.h"
+
 namespace sv {
 
 class Destructible;
@@ -14,6 +16,10 @@ std::vector<Zombie*> LivingZombies();
 
 /// The same for blocks.
 std::vector<Destructible*> LivingBlocks();
+
+/// Those whose centre lies closer than `radius` to `centre`.
+std::vector<Zombie*> ZombiesInRadius(Vec2 centre, float radius);
+std::vector<Destructible*> BlocksInRadius(Vec2 centre, float radius);
 
 /// The standing zombie walls of the level's active segments, or of the scene without a level.
 std::vector<ZombieWall*> LivingZombieWalls();

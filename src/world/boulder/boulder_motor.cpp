@@ -12,6 +12,7 @@
 #include "run/level_controller.h"
 #include "run/slowmo/slow_mo_controller.h"
 #include "ui/sound/sound_manager.h"
+#include "weapons/model/weapon_targets.h"
 #include "world/boulder/boulder.h"
 #include "world/boulder/boulder_animator.h"
 #include "world/boulder/boulder_input_controller.h"
@@ -210,13 +211,11 @@ void BoulderMotor::AdvanceSlam() {
 }
 
 Routine BoulderMotor::SlamExplosion() {
-  LevelController* levels = LevelController::instance();
-  if (!levels) co_return;
   const Vec2 centre = body().position();
   std::vector<Ref<Zombie>> zombies;
-  for (Zombie* zombie : levels->GetZombiesInRadius(centre, slamExplosionRadius)) zombies.emplace_back(zombie);
+  for (Zombie* zombie : ZombiesInRadius(centre, slamExplosionRadius)) zombies.emplace_back(zombie);
   std::vector<Ref<Destructible>> blocks;
-  for (Destructible* block : levels->GetDestructiblesInRadius(centre, slamExplosionRadius)) blocks.emplace_back(block);
+  for (Destructible* block : BlocksInRadius(centre, slamExplosionRadius)) blocks.emplace_back(block);
   for (int step = 0; step < SLAM_PUSH_STEPS; ++step) {
     co_await NextStep();
     if (step == 0) {

@@ -6,6 +6,7 @@
 #include "weapons/kinds/overdrive_weapon.h"
 #include "weapons/kinds/slam_weapon.h"
 #include "weapons/model/weapon_upgrade_level.h"
+#include "world/objects/destructible.h"
 
 namespace sv {
 namespace {
@@ -63,6 +64,27 @@ TEST_F(MotorWeaponsTest, ASwipeDownSlamsOnlyInTheAir) {
   Lift();
   boulder().input().EventSwipeDown.Raise();
   EXPECT_FALSE(motor().isSlamming);
+}
+
+// The landing hurts every zombie and block within the row's range by the row's damages, and nothing further off.
+TEST_F(MotorWeaponsTest, ASlamsLandingHurtsWhatLiesWithinItsRange) {
+  auto& slam = dynamic_cast<SlamWeapon&>(Mount(WeaponType::Slam));
+  const WeaponUpgradeLevel& row = slam.weaponUpgrade();
+  Zombie& near = PlaceZombie(row.range - 1);
+  Zombie& far = PlaceZombie(row.range + 3);
+  Destructible& block = Spawn("{from: World/Blocks/Metal/Square}", {.position = Vec2(1 - row.range, 0.5f)})
+                            .RequireComponent<Destructible>();
+  RunFrames(1);
+  near.hp = far.hp = block.hp = 1e5f;
+  body().SetPosition({0, 8});
+  body().SetVelocity({0, 0});
+  RunFrames(2);
+  slam.Fire();
+  for (int step = 0; step < 120 && motor().isSlamming; ++step) RunFrames(1);
+  RunFrames(3);
+  EXPECT_FLOAT_EQ(1e5f - near.hp, row.damage);
+  EXPECT_FLOAT_EQ(1e5f - block.hp, row.destructibleDamage);
+  EXPECT_FLOAT_EQ(far.hp, 1e5f);
 }
 
 // At rest a dash pushes nowhere but spends its charge; in the air it pushes straight ahead.
