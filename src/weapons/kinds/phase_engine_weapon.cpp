@@ -55,7 +55,7 @@ void PhaseEngineWeapon::ActivatePhasing() {
   Boulder* boulder = Boulder::Instance();
   if (!boulder || !boulder->noRotateParent) return Log::Warning("[PhaseEngineWeapon] There is no boulder to phase");
   if (!phaseEffectPrefab) return Log::Error("[PhaseEngineWeapon] {} has no phase effect", node().name());
-  // An effect left over from a phase that a death cut short bursts no more.
+  // The effect of an earlier phase, spent or cut short by a death, goes now.
   if (_controller) Destroy(_controller->node());
   Node& upright = *boulder->noRotateParent;
   Node& effect =
