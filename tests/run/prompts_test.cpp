@@ -15,6 +15,8 @@
 #include "ui/popups/popup_controller.h"
 #include "ui/screens/ui_controller.h"
 #include "ui/transitions/whole_screen_transition.h"
+#include "weapons/model/ability_button.h"
+#include "weapons/model/base_weapon.h"
 #include "weapons/model/weapon_type.h"
 #include "world/boulder/boulder.h"
 #include "world/boulder/boulder_input_controller.h"
@@ -125,6 +127,35 @@ TEST_F(PromptsTest, AHighlightWithNothingToPressGivesTimeBackAtOnce) {
   EXPECT_FALSE(vignette.node().activeSelf());
   EXPECT_FALSE(slowMo().isTimeStopped);
   EXPECT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(PromptsTest, AHighlightWaitsForItsButtonAndNotForAWeaponThatCannotFire) {
+  Spawn("{from: World/Pickups/WeaponPickupLance}", {.position = Boulder::Instance()->rigid2d().position()});
+  RunSeconds(0.5);
+  ControlsVignette& vignette = *PlayerUIControls::instance()->vignette;
+  int presses = 0;
+  vignette.EventButtonPress.Subscribe(&vignette, [&presses] { ++presses; });
+
+  slowMo().StopTime();
+  vignette.Open(WeaponType::Lance, true);
+  ASSERT_TRUE(vignette.isOpen());
+  AbilityButton& button = *vignette.button();
+  EXPECT_EQ(vignette.transform().position(), button.transform().position());
+  RunSeconds(2);
+  EXPECT_EQ(Time::timeScale(), 0) << "time waits for the press";
+  button.Touched();
+  EXPECT_FALSE(vignette.isOpen());
+  EXPECT_EQ(presses, 1);
+  EXPECT_EQ(Time::timeScale(), 1);
+
+  // Spent, and not made ready: nothing to press.
+  button.weapon()->chargesLeft = 0;
+  button.weapon()->StartCooldown();
+  slowMo().StopTime();
+  vignette.Open(WeaponType::Lance, false);
+  EXPECT_FALSE(vignette.isOpen());
+  EXPECT_EQ(Time::timeScale(), 1);
+  EXPECT_EQ(presses, 1);
 }
 
 TEST_F(PromptsTest, TheHintWaitsOutItsDelayAndTheTutorialsStaysUntilThePlayerPushes) {
