@@ -6,6 +6,8 @@
 #include "economy/cosmetics/tab/cosmetic_list_display.h"
 #include "garage/ui/garage_screen.h"
 #include "garage/ui/garage_tabs.h"
+#include "run/level_controller.h"
+#include "run/levels/simple_level_set.h"
 #include "support/game_test.h"
 #include "ui/screens/ui_controller.h"
 
@@ -170,6 +172,24 @@ TEST_F(CosmeticsTabTest, ThePagesBringThePilotForwardAndSeenItemsAreNotNewOnceTh
   ui->SetActiveScreen(ScreenType::SagaMap);
   RunSeconds(1);
   EXPECT_FALSE(loader().HasNewCosmetics());
+}
+
+TEST_F(CosmeticsTabTest, EachPagesFreeItemIsOneThatNoCheckpointGives) {
+  LaunchGame();
+  GarageScreen& garage = *GarageScreen::Current();
+  std::vector<CosmeticListDisplay*> pages =
+      garage.node().GetComponentsInChildren<CosmeticListDisplay>(Include::Inactive);
+  ASSERT_EQ(pages.size(), 2u);
+  for (const CosmeticListDisplay* page : pages) {
+    EXPECT_TRUE(loader().IsValidID(page->type, page->adCosmeticID)) << page->adCosmeticID;
+    for (const GameLevel& level : LevelController::instance()->mainLevelSet().levels) {
+      for (const auto* rewards : {&level.mainRewards, &level.battlePassRewards}) {
+        for (const CheckpointReward& reward : *rewards) {
+          for (const CosmeticReward& gift : reward.cosmeticRewards) EXPECT_NE(gift.id, page->adCosmeticID);
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
