@@ -111,6 +111,8 @@ TEST_F(PromptsTest, AModalTriggerShowsOnlyOnTheFurthestLevelAndGivesTimeBackAtFu
   ASSERT_TRUE(here.hasShown());
   EXPECT_TRUE(slowMo().isTimeStopped);
   EXPECT_EQ(Time::timeScale(), 0);
+  slowMo().ResumeTime(true);
+  EXPECT_EQ(Time::timeScale(), 0) << "a pause's resume leaves time stopped behind the page";
   RunSeconds(ModalPopup::CANT_INTERACT_TIME);
   PopupController::instance()->modalPopup()->TapAnywhereAction();
   RunSeconds(0.5);
@@ -142,7 +144,8 @@ TEST_F(PromptsTest, AHighlightWaitsForItsButtonAndNotForAWeaponThatCannotFire) {
   AbilityButton& button = *vignette.button();
   EXPECT_EQ(vignette.transform().position(), button.transform().position());
   RunSeconds(2);
-  EXPECT_EQ(Time::timeScale(), 0) << "time waits for the press";
+  slowMo().ResumeTime(true);
+  EXPECT_EQ(Time::timeScale(), 0) << "time waits for the press, through a pause";
   button.Touched();
   EXPECT_FALSE(vignette.isOpen());
   EXPECT_EQ(presses, 1);

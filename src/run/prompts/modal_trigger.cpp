@@ -40,7 +40,7 @@ void ModalTrigger::ForceTrigger() {
     if (self) self->OnClosePopup();
   });
   if (_stopTimeOnPopup) {
-    if (SlowMoController* slowMo = SlowMoController::instance()) slowMo->StopTime();
+    if (SlowMoController* slowMo = SlowMoController::instance()) slowMo->HoldTime(*this);
     BoulderSoundController::MuteEngine(true);
   }
   _hasShown = true;
@@ -48,14 +48,21 @@ void ModalTrigger::ForceTrigger() {
 
 void ModalTrigger::OnClosePopup() {
   if (!_stopTimeOnPopup) return;
+  SlowMoController* slowMo = SlowMoController::instance();
   const PlayerUIControls* controls = PlayerUIControls::instance();
   if (_forceActivateWeapon && controls && controls->vignette) {
+    // The vignette holds time from here, and resumes it.
+    if (slowMo) slowMo->EventTimeResumed.Unsubscribe(this);
     controls->vignette->Open(_forceWeaponType, _forceCooldown);
     return;
   }
   if (_forceActivateWeapon) Log::Error("[ModalTrigger] No controls vignette to hand over to; time resumes");
-  if (SlowMoController* slowMo = SlowMoController::instance()) slowMo->ResumeTime(false);
+  if (slowMo) slowMo->ReleaseTime(*this);
   Time::SetTimeScale(1);
+}
+
+void ModalTrigger::OnDestroy() {
+  if (SlowMoController* slowMo = SlowMoController::instance()) slowMo->EventTimeResumed.Unsubscribe(this);
 }
 
 }  // namespace sv

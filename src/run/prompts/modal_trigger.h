@@ -10,13 +10,15 @@ namespace sv {
 
 /// An area of a level that opens a few pages of the modal popup as the boulder enters, once a run, and only while
 /// its level is the furthest one unlocked: a replay of a passed level shows none. It may stop time meanwhile, and
-/// then hand over to the controls vignette, which waits for the player to fire a weapon.
+/// then hand over to the controls vignette, which waits for the player to fire a weapon. Meanwhile time stays stopped,
+/// even through a pause.
 class ModalTrigger : public Component {
  public:
   void Describe(Fields& fields) override;
   /// The vignette resumes time itself, so it needs the stop.
   void Validate() override;
   void OnEntered(Collider& other) override;
+  void OnDestroy() override;
 
   /// Shows the pages as on entry, whatever the level and whoever enters.
   void ForceTrigger();

@@ -50,6 +50,17 @@ void SlowMoController::ResumeTime(bool resumeInstantly) {
   EventTimeResumed.Raise();
 }
 
+void SlowMoController::HoldTime(const Object& owner) {
+  StopTime();
+  EventTimeResumed.Unsubscribe(&owner);
+  EventTimeResumed.Subscribe(&owner, [this] { StopTime(); });
+}
+
+void SlowMoController::ReleaseTime(const Object& owner) {
+  EventTimeResumed.Unsubscribe(&owner);
+  ResumeTime(false);
+}
+
 void SlowMoController::StartSlowMo(float timeScale, float transitionDuration, bool enableCinematicMode,
                                    std::optional<Vec2> centerTarget) {
   if (isSlowMo) return;

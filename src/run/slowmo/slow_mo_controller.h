@@ -20,6 +20,10 @@ class SlowMoController : public GenericBaseController<SlowMoController> {
   void StopTime();
   /// At once, or back into the slow motion that a stop broke off.
   void ResumeTime(bool resumeInstantly);
+  /// Stops time and keeps it so for `owner`, which waits for the player: a resume by anyone else, such as the pause
+  /// popup's, stops it again at once. Until `ReleaseTime`, which resumes it as `ResumeTime(false)` does.
+  void HoldTime(const Object& owner);
+  void ReleaseTime(const Object& owner);
 
   /// Ignored while slow motion runs, even for another scale.
   void StartSlowMo(float timeScale, float transitionDuration, bool enableCinematicMode = true,

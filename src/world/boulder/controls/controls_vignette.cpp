@@ -28,7 +28,10 @@ AbilityButton* FindButton(WeaponType type) {
 
 SV_COMPONENT(ControlsVignette);
 
-void ControlsVignette::OnDestroy() { Unsubscribe(); }
+void ControlsVignette::OnDestroy() {
+  Unsubscribe();
+  if (SlowMoController* slowMo = SlowMoController::instance()) slowMo->EventTimeResumed.Unsubscribe(this);
+}
 
 AbilityButton* ControlsVignette::button() const { return _button.get(); }
 
@@ -49,6 +52,7 @@ void ControlsVignette::Open(WeaponType type, bool forceCooldown) {
     return Close();
   }
   _button = button;
+  if (SlowMoController* slowMo = SlowMoController::instance(); slowMo && slowMo->isTimeStopped) slowMo->HoldTime(*this);
   transform().SetPosition(button->transform().position());
   button->EventButtonPress.Subscribe(this, &ControlsVignette::OnButtonPress);
   node().SetActive(true);
@@ -71,7 +75,7 @@ void ControlsVignette::Unsubscribe() {
 }
 
 void ControlsVignette::Close() {
-  if (SlowMoController* slowMo = SlowMoController::instance()) slowMo->ResumeTime(false);
+  if (SlowMoController* slowMo = SlowMoController::instance()) slowMo->ReleaseTime(*this);
   Time::SetTimeScale(1);
   node().SetActive(false);
 }

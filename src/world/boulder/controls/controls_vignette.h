@@ -8,8 +8,9 @@ namespace sv {
 
 class AbilityButton;
 
-/// Darkens the run around one ability button and waits, with time stopped, until the player presses it. The level's
-/// modal triggers open it after their pages, to have a new weapon fired.
+/// Darkens the run around one ability button and waits, with time stopped, until the player presses it; opened on
+/// stopped time, it keeps it stopped through a pause. The level's modal triggers open it after their pages, to have a
+/// new weapon fired.
 class ControlsVignette : public Component {
  public:
   static constexpr float FADE_SECONDS = 0.25f;
