@@ -53,7 +53,7 @@ constexpr int LOOKS_BETWEEN_ABILITY_TAPS = 12;
 /// In the air, now and then, a double tap and then a swipe down.
 constexpr int LOOKS_BETWEEN_GESTURES = 24;
 /// How far to either side of the boulder a hovering boss may be for a jump to ram it, in metres.
-constexpr float BOSS_REACH = 1.5f;
+constexpr float BOSS_REACH = 3;
 /// A jump tops out this long after the press, and cargo this far over the boulder needs one.
 constexpr float JUMP_APEX_SECONDS = 0.6f;
 constexpr float CARGO_JUMP_HEIGHT = 1.5f;
