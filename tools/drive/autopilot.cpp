@@ -370,7 +370,7 @@ void Shop(Driver& driver, Hand& hand) {
     const int before = coins->activeCoins().Get();
     if (!TapAny(hand, {StatButton(cheapest->variable->statType)})) break;
     driver.RunFrames(30);
-    if (!TapAny(hand, {"StatsPage/Panel/Panel/Buttons/Coins"})) break;
+    if (!TapAny(hand, {"StatPanel/Panel/Buttons/Coins"})) break;
     driver.RunFrames(20);
     if (coins->activeCoins().Get() >= before) break;
   }

@@ -13,13 +13,18 @@ namespace {
 
 template <class Number>
 UpgradeStat MakeBar(Number current, Number next, Number max, std::string_view localizationId, NumberFormat format) {
+  // A zero maximum leaves the bar empty, and so does a fill that is not a number.
   const auto fill = [max](Number value) {
     const float share = max > 0 ? static_cast<float>(value) / static_cast<float>(max) : 0;
     return std::isfinite(share) ? share : 0;
   };
+  std::string shownNow = FormatValue(format, current);
+  std::string shownNext = FormatValue(format, next);
+  // A change too small for the format to print would read "4 > 4": the bar shows no arrow for it.
+  const bool changes = next != current && shownNext != shownNow;
   return {.name = SVLocalization::GetTranslation(localizationId),
-          .currentValue = FormatValue(format, current),
-          .upgradeValue = next == current ? std::nullopt : std::optional(FormatValue(format, next)),
+          .currentValue = std::move(shownNow),
+          .upgradeValue = changes ? std::optional(std::move(shownNext)) : std::nullopt,
           .currentFill = fill(current),
           .upgradeFill = fill(next)};
 }
@@ -53,6 +58,7 @@ int InventoryItem::BaseJump() {
 }
 
 float InventoryItem::BaseMass() {
+  // Before the mass stat: the stat is what the bar shows.
   const Boulder* boulder = Boulder::Instance();
   const float mass = boulder ? boulder->motor().defaultMass() / 100 : 0;
   return std::isfinite(mass) && mass >= 1 ? mass : 1;

@@ -1,8 +1,13 @@
 #include "garage/ui/boulder_view.h"
 
+#include <cmath>
+
 #include "engine/prelude.h"
+#include "engine/render/effects/particle_system.h"
+#include "engine/text/label.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
 #include "garage/model/inventory.h"
 #include "garage/model/inventory_slot.h"
@@ -10,7 +15,14 @@
 #include "garage/model/machine_variable.h"
 #include "garage/ui/garage_screen.h"
 #include "garage/ui/garage_tabs.h"
+#include "garage/ui/inventory_list.h"
 #include "garage/ui/weapon_info_popup.h"
+#include "run/level_controller.h"
+#include "run/levels/game_level.h"
+#include "run/levels/simple_level_set.h"
+#include "run/progress/weapon_slot_unlocks.h"
+#include "ui/localization/localization_variable.h"
+#include "ui/localization/sv_localization.h"
 #include "ui/sound/sound_manager.h"
 #include "ui/tutorials/tutorial_conditions.h"
 #include "weapons/model/weapon.h"
@@ -20,6 +32,8 @@
 namespace sv {
 
 SV_COMPONENT(WeaponSlotUI);
+SV_COMPONENT(BoulderGrid);
+SV_COMPONENT(BoulderPositioner);
 SV_COMPONENT(BoulderUI);
 
 namespace {
@@ -43,6 +57,12 @@ void WeaponSlotUI::Describe(Fields& fields) {
   fields("singleGridX", _singleGridX);
   fields("newViolator", _newViolator);
   fields("unlockSoonParent", _unlockSoonParent);
+  fields("unlockSoonText", _unlockSoonText);
+  fields("maskImage", _maskImage);
+  fields("singleOutlineImage", _singleOutlineImage);
+  fields("upgradeParticles", _upgradeParticles);
+  fields("unlockSlotLevelVariable", _unlockSlotLevelVariable);
+  fields("unlockSlotDistanceVariable", _unlockSlotDistanceVariable);
   fields.Action("ShowUnlockSoonModal", [this] { ShowUnlockSoonModal(); });
   fields.Action("OpenWeaponInfo", [this] { OpenWeaponInfo(); });
 }
@@ -112,8 +132,39 @@ void WeaponSlotUI::UpdateUI() {
       _bgImage->SetColor(weapons->defaultBGColor);
     }
   }
-  // TODO(#7): the unlock hint names the level by which the slot is delivered.
   if (_unlockSoonParent) _unlockSoonParent->SetActive(_isUnlockSoon);
+  if (_isUnlockSoon && _unlockSoonParent) _unlockSoonParent->transform().SetRotation(0);
+  if (_isUnlockSoon && _unlockSoonText) {
+    _unlockSoonText->SetText(UnlockHintText(index, _unlockSlotLevelVariable.get(), _unlockSlotDistanceVariable.get()));
+  }
+  const Machine* machine = Inventory::activeInventory().equippedMachine().get();
+  if (const MachineVariable* template_ = machine ? machine->variable().get() : nullptr) {
+    if (_maskImage) _maskImage->SetSprite(template_->slotMask);
+    if (_singleOutlineImage) _singleOutlineImage->SetSprite(template_->slotOutline);
+  }
+}
+
+std::string WeaponSlotUI::UnlockHintText(int slotIndex, LocalizationVariable* levelVariable,
+                                         LocalizationVariable* distanceVariable) {
+  const int s = WeaponSlotUnlocks::GetUnlockSlotLevel(slotIndex);
+  const int c = WeaponSlotUnlocks::GetUnlockSlotCheckpoint(slotIndex);
+  if (levelVariable) levelVariable->SetValue(std::to_string(s + 1));
+  LevelController* levels = LevelController::instance();
+  if (!levels || s != levels->lastUnlockedLevelNumber()) return SVLocalization::GetTranslation("UNLOCK_LEVEL");
+  const auto& set = levels->mainLevelSet().levels;
+  if (set.empty()) return SVLocalization::GetTranslation("UNLOCK_LEVEL");
+  const auto& rewards = set[std::clamp(s - 1, 0, static_cast<int>(set.size()) - 1)].GetRewards(false);
+  const float distance =
+      rewards.empty() ? 0 : rewards[std::clamp(c - 1, 0, static_cast<int>(rewards.size()) - 1)].distance;
+  if (distanceVariable) {
+    distanceVariable->SetValue(
+        fmt::format("{}{}", static_cast<int>(std::ceil(distance)), SVLocalization::GetTranslation("DISTANCE_UNIT")));
+  }
+  return SVLocalization::GetTranslation("UNLOCK_LEVEL_AT");
+}
+
+void WeaponSlotUI::PlayUpgradeParticles() {
+  if (_upgradeParticles) _upgradeParticles->Play();
 }
 
 void WeaponSlotUI::FlashWeapon(bool flashRed) {
@@ -136,12 +187,89 @@ void WeaponSlotUI::PulseWeapon() {
   Tweens::Scale(target, 1.15f, 0.175f).SetLoops(2, Loop::Yoyo);
 }
 
+void BoulderGrid::Describe(Fields& fields) { fields("grids", _grids); }
+
+void BoulderGrid::UpdateGrid() {
+  const Machine* machine = Inventory::activeInventory().equippedMachine().get();
+  const MachineVariable* template_ = machine ? machine->variable().get() : nullptr;
+  const int n = template_ ? std::max(template_->numSlots, 0) : 0;
+  if (n > static_cast<int>(_grids.size())) {
+    Log::Warning("[BoulderGrid] {} outlines for a machine of {} slots.", _grids.size(), n);
+  }
+  _activeGrids.clear();
+  for (int i = 0; i < static_cast<int>(_grids.size()); ++i) {
+    Image* grid = _grids[i].get();
+    if (!grid) continue;
+    if (i < n) {
+      grid->SetSprite(template_->slotOutline);
+      // Whole degrees, as the spokes of the outline art are drawn.
+      grid->node().transform().SetLocalRotation(static_cast<float>(i * (360 / n)));
+      _activeGrids.push_back(grid);
+    } else {
+      grid->node().SetActive(false);
+    }
+  }
+  HideGrid();
+}
+
+void BoulderGrid::ShowUnlockedSlots() {
+  const Machine* machine = Inventory::activeInventory().equippedMachine().get();
+  const std::vector<int> open = machine ? machine->unlockedSlots() : std::vector<int>{};
+  for (int i = 0; i < static_cast<int>(_activeGrids.size()); ++i) {
+    if (Image* grid = _activeGrids[i].get()) grid->node().SetActive(std::ranges::find(open, i) != open.end());
+  }
+}
+
+void BoulderGrid::HideGrid() {
+  for (const Ref<Image>& grid : _activeGrids) {
+    if (grid) grid->node().SetActive(false);
+  }
+}
+
+void BoulderPositioner::Describe(Fields& fields) {
+  fields("boulderContainer", _boulderContainer);
+  fields("centered", _centered);
+  fields("up", _up);
+  fields("expectedHorizontalSpace", _expectedHorizontalSpace);
+}
+
+void BoulderPositioner::SetPosition(Position pos, bool animate) {
+  if (!node().activeInHierarchy()) return;
+  StartRoutine(PlaceNextFrame(pos, animate, ++_requests));
+}
+
+Routine BoulderPositioner::PlaceNextFrame(Position pos, bool animate, int request) {
+  co_await NextFrame();
+  if (request != _requests) co_return;
+  RectTransform* container = _boulderContainer.get();
+  RectTransform* target = pos == Position::Up ? _up.get() : _centered.get();
+  if (!container || !target) co_return;
+  float scale = 1;
+  if (pos == Position::Up) {
+    const float width = target->size().x;
+    scale = _expectedHorizontalSpace > 0 && width < _expectedHorizontalSpace ? width / _expectedHorizontalSpace : -1;
+  }
+  // The middle of the mark, wherever its pivot lies.
+  const Vec2 place = target->transform().ToWorld(target->rect().center());
+  Node& moved = container->node();
+  if (!animate) {
+    moved.transform().SetPosition(place);
+    moved.transform().SetLocalScale(scale > 0 ? scale : 1);
+    co_return;
+  }
+  Tweens::Kill(moved);
+  Tweens::Move(moved, place, DURATION);
+  if (scale > 0) Tweens::Scale(moved, scale, DURATION);
+}
+
 BoulderUI* BoulderUI::Instance() {
   GarageScreen* garage = GarageScreen::Current();
   return garage ? garage->node().GetComponentInChildren<BoulderUI>(Include::Inactive) : nullptr;
 }
 
 void BoulderUI::Describe(Fields& fields) {
+  fields("grid", _grid);
+  fields("underpoweredText", _underpoweredText);
   fields("slotsParent", _slotsParent);
   fields("machineImage", _machineImage);
   fields("slotPrefab", _slotPrefab);
@@ -191,6 +319,8 @@ void BoulderUI::UpdateWeaponSlots() {
   for (const Ref<WeaponSlotUI>& slot : _slots) {
     if (slot) slot->UpdateEquippedWeapon();
   }
+  if (_underpoweredText) _underpoweredText->node().SetActive(false);
+  if (BoulderGrid* grid = _grid.get()) grid->UpdateGrid();
 }
 
 void BoulderUI::SetWeaponSlotsNew(bool isNew) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/animation/tween.h"
@@ -10,7 +11,10 @@ namespace sv {
 
 class Image;
 class Label;
+class LocalizationVariable;
 class Machine;
+class ParticleSystem;
+class RectTransform;
 class Weapon;
 
 /// One weapon slot around the chassis: the weapon's picture, its icon, and the outline that flashes on a drop.
@@ -24,12 +28,16 @@ class WeaponSlotUI : public Component {
   /// Red for a refusal.
   void FlashWeapon(bool flashRed);
   void PulseWeapon();
-  /// The garage's pages on the slot that Cargo holds until level progress delivers it.
+  void PlayUpgradeParticles();
+  /// The hint's button: the garage's pages on the slot that Cargo holds until level progress delivers it.
   void ShowUnlockSoonModal();
   /// A tap on the slot's weapon opens its panel on the Weapons page, where the garage allows upgrades.
   void OpenWeaponInfo();
   /// The weapon's picture, out on the spoke.
   Image* weaponImage() const;
+  /// The hint of a Cargo slot: the level by which it is delivered, and the distance when that is the current level.
+  static std::string UnlockHintText(int slotIndex, LocalizationVariable* levelVariable,
+                                    LocalizationVariable* distanceVariable);
 
   int index = 0;
   std::shared_ptr<Weapon> currentWeapon;
@@ -42,13 +50,52 @@ class WeaponSlotUI : public Component {
   Ref<Image> _weaponImage, _weaponIconBG, _weaponIcon, _bgImage;
   Ref<Image> _singleGrid, _singleGridX;
   Ref<Node> _newViolator, _unlockSoonParent;
+  Ref<Label> _unlockSoonText;
+  Ref<Image> _maskImage, _singleOutlineImage;
+  Ref<ParticleSystem> _upgradeParticles;
+  std::shared_ptr<LocalizationVariable> _unlockSlotLevelVariable, _unlockSlotDistanceVariable;
   Tweener _gridFlashing;
   bool _isUnlockSoon = false;
 };
 
+/// The outlines of the slots a dragged weapon may go to, one a spoke.
+class BoulderGrid : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+  /// Lays the outlines out for the equipped machine, and hides them.
+  void UpdateGrid();
+  /// When a drag starts: the open slots light up.
+  void ShowUnlockedSlots();
+  void HideGrid();
+
+ private:
+  std::vector<Ref<Image>> _grids;
+  std::vector<Ref<Image>> _activeGrids;
+};
+
+/// Moves the boulder view between its two placements: centred, or up top where a panel or the list leaves room,
+/// shrunk when up there is narrower than it needs.
+class BoulderPositioner : public Component {
+ public:
+  enum class Position { Centered = 0, Up = 4 };
+  static constexpr float DURATION = 0.25f;
+
+  void Describe(Fields& fields) override;
+
+  /// Takes effect on the next frame, once layout has placed the marks; not at all while switched off.
+  void SetPosition(Position pos, bool animate);
+
+ private:
+  Routine PlaceNextFrame(Position pos, bool animate, int request);
+
+  Ref<RectTransform> _boulderContainer, _centered, _up;
+  float _expectedHorizontalSpace = 0;
+  /// The last request wins.
+  int _requests = 0;
+};
+
 /// The garage's picture of the equipped machine, with a slot view on each of its spokes.
-// TODO(#7): BoulderGrid's outlines while dragging, BoulderPositioner's placements per tab and panel, the unlock hint of
-// a Cargo slot and its ShowUnlockSoonModal.
 class BoulderUI : public Component {
  public:
   /// The shown garage's view, or else the main garage's.
@@ -66,12 +113,15 @@ class BoulderUI : public Component {
   /// The slot whose picture lies nearest a screen point, within `radius` design pixels; null for none.
   WeaponSlotUI* GetNearestSlot(Vec2 screenPoint, float radius) const;
   std::vector<WeaponSlotUI*> weaponSlots() const;
+  BoulderGrid* grid() const { return _grid.get(); }
 
  private:
   Routine UpdateNextFrame();
 
+  Ref<BoulderGrid> _grid;
   Ref<Node> _slotsParent;
   Ref<Image> _machineImage;
+  Ref<Label> _underpoweredText;
   Ref<WeaponSlotUI> _slotPrefab;
   std::shared_ptr<Machine> _machine;
   std::vector<Ref<WeaponSlotUI>> _slots;

@@ -9,6 +9,7 @@
 #include "garage/model/inventory.h"
 #include "garage/model/machine_stat.h"
 #include "garage/model/machine_stat_variable.h"
+#include "garage/ui/boulder_view.h"
 #include "garage/ui/garage_tabs.h"
 #include "garage/ui/inventory_list.h"
 #include "garage/ui/machine_stat_list.h"
@@ -53,6 +54,7 @@ GarageTabController* GarageScreen::tabController() const { return _tabController
 MachineStatInfoPopup* GarageScreen::machineStatInfoPopup() const { return _machineStatInfoPopup.get(); }
 WeaponInfoPopup* GarageScreen::weaponInfoPopup() const { return _weaponInfoPopup.get(); }
 RectTransform* GarageScreen::actionButtonsContainer() const { return _actionButtonsContainer.get(); }
+BoulderPositioner* GarageScreen::boulderPositioner() const { return _boulderPositioner.get(); }
 BoulderOverlay* GarageScreen::partialBoulderOverlay() const { return _partialBoulderOverlay.get(); }
 
 void GarageScreen::Describe(Fields& fields) {
@@ -64,6 +66,7 @@ void GarageScreen::Describe(Fields& fields) {
   fields("actionButtonsContainer", _actionButtonsContainer);
   fields("backButton", _backButton);
   fields("goButton", _goButton);
+  fields("boulderPositioner", _boulderPositioner);
   fields("partialBoulderOverlay", _partialBoulderOverlay);
   fields("freeAdUpgradeEnabled", _freeAdUpgradeEnabled);
   fields("freeAdUpgradeNumGamesFirst", _freeAdUpgradeNumGamesFirst);

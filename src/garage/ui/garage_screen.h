@@ -14,6 +14,7 @@ namespace sv {
 
 class Animator;
 class BoulderOverlay;
+class BoulderPositioner;
 class CanvasGroup;
 class GarageTabController;
 class Image;
@@ -85,6 +86,8 @@ class GarageScreen : public UIScreen {
   InventoryList* inventoryList() const;
   TutorialHandEquip* handEquip() const;
   BoulderOverlay* fullBoulderOverlay() const;
+  /// Places the boulder view for each tab and panel.
+  BoulderPositioner* boulderPositioner() const;
   TutorialConditions* unlockSlotSoonTutorial() const;
 
   GarageTabController* tabController() const;
@@ -150,6 +153,7 @@ class GarageScreen : public UIScreen {
   Ref<InventoryList> _inventoryList;
   Ref<TutorialHandEquip> _handEquip;
   Ref<BoulderOverlay> _fullBoulderOverlay;
+  Ref<BoulderPositioner> _boulderPositioner;
   Ref<ScrollView> _weaponsScrollRect;
   Ref<TutorialConditions> _buyTutorial, _unlockSlotSoonTutorial, _lossTutorial, _loseStreakTutorial;
   Ref<CanvasGroup> _weaponVignetteGroup, _infoVignetteGroup;

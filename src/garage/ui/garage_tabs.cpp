@@ -48,6 +48,8 @@ void GarageTab::Describe(Fields& fields) {
   fields("screenContainerOffset", _screenContainerOffset);
   fields("screenContainerGrowAmount", _growAmount);
   fields("actionButtonsOffset", actionButtonsOffset);
+  fields("boulderPosition", boulderPosition);
+  fields("hidesBoulderView", hidesBoulderView);
   fields("unlockLevel", unlockLevel);
   fields("unlockCheckpoint", unlockCheckpoint);
   fields("newViolator", _newViolator);
@@ -147,7 +149,12 @@ void GarageTab::SetActiveTab() {
     _isLocked ? controller->EnableBlocker(_lockText) : controller->DisableBlocker();
   }
   TellListeners(true);
-  // TODO(#7): move the boulder view to this tab's place.
+  if (GarageScreen* garage = _garage.get()) {
+    if (BoulderPositioner* positioner = garage->boulderPositioner()) {
+      positioner->node().SetActive(!hidesBoulderView);
+      positioner->SetPosition(boulderPosition, !garage->isTransitioning());
+    }
+  }
   _isActiveTab = true;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/base/color.h"
 #include "engine/base/event.h"
 #include "engine/render/sprite.h"
+#include "garage/ui/boulder_view.h"
 #include "garage/ui/garage_tab_screen.h"
 #include "ui/buttons/base_button.h"
 
@@ -47,6 +48,10 @@ class GarageTab : public BaseButton {
 
   GarageTabScreen screen = GarageTabScreen::None;
   Vec2 actionButtonsOffset{0};
+  /// Where the boulder view stands while this tab is open.
+  BoulderPositioner::Position boulderPosition = BoulderPositioner::Position::Up;
+  /// The page shows the boulder its own way, and the boulder view stands aside.
+  bool hidesBoulderView = false;
   int unlockLevel = 0;
   int unlockCheckpoint = 0;
   bool isLocked() const { return _isLocked; }

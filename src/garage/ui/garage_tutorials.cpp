@@ -208,7 +208,7 @@ void GarageScreen::CheckNextPendingEvent(bool clearCurrentEvent) {
   if (!inventory.HasFreeEquipSlot() && unequipped.size() == 1 && machine && machine->numUnlockedSlots() == 2 &&
       SaveController::GetInt(FIRST_NEW_WEAPON_FORCE_EQUIP_KEY) == 0 && !isHandBusy) {
     const std::shared_ptr<Weapon>& weapon = unequipped.front();
-    InventoryDisplay* card = _inventoryList ? _inventoryList->GetSlot(*weapon) : nullptr;
+    InventorySlotDisplay* card = _inventoryList ? _inventoryList->GetSlot(*weapon) : nullptr;
     if (hand && card && weapon->weaponVariable()) {
       hand->PlayAnimation(RectTransform::Of(card->node()), *weapon->weaponVariable(), 0, true, false, true);
     }
@@ -217,7 +217,7 @@ void GarageScreen::CheckNextPendingEvent(bool clearCurrentEvent) {
   }
   if (inventory.HasFreeEquipSlot() && !unequipped.empty() && !isHandBusy) {
     const std::shared_ptr<Weapon>& weapon = unequipped.front();
-    InventoryDisplay* card = _inventoryList ? _inventoryList->GetSlot(*weapon) : nullptr;
+    InventorySlotDisplay* card = _inventoryList ? _inventoryList->GetSlot(*weapon) : nullptr;
     if (hand && card && weapon->weaponVariable()) {
       hand->PlayAnimation(RectTransform::Of(card->node()), *weapon->weaponVariable(), 0, false, false, true);
     }
@@ -368,7 +368,7 @@ Routine GarageScreen::PlayBuyTutorial(Ref<TutorialConditions> checker) {
   while (!_wasPurchased) {
     forceSelectWeapon = weapon;
     if (_inventoryList) {
-      if (InventoryDisplay* card = _inventoryList->GetSlot(*weapon)) {
+      if (InventorySlotDisplay* card = _inventoryList->GetSlot(*weapon)) {
         _inventoryList->LookAtSlot(RectTransform::Of(card->node()));
       }
       _inventoryList->HighlightWeapon(weapon.get());

@@ -13,13 +13,19 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout/layout.h"
+#include "engine/ui/layout/line_layout.h"
 #include "engine/ui/rect_transform.h"
 #include "garage/model/inventory.h"
 #include "garage/model/inventory_slot.h"
 #include "garage/ui/boulder_view.h"
 #include "garage/ui/garage_screen.h"
+#include "garage/ui/garage_tabs.h"
+#include "garage/ui/item_widgets.h"
 #include "garage/ui/weapon_info_popup.h"
 #include "run/level_controller.h"
+#include "run/levels/checkpoint_reward.h"
+#include "run/levels/game_level.h"
+#include "run/levels/simple_level_set.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/analytics/scarvale_analytics_tracker.h"
 #include "ui/localization/sv_localization.h"
@@ -32,114 +38,197 @@
 
 namespace sv {
 
-SV_COMPONENT(InventoryDisplay);
+SV_COMPONENT(InventorySlotDisplay);
 SV_COMPONENT(InventoryList);
+
+namespace {
+
+struct DragEvents {
+  Event<> start, end;
+};
+
+void Punch(Node& node) {
+  Tweens::Kill(node);
+  node.transform().SetLocalScale(1);
+  Tweens::Scale(node, 1.15f, 0.175f).SetLoops(2, Loop::Yoyo);
+}
+
+void Show(const Ref<Node>& node, bool shown) {
+  if (node) node->SetActive(shown);
+}
+
+}  // namespace
+
+Event<>& ItemDragger::EventDragStart() { return Global<DragEvents>().start; }
+Event<>& ItemDragger::EventDragEnd() { return Global<DragEvents>().end; }
 
 // A card.
 
-void InventoryDisplay::Describe(Fields& fields) {
+void InventorySlotDisplay::Describe(Fields& fields) {
   BaseButton::Describe(fields);
   fields("icon", _icon);
   fields("container", _container);
-  fields("powerText", _powerText);
+  fields("cover", _cover);
+  fields("highlight", _highlight);
+  fields("powerDisplay", _powerDisplay);
+  fields("priceText", _priceText);
   fields("newViolator", _newViolator);
   fields("upgradeViolator", _upgradeViolator);
   fields("freeViolator", _freeViolator);
+  fields("epicViolator", _epicViolator);
+  fields("trialBanner", _trialBanner);
+  fields("trialText", _trialText);
   fields("countBox", _countBox);
   fields("countText", _countText);
   fields("dragPicture", _dragPicture);
-  fields("highlight", _highlight);
+  fields("lockedWeaponColor", _lockedWeaponColor);
 }
 
-void InventoryDisplay::OnCreate() {
+void InventorySlotDisplay::OnCreate() {
   BaseButton::OnCreate();
   _scrollView = node().GetComponentInParent<ScrollView>();
   _garage = node().GetComponentInParent<GarageScreen>();
 }
 
-bool InventoryDisplay::IsSideways(Vec2 delta) {
+void InventorySlotDisplay::OnDestroy() {
+  if (_newViolator) Tweens::Kill(*_newViolator);
+  BaseButton::OnDestroy();
+}
+
+bool InventorySlotDisplay::IsSideways(Vec2 delta) {
   if (delta.x == 0 && delta.y == 0) return false;
   const float degrees = std::atan2(std::abs(delta.y), std::abs(delta.x)) * RAD_TO_DEG;
   return degrees < 35;
 }
 
-void InventoryDisplay::SetOwned(std::shared_ptr<InventorySlot> group) {
-  _group = std::move(group);
-  _offer.reset();
-  if (!_group || _group->weapons().empty()) return;
-  const Weapon& weapon = *_group->anyWeapon();
-  if (_icon) {
-    _icon->SetSprite(weapon.GetInventoryIcon());
-    _icon->SetColor(Color::White());
-  }
-  if (_container) {
-    _container->SetSprite(weapon.GetInventoryContainer());
-    _container->SetColor(weapon.GetHudIconContainerColor());
-  }
-  if (_dragPicture) _dragPicture->SetSprite(weapon.GetBoulderSprite());
-  if (_powerText)
-    _powerText->SetText(fmt::format("{}{}", weapon.power(), SVLocalization::GetTranslation("POWER_LABEL")));
-  // An offered free upgrade shows as a tip; else a new card says so, and an affordable upgrade shows its badge.
-  const int freeKind = SaveController::GetInt(GarageScreen::FREE_WEAPON_UPGRADE_WEAPON_KEY, -1);
-  const bool hasFreeUpgrade = freeKind >= 0 && freeKind == weapon.index();
-  CoinsController* coins = CoinsController::instance();
-  const WeaponUpgradeLevel* next = weapon.nextUpgradeLevel();
-  const int shardNeed = next ? next->shardsToUpgrade() : 0;
-  const bool shardsMet =
-      shardNeed == 0 || (shardNeed > 0 && weapon.weaponVariable() &&
-                         Inventory::activeInventory().GetNumShards(*weapon.weaponVariable()) >= shardNeed);
-  const bool canUpgrade =
-      !weapon.isMaxLevel() && shardsMet && coins && coins->activeCoins().Get() >= weapon.nextUpgradeCost();
-  if (_newViolator) _newViolator->SetActive(!hasFreeUpgrade && _group->isNew());
-  if (_upgradeViolator) _upgradeViolator->SetActive(!hasFreeUpgrade && !_group->isNew() && canUpgrade);
-  if (_freeViolator) _freeViolator->SetActive(hasFreeUpgrade && !weapon.isMaxLevel());
-  const int unequipped = _group->totalNum() - _group->equippedNum();
-  if (_countBox) _countBox->SetActive(_group->totalNum() > 1);
-  if (_countText) _countText->SetText(std::to_string(unequipped));
+void InventorySlotDisplay::SetInventorySlot(std::shared_ptr<InventorySlot> slot, bool freeUpgrade) {
+  _weaponTier.reset();
+  _slot = std::move(slot);
+  _hasFreeUpgrade = freeUpgrade;
+  if (!_slot || _slot->weapons().empty()) return;
+  SetDisplay();
+  UpdateAsOwnedItem();
 }
 
-void InventoryDisplay::SetPriced(std::shared_ptr<WeaponTierInfo> offer) {
-  _group.reset();
-  _offer = std::move(offer);
-  if (!_offer || !_offer->weaponVariable) return;
-  const WeaponVariable& variable = *_offer->weaponVariable;
-  if (_icon) {
-    _icon->SetSprite(variable.GetInventoryIcon(1));
-    _icon->SetColor(Color{0.75f, 0.75f, 0.8f, 1});
+void InventorySlotDisplay::SetInventorySlot(std::shared_ptr<WeaponTierInfo> weaponTierInfo) {
+  _slot.reset();
+  _weaponTier = std::move(weaponTierInfo);
+  // A reused card forgets the offer that it showed as an owned one.
+  _hasFreeUpgrade = false;
+  if (!_weaponTier) return;
+  SetDisplay();
+  UpdateAsPurchaseable();
+}
+
+void InventorySlotDisplay::SetDisplay() {
+  const Sprite* icon = nullptr;
+  const Sprite* container = nullptr;
+  const Sprite* boulder = nullptr;
+  Color color = Color::White();
+  if (_slot) {
+    const Weapon& weapon = *_slot->anyWeapon();
+    icon = &weapon.GetInventoryIcon();
+    container = &weapon.GetInventoryContainer();
+    boulder = &weapon.GetBoulderSprite();
+    color = weapon.GetHudIconContainerColor();
+  } else if (_weaponTier && _weaponTier->weaponVariable) {
+    const WeaponVariable& variable = *_weaponTier->weaponVariable;
+    icon = &variable.GetInventoryIcon(1);
+    container = &variable.GetInventoryContainer(1);
+    boulder = &variable.GetBoulderSprite(1);
+    color = _weaponTier->GetHudIconContainerColor();
   }
-  if (_container) {
-    _container->SetSprite(variable.GetInventoryContainer(1));
-    _container->SetColor(_offer->GetHudIconContainerColor());
-  }
-  if (_dragPicture) _dragPicture->SetSprite(variable.GetBoulderSprite(1));
-  if (_powerText) {
-    if (_offer->gemUnlockCost > 0) {
-      _powerText->SetText(fmt::format("<sprite=1>{}", _offer->gemUnlockCost));
-    } else if (_offer->coinUnlockCost <= 0) {
-      _powerText->SetText(SVLocalization::GetTranslation("FREE_LABEL"));
-    } else if (CoinsController* coins = CoinsController::instance()) {
-      _powerText->SetText(fmt::format("{} {}", coins->activeCurrencySpriteString(), _offer->coinUnlockCost));
+  if (_dragPicture) _dragPicture->SetSprite(boulder ? *boulder : Sprite{});
+  if (_icon && icon) _icon->SetSprite(*icon);
+  if (container && *container) {
+    if (_container) {
+      _container->SetSprite(*container);
+      _container->SetColor(color);
     }
+    if (_cover) _cover->SetSprite(*container);
   }
-  for (const Ref<Node>& badge : {_newViolator, _upgradeViolator, _freeViolator, _countBox}) {
-    if (badge) badge->SetActive(false);
+  _isClickable = true;
+}
+
+void InventorySlotDisplay::UpdateAsOwnedItem() {
+  const Weapon& weapon = *_slot->anyWeapon();
+  Show(_epicViolator, false);
+  if (_hasFreeUpgrade) {
+    // The offer shows as a tip over the card; its price stays as usual.
+    Show(_newViolator, false);
+    Show(_upgradeViolator, false);
+    Show(_freeViolator, !weapon.isMaxLevel());
+  } else {
+    Show(_freeViolator, false);
+    CoinsController* coins = CoinsController::instance();
+    const WeaponUpgradeLevel* next = weapon.nextUpgradeLevel();
+    const int shardNeed = next ? next->shardsToUpgrade() : 0;
+    const bool shardsMet =
+        shardNeed == 0 || (shardNeed > 0 && weapon.weaponVariable() &&
+                           Inventory::activeInventory().GetNumShards(*weapon.weaponVariable()) >= shardNeed);
+    const bool canUpgrade =
+        !weapon.isMaxLevel() && shardsMet && coins && coins->activeCoins().Get() >= weapon.nextUpgradeCost();
+    Show(_newViolator, _slot->isNew());
+    Show(_upgradeViolator, !_slot->isNew() && canUpgrade);
+  }
+  const bool trial = _slot->isAnyTrial();
+  Show(_trialBanner, trial);
+  if (trial && _trialText) _trialText->SetText(fmt::format("TRIAL\n({} left)", _slot->anyTrial()->trialGamesLeft));
+  if (PowerDisplay* power = _powerDisplay.get()) {
+    power->node().SetActive(true);
+    power->SetShortLevel(weapon.level(), weapon.maxLevel, 1);
+    power->node().transform().SetLocalScale(1);
+  }
+  if (_icon) _icon->SetColor(Color::White());
+  if (_priceText) _priceText->node().SetActive(false);
+  if (_cover) _cover->node().SetActive(false);
+  Show(_countBox, _slot->totalNum() > 1);
+  if (_countText) _countText->SetText(std::to_string(_slot->unequippedNum()));
+}
+
+void InventorySlotDisplay::UpdateAsPurchaseable() {
+  if (_priceText) {
+    if (_weaponTier->gemUnlockCost > 0) {
+      _priceText->SetText(fmt::format("<sprite=1>{}", _weaponTier->gemUnlockCost));
+    } else if (_weaponTier->coinUnlockCost <= 0) {
+      _priceText->SetText(SVLocalization::GetTranslation("FREE_LABEL"));
+    } else if (CoinsController* coins = CoinsController::instance()) {
+      _priceText->SetText(fmt::format("{} {}", coins->activeCurrencySpriteString(), _weaponTier->coinUnlockCost));
+    }
+    _priceText->node().SetActive(true);
+  }
+  for (const Ref<Node>& badge :
+       {_epicViolator, _trialBanner, _upgradeViolator, _countBox, _newViolator, _freeViolator}) {
+    Show(badge, false);
+  }
+  if (_icon) _icon->SetColor(_lockedWeaponColor);
+  if (_cover) _cover->node().SetActive(true);
+  if (PowerDisplay* power = _powerDisplay.get()) {
+    power->node().SetActive(true);
+    power->SetShortLevel(_weaponTier->unlockLevel, _weaponTier->maxLevelOfTier(), 1);
+    power->node().transform().SetLocalScale(0.8f);
   }
 }
 
-void InventoryDisplay::HighlightSlot(bool active) {
-  if (_highlight) _highlight->SetActive(active);
+void InventorySlotDisplay::HighlightSlot(bool active) {
+  if (_highlight) _highlight->node().SetActive(active);
 }
 
-void InventoryDisplay::PlayCountChangedAnimation() {
+void InventorySlotDisplay::Pulse() { Punch(node()); }
+
+void InventorySlotDisplay::PlayCountChangedAnimation() {
   Node& box = _countBox && _countBox->activeSelf() ? *_countBox : node();
   Tweens::Kill(box);
   box.transform().SetLocalScale(1);
-  Tweens::Scale(box, 1.15f, 0.175f).SetLoops(2, Loop::Yoyo);
+  Tweens::Sequence(box)
+      .Append(Tweens::Scale(box, 1.75f, 0.2f))
+      .AppendInterval(0.15f)
+      .Append(Tweens::Scale(box, 1, 0.2f));
 }
 
-void InventoryDisplay::OnBeginDrag(const PointerEvent& /*event*/) {}
+void InventorySlotDisplay::OnBeginDrag(const PointerEvent& /*event*/) {}
 
-void InventoryDisplay::TryStartDrag(const PointerEvent& event) {
+void InventorySlotDisplay::TryStartDrag(const PointerEvent& event) {
   if (_hasBegunDrag) return;
   _wasDrag = _wasScroll = false;
   const float dpi = Display::dpi() > 0 ? Display::dpi() : 100;
@@ -152,33 +241,35 @@ void InventoryDisplay::TryStartDrag(const PointerEvent& event) {
     scroll->OnBeginDrag(event);
     return;
   }
-  if (!_group) return;
-  if (_group->isAllEquipped()) {
+  if (!_slot) return;
+  if (_slot->isAllEquipped()) {
     PlayCountChangedAnimation();
     if (BoulderUI* boulder = BoulderUI::Instance()) {
-      for (WeaponSlotUI* slot : boulder->GetWeaponSlotsOfWeapon(*_group->anyWeapon())) slot->FlashWeapon(false);
+      for (WeaponSlotUI* slot : boulder->GetWeaponSlotsOfWeapon(*_slot->anyWeapon())) slot->FlashWeapon(false);
     }
     return;
   }
   _wasDrag = true;
-  _group->SetAsNotNew();
-  if (_newViolator) _newViolator->SetActive(false);
-  ItemSlot::draggedWeapon() = _group->GetUnequippedWeapon();
+  if (BoulderUI* boulder = BoulderUI::Instance(); boulder && boulder->grid()) boulder->grid()->ShowUnlockedSlots();
+  _slot->SetAsNotNew();
+  Show(_newViolator, false);
+  ItemSlot::draggedWeapon() = _slot->GetUnequippedWeapon();
   if (Image* picture = _dragPicture.get()) {
     picture->node().SetActive(true);
     picture->SetColor(picture->color().WithAlpha(0.6f));
     picture->SetBlocksPointer(false);
   }
   PlaceDragPicture(event.position);
+  ItemDragger::EventDragStart().Raise();
 }
 
-void InventoryDisplay::PlaceDragPicture(Vec2 screenPoint) {
+void InventorySlotDisplay::PlaceDragPicture(Vec2 screenPoint) {
   Image* picture = _dragPicture.get();
   const Canvas* canvas = picture ? Canvas::Of(picture->node()) : nullptr;
   if (canvas) picture->node().transform().SetPosition(canvas->ScreenToWorld(screenPoint));
 }
 
-void InventoryDisplay::OnDrag(const PointerEvent& event) {
+void InventorySlotDisplay::OnDrag(const PointerEvent& event) {
   if (!_hasBegunDrag) TryStartDrag(event);
   if (!_hasBegunDrag) return;
   if (_wasScroll) {
@@ -188,8 +279,8 @@ void InventoryDisplay::OnDrag(const PointerEvent& event) {
   if (_wasDrag) PlaceDragPicture(event.position);
 }
 
-void InventoryDisplay::OnEndDrag(const PointerEvent& event) {
-  _hasBegunDrag = false;
+void InventorySlotDisplay::OnEndDrag(const PointerEvent& event) {
+  const bool hadBegun = std::exchange(_hasBegunDrag, false);
   if (_wasScroll) {
     _wasScroll = false;
     if (ScrollView* scroll = _scrollView.get()) scroll->OnEndDrag(event);
@@ -203,12 +294,14 @@ void InventoryDisplay::OnEndDrag(const PointerEvent& event) {
     }
   }
   EndWeaponDrag();
+  if (hadBegun) ItemDragger::EventDragEnd().Raise();
 }
 
-void InventoryDisplay::EndWeaponDrag() {
+void InventorySlotDisplay::EndWeaponDrag() {
   _wasDrag = false;
   // A drop that missed leaves nothing behind for a later gesture to equip.
   ItemSlot::draggedWeapon().reset();
+  if (BoulderUI* boulder = BoulderUI::Instance(); boulder && boulder->grid()) boulder->grid()->HideGrid();
   if (Image* picture = _dragPicture.get()) {
     picture->SetColor(picture->color().WithAlpha(0));
     picture->SetBlocksPointer(true);
@@ -216,24 +309,27 @@ void InventoryDisplay::EndWeaponDrag() {
   }
 }
 
-void InventoryDisplay::OnClick() {
+void InventorySlotDisplay::OnClick() {
   BaseButton::OnClick();
   if (_wasDrag || _wasScroll) return;
   if (ScrollView* scroll = _scrollView.get()) scroll->StopMovement();
+  if (button().interactable()) ClickDisplay();
+}
+
+void InventorySlotDisplay::ClickDisplay() {
   GarageScreen* garage = _garage.get();
-  if (garage && !garage->allowInfo) return;
+  if (!_isClickable || (garage && !garage->allowInfo)) return;
   WeaponInfoPopup* panel = garage ? garage->weaponInfoPopup() : nullptr;
-  if (_offer) {
-    // While the player is being shown how to buy, only the card of that weapon opens.
-    const WeaponVariable* forced = garage ? garage->forceSelectWeapon.get() : nullptr;
-    if (forced && (!_offer->weaponVariable || _offer->weaponVariable->weaponType != forced->weaponType)) return;
-    if (panel) panel->SetInfo(_offer);
+  if (_weaponTier) {
+    // The guided purchase lets only its own weapon open.
+    if (garage && garage->forceSelectWeapon && _weaponTier->weaponVariable != garage->forceSelectWeapon) return;
+    if (panel) panel->SetInfo(_weaponTier);
     return;
   }
-  if (!_group) return;
-  _group->SetAsNotNew();
-  if (_newViolator) _newViolator->SetActive(false);
-  if (WeaponInfoPopup* panel = garage ? garage->weaponInfoPopup() : nullptr) panel->SetInfo(_group);
+  if (!_slot) return;
+  if (panel) panel->SetInfo(_slot);
+  _slot->SetAsNotNew();
+  Show(_newViolator, false);
 }
 
 // The drop.
@@ -247,6 +343,8 @@ bool ItemSlot::Drop(WeaponSlotUI& slot, const std::shared_ptr<Weapon>& weapon) {
   if (!weapon) return false;
   GarageScreen* garage = GarageScreen::Current();
   const std::shared_ptr<Weapon> replaced = slot.currentWeapon;
+  BoulderUI* boulder = BoulderUI::Instance();
+  InventoryList* list = garage ? garage->inventoryList() : nullptr;
   if (replaced) {
     if (garage && !garage->allowSwap) {
       Log::Info("[ItemSlot] Not allowed to swap.");
@@ -258,11 +356,11 @@ bool ItemSlot::Drop(WeaponSlotUI& slot, const std::shared_ptr<Weapon>& weapon) {
       return false;
     }
     replaced->UnequipWeapon(false);
+    if (InventorySlotDisplay* card = list ? list->GetSlot(*replaced) : nullptr) card->PlayCountChangedAnimation();
   }
   slot.currentWeapon = weapon;
-  Inventory& inventory = Inventory::activeInventory();
-  inventory.didChangeBoulder = true;
   weapon->EquipWeapon(slot.index, true);
+  Inventory::activeInventory().didChangeBoulder = true;
   const auto name = [](const Weapon* of) {
     return of && of->weaponVariable() ? of->weaponVariable()->unlocalizedItemName : std::string("none");
   };
@@ -270,15 +368,10 @@ bool ItemSlot::Drop(WeaponSlotUI& slot, const std::shared_ptr<Weapon>& weapon) {
     AnalyticsController::tracker().TrackHexPartEquipped(name(weapon.get()), name(replaced.get()), weapon->tierNumber(),
                                                         weapon->power());
   }
+  if (InventorySlotDisplay* card = list ? list->GetSlot(*weapon) : nullptr) card->PlayCountChangedAnimation();
   SoundManager::PlaySound("weapon_install", true);
-  if (BoulderUI* boulder = BoulderUI::Instance()) {
-    if (WeaponSlotUI* shown = boulder->GetWeaponSlotByIndex(slot.index)) shown->FlashWeapon(false);
-  }
-  if (garage) {
-    if (InventoryList* list = garage->inventoryList()) {
-      if (InventoryDisplay* card = list->GetSlot(*weapon)) card->PlayCountChangedAnimation();
-    }
-  }
+  if (boulder && boulder->grid()) boulder->grid()->HideGrid();
+  if (WeaponSlotUI* shown = boulder ? boulder->GetWeaponSlotByIndex(slot.index) : nullptr) shown->FlashWeapon(false);
   // The pages on how the weapon fires, the first time it is put on. The hand that the equip called up waits for them.
   if (const Ref<TutorialChecker> tutorials = TutorialChecker::instance(); tutorials && weapon->weaponVariable()) {
     const auto next = [shown = Ref(garage)] {
@@ -294,23 +387,106 @@ bool ItemSlot::Drop(WeaponSlotUI& slot, const std::shared_ptr<Weapon>& weapon) {
 void InventoryList::Describe(Fields& fields) {
   fields("content", _content);
   fields("cardTemplate", _cardTemplate);
+  fields("separatorTemplate", _separatorTemplate);
+  fields("highlighter", _highlighter);
 }
 
-void InventoryList::OnEnable() {
+void InventoryList::OnCreate() {
+  _scrollRect = node().GetComponent<ScrollView>();
+  _garage = node().GetComponentInParent<GarageScreen>();
+  if (GarageScreen* garage = _garage.get()) {
+    garage->EventSetActive.Subscribe(this, &InventoryList::OnScreenSetActive);
+    garage->EventSetInactive.Subscribe(this, &InventoryList::OnScreenSetInactive);
+  }
+}
+
+void InventoryList::OnDestroy() {
+  Unsubscribe();
+  if (GarageScreen* garage = _garage.get()) {
+    garage->EventSetActive.Unsubscribe(this);
+    garage->EventSetInactive.Unsubscribe(this);
+  }
+}
+
+void InventoryList::OnScreenSetActive() {
+  Log::Info("[InventoryList] SetActive");
+  Show(_highlighter, false);
+  _upcomingWeapons.clear();
+  _purchasableWeapons.clear();
+  Subscribe();
+  SetupInventory();
+}
+
+void InventoryList::OnScreenSetInactive() { Unsubscribe(); }
+
+void InventoryList::Subscribe() {
   Inventory& inventory = Inventory::activeInventory();
   for (Event<>* event : {&inventory.EventInventoryChange, &inventory.EventEquippedChange}) {
     event->Unsubscribe(this);
     event->Subscribe(this, &InventoryList::SetupInventory);
   }
-  SetupInventory();
 }
 
-void InventoryList::OnDisable() {
+void InventoryList::Unsubscribe() {
   for (Inventory* inventory : Inventory::GetInventories()) {
     if (!inventory) continue;
     inventory->EventInventoryChange.Unsubscribe(this);
     inventory->EventEquippedChange.Unsubscribe(this);
   }
+}
+
+void InventoryList::OnEnable() {
+  // What changed on the other pages, or in the other garage, is caught up with each time the page opens.
+  Subscribe();
+  SetupInventory();
+  StartRoutine(ScrollToFirstElement());
+}
+
+void InventoryList::OnDisable() {}
+
+Routine InventoryList::ScrollToFirstElement() {
+  co_await NextFrame();
+  ScrollView* scroll = _scrollRect.get();
+  Node* first = _firstElementToScroll.get();
+  if (!first || !scroll) co_return;
+  RectTransform& content = scroll->content();
+  const RowLayout* row = content.node().GetComponent<RowLayout>();
+  const RectTransform& separator = RectTransform::Ensure(*first);
+  content.SetAnchoredPosition(
+      Vec2(separator.size().x * 0.5f - separator.anchoredPosition().x + (row ? row->padding.left : 0),
+           content.anchoredPosition().y));
+}
+
+void InventoryList::ForceUpdate() {
+  Log::Info("Force weapon Update");
+  SetupInventory();
+}
+
+std::string InventoryList::SeparatorText(int tier) {
+  return fmt::format("<size=75%>{}</size>\n{}", SVLocalization::GetTranslation("POWER_LABEL"),
+                     PowerDisplay::LevelToPower(10 * tier - 10));
+}
+
+InventorySlotDisplay* InventoryList::CardAt(size_t index) {
+  while (index >= _weaponDisplays.size()) {
+    if (!_cardTemplate || !_content) return nullptr;
+    _weaponDisplays.push_back(&Instantiate(*_cardTemplate, {.parent = _content.get()}));
+  }
+  InventorySlotDisplay* card = _weaponDisplays[index].get();
+  if (card) card->node().SetActive(true);
+  return card;
+}
+
+Node* InventoryList::SeparatorOf(int tier) {
+  const auto index = static_cast<size_t>(tier - 1);
+  while (index >= _separatorDisplays.size()) {
+    if (!_separatorTemplate || !_content) return nullptr;
+    Node& created = Instantiate(*_separatorTemplate, {.parent = _content.get()});
+    _separatorDisplays.push_back(&created);
+  }
+  Node* separator = _separatorDisplays[index].get();
+  if (separator) separator->SetActive(true);
+  return separator;
 }
 
 void InventoryList::SetupInventory() {
@@ -325,32 +501,95 @@ void InventoryList::SetupInventory() {
     if (left.power() != right.power()) return left.power() < right.power();
     return !a->isNew() && b->isNew();
   });
-  // TODO(#7): the tier separators, and the checkpoint rewards offered early.
-  const std::vector<std::shared_ptr<WeaponTierInfo>> offers = PurchasableWeapons();
-  const size_t total = groups.size() + offers.size();
-  size_t index = 0;
-  for (; index < total; ++index) {
-    if (index >= _cards.size()) {
-      if (!_cardTemplate || !_content) break;
-      _cards.push_back(&Instantiate(*_cardTemplate, {.parent = _content.get()}));
-    }
-    InventoryDisplay* card = _cards[index].get();
-    if (!card) continue;
-    card->HighlightSlot(false);
-    card->node().SetActive(true);
-    card->node().SetSiblingIndex(static_cast<int>(index) + 1);
-    if (index < groups.size()) {
-      card->SetOwned(groups[index]);
-    } else {
-      card->SetPriced(offers[index - groups.size()]);
-    }
+  _upcomingWeapons = UpcomingWeapons();
+  _purchasableWeapons = PurchasableWeapons();
+  const int freeKind = SaveController::GetInt(GarageScreen::FREE_WEAPON_UPGRADE_WEAPON_KEY, -1);
+  _firstElementToScroll = nullptr;
+  LevelController* levels = LevelController::instance();
+  const int last = levels ? levels->lastUnlockedLevelNumber() : 1;
+  const int tiers = levels ? levels->maxLevelCount() : 1;
+  std::shared_ptr<InventorySlot> focus;
+  if (!groups.empty()) {
+    const int lastTier = groups.back()->anyWeapon()->tierFromLevel();
+    focus = *std::ranges::find_if(groups, [&](const auto& g) { return g->anyWeapon()->tierFromLevel() == lastTier; });
   }
-  for (; index < _cards.size(); ++index) {
-    if (InventoryDisplay* card = _cards[index].get()) card->node().SetActive(false);
+  size_t index = 0;
+  int sibling = 0;
+  for (int t = 1; t <= tiers; ++t) {
+    const int lo = PowerDisplay::LevelToPower(10 * t - 9);
+    const int hi = PowerDisplay::LevelToPower(10 * t + 1);
+    Node* separator = SeparatorOf(t);
+    if (separator) {
+      separator->SetSiblingIndex(sibling++);
+      if (Label* label = separator->GetComponentInChildren<Label>()) label->SetText(SeparatorText(t));
+    }
+    const size_t before = index;
+    // The cards follow their separator, so that a section that grew keeps its cards under it.
+    const auto place = [&](InventorySlotDisplay* card) {
+      if (card) card->node().SetSiblingIndex(sibling++);
+      ++index;
+    };
+    for (const auto& group : groups) {
+      const int power = group->anyWeapon()->power();
+      if (power < lo || power >= hi) continue;
+      group->anyWeapon()->ValidateValues();
+      InventorySlotDisplay* card = CardAt(index);
+      if (card) card->SetInventorySlot(group, static_cast<int>(group->anyWeapon()->type()) == freeKind);
+      place(card);
+      if (group == focus && separator) _firstElementToScroll = separator;
+    }
+    if (t <= last + 1) {
+      for (const auto* offers : {&_upcomingWeapons, &_purchasableWeapons}) {
+        for (const auto& offer : *offers) {
+          if (offer->tier() != t) continue;
+          InventorySlotDisplay* card = CardAt(index);
+          if (card) card->SetInventorySlot(offer);
+          place(card);
+        }
+      }
+    }
+    // The far tiers stay out of sight, whatever they hold.
+    if (separator) separator->SetActive(index > before && t <= last + 1);
+  }
+  for (size_t i = index; i < _weaponDisplays.size(); ++i) {
+    if (InventorySlotDisplay* card = _weaponDisplays[i].get()) card->node().SetActive(false);
+  }
+  for (size_t i = static_cast<size_t>(std::max(tiers, 0)); i < _separatorDisplays.size(); ++i) {
+    if (Node* separator = _separatorDisplays[i].get()) separator->SetActive(false);
   }
   // The highlighted card may have moved, or gone.
+  for (InventorySlotDisplay* card : GetActiveSlots()) card->HighlightSlot(false);
   _currentHighlightSlot = nullptr;
+  Show(_highlighter, false);
   if (_highlightedWeapon) HighlightSlot(CardOffering(*_highlightedWeapon));
+}
+
+std::vector<std::shared_ptr<WeaponTierInfo>> InventoryList::UpcomingWeapons() {
+  std::vector<std::shared_ptr<WeaponTierInfo>> offers;
+  LevelController* levels = LevelController::instance();
+  const WeaponController* weapons = WeaponController::instance();
+  if (!levels || !weapons) return offers;
+  const auto& set = levels->mainLevelSet().levels;
+  const int last = levels->lastUnlockedLevelNumber();
+  const Inventory& inventory = Inventory::activeInventory();
+  const auto examine = [&](int position, const std::shared_ptr<IntVariable>& gemBase) {
+    if (position < 0 || position >= static_cast<int>(set.size())) return;
+    const int gems = gemBase ? gemBase->Value() : 0;
+    const auto& rewards = set[position].GetRewards(false);
+    for (int c = 1; c <= static_cast<int>(rewards.size()); ++c) {
+      const CheckpointReward& reward = rewards[c - 1];
+      if (!reward.hasReward || reward.weaponRewards.empty()) continue;
+      const WeaponReward& weapon = reward.weaponRewards.front();
+      std::shared_ptr<WeaponVariable> variable = WeaponController::GetWeapon(weapon.weaponIndex);
+      if (!variable) continue;
+      const int level = weapon.starRating();
+      if (inventory.IsWeaponOfHigherOrEqualLevelOwned(variable->weaponType, level)) continue;
+      offers.push_back(std::make_shared<WeaponTierInfo>(std::move(variable), level, 0, gems, c));
+    }
+  };
+  examine(last - 1, weapons->unlockCurrentTierGemCost);
+  if (last < static_cast<int>(set.size())) examine(last, weapons->unlockNextTierGemCost);
+  return offers;
 }
 
 std::vector<std::shared_ptr<WeaponTierInfo>> InventoryList::PurchasableWeapons() {
@@ -381,9 +620,7 @@ std::vector<std::shared_ptr<WeaponTierInfo>> InventoryList::PurchasableWeapons()
           gems += nextTierGems;
         }
       }
-      auto offer = std::make_shared<WeaponTierInfo>(variable, level, coins, gems, WeaponTierInfo::NO_CHECKPOINT);
-      // Only the tiers up to the next one are on show.
-      if (offer->tier() <= last + 1) offers.push_back(std::move(offer));
+      offers.push_back(std::make_shared<WeaponTierInfo>(variable, level, coins, gems, WeaponTierInfo::NO_CHECKPOINT));
     }
   }
   std::ranges::stable_sort(offers, [](const auto& a, const auto& b) {
@@ -396,11 +633,20 @@ std::vector<std::shared_ptr<WeaponTierInfo>> InventoryList::PurchasableWeapons()
   return offers;
 }
 
-InventoryDisplay* InventoryList::GetSlot(const WeaponVariable& weapon) const { return CardOffering(weapon.weaponType); }
+InventorySlotDisplay* InventoryList::GetSlot(const Weapon& weapon) const {
+  for (const Ref<InventorySlotDisplay>& card : _weaponDisplays) {
+    if (card && card->slot() && card->slot()->IsSameWeapon(weapon)) return card.get();
+  }
+  return nullptr;
+}
 
-InventoryDisplay* InventoryList::CardOffering(WeaponType type) const {
-  for (const Ref<InventoryDisplay>& card : _cards) {
-    const WeaponTierInfo* offer = card ? card->offer().get() : nullptr;
+InventorySlotDisplay* InventoryList::GetSlot(const WeaponVariable& weapon) const {
+  return CardOffering(weapon.weaponType);
+}
+
+InventorySlotDisplay* InventoryList::CardOffering(WeaponType type) const {
+  for (const Ref<InventorySlotDisplay>& card : _weaponDisplays) {
+    const WeaponTierInfo* offer = card ? card->weaponTier().get() : nullptr;
     if (offer && card->node().activeSelf() && offer->weaponVariable && offer->weaponVariable->weaponType == type) {
       return card.get();
     }
@@ -408,29 +654,51 @@ InventoryDisplay* InventoryList::CardOffering(WeaponType type) const {
   return nullptr;
 }
 
-std::vector<InventoryDisplay*> InventoryList::GetActiveSlots() const {
-  std::vector<InventoryDisplay*> shown;
-  for (const Ref<InventoryDisplay>& card : _cards) {
-    if (card && card->node().activeSelf()) shown.push_back(card.get());
+InventorySlotDisplay* InventoryList::GetSlot(const WeaponTierInfo& offer) const {
+  for (const Ref<InventorySlotDisplay>& card : _weaponDisplays) {
+    if (card && card->weaponTier() && card->weaponTier()->Equals(offer)) return card.get();
   }
-  return shown;
+  return nullptr;
 }
 
+InventorySlotDisplay* InventoryList::GetSlot(const InventorySlot* group) const {
+  if (!group || group->weapons().empty()) return nullptr;
+  const Weapon& wanted = *group->anyWeapon();
+  for (const Ref<InventorySlotDisplay>& card : _weaponDisplays) {
+    if (!card || !card->slot() || card->slot()->weapons().empty()) continue;
+    const Weapon& shown = *card->slot()->anyWeapon();
+    if (shown.index() == wanted.index() && shown.tierNumber() == wanted.tierNumber()) return card.get();
+  }
+  return nullptr;
+}
+
+void InventoryList::HighlightWeapon(const Weapon* weapon) { HighlightSlot(weapon ? GetSlot(*weapon) : nullptr); }
 void InventoryList::HighlightWeapon(const WeaponVariable* weapon) {
   _highlightedWeapon = weapon ? std::optional(weapon->weaponType) : std::nullopt;
   HighlightSlot(weapon ? GetSlot(*weapon) : nullptr);
 }
+void InventoryList::HighlightWeapon(const WeaponTierInfo* offer) { HighlightSlot(offer ? GetSlot(*offer) : nullptr); }
+void InventoryList::HighlightWeapon(const InventorySlot* group) { HighlightSlot(GetSlot(group)); }
 
-void InventoryList::HighlightSlot(InventoryDisplay* card) {
-  if (_currentHighlightSlot) _currentHighlightSlot->HighlightSlot(false);
+void InventoryList::HighlightSlot(InventorySlotDisplay* card) {
+  if (InventorySlotDisplay* current = _currentHighlightSlot.get()) current->HighlightSlot(false);
   _currentHighlightSlot = card;
-  if (card) card->HighlightSlot(true);
+  if (!card) {
+    Show(_highlighter, false);
+    return;
+  }
+  if (Node* highlighter = _highlighter.get()) {
+    highlighter->transform().SetPosition(card->node().transform().position());
+    highlighter->SetActive(true);
+  }
+  card->HighlightSlot(true);
 }
 
 void InventoryList::UnhighlightCurrentSlot() {
-  if (_currentHighlightSlot) _currentHighlightSlot->HighlightSlot(false);
+  if (InventorySlotDisplay* current = _currentHighlightSlot.get()) current->HighlightSlot(false);
   _currentHighlightSlot = nullptr;
   _highlightedWeapon.reset();
+  Show(_highlighter, false);
 }
 
 float InventoryList::ScrollPositionToShow(float cardMiddle, float viewWidth, float contentWidth) {
@@ -439,7 +707,7 @@ float InventoryList::ScrollPositionToShow(float cardMiddle, float viewWidth, flo
 }
 
 void InventoryList::LookAtSlot(RectTransform* card) {
-  ScrollView* scroll = node().GetComponent<ScrollView>();
+  ScrollView* scroll = _scrollRect.get();
   if (!card || !scroll) return;
   Layout::RebuildNow(scroll->node());
   const RectTransform& content = scroll->content();
@@ -455,19 +723,24 @@ void InventoryList::LookAtSlot(RectTransform* card) {
 }
 
 void InventoryList::SetScrollRectEnabled(bool enabled) {
-  if (ScrollView* scroll = node().GetComponent<ScrollView>()) {
+  if (ScrollView* scroll = _scrollRect.get()) {
     scroll->StopMovement();
     scroll->SetEnabled(enabled);
   }
 }
 
-InventoryDisplay* InventoryList::GetSlot(const Weapon& weapon) const {
-  for (const Ref<InventoryDisplay>& card : _cards) {
-    if (card && card->node().activeSelf() && card->group() && card->group()->anyWeapon()->IsSameWeapon(weapon)) {
-      return card.get();
-    }
+void InventoryList::SetItemDragEnabled(bool enabled) {
+  for (const Ref<InventorySlotDisplay>& card : _weaponDisplays) {
+    if (card) card->AllowDrag(enabled);
   }
-  return nullptr;
+}
+
+std::vector<InventorySlotDisplay*> InventoryList::GetActiveSlots() const {
+  std::vector<InventorySlotDisplay*> active;
+  for (const Ref<InventorySlotDisplay>& card : _weaponDisplays) {
+    if (card && card->node().activeSelf()) active.push_back(card.get());
+  }
+  return active;
 }
 
 }  // namespace sv

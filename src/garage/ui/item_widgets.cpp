@@ -7,18 +7,90 @@
 #include "engine/prelude.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout/layout.h"
 #include "ui/localization/sv_localization.h"
+#include "weapons/model/weapon.h"
 
 namespace sv {
 
+SV_COMPONENT(PowerDisplay);
+SV_COMPONENT(StarDisplay);
 SV_COMPONENT(LevelDisplay);
 SV_COMPONENT(StatDisplay);
 
-void LevelDisplay::Describe(Fields& fields) {
+void LevelLabel::Describe(Fields& fields) {
   fields("text", _text);
   fields("normalizeRotation", normalizeRotation);
   fields("changeColorOnMax", changeColorOnMax);
   fields("maxColor", maxColor);
+}
+
+void LevelLabel::Write(const std::string& text, int currentLevel, int maxLevel) {
+  Label* label = _text.get();
+  if (!label) return Log::Warning("[LevelLabel] {} has no label.", node().name());
+  if (!_isInitialized) {
+    _defaultColor = label->color();
+    _isInitialized = true;
+  }
+  label->SetText(text);
+  if (changeColorOnMax) label->SetColor(currentLevel == maxLevel ? maxColor : _defaultColor);
+  if (normalizeRotation) label->node().transform().SetRotation(0);
+}
+
+void PowerDisplay::Describe(Fields& fields) {
+  LevelLabel::Describe(fields);
+  fields("showPowerAsPrefix", showPowerAsPrefix);
+  fields("showMax", showMax);
+}
+
+int PowerDisplay::LevelToPower(int level) { return Weapon::LevelToPower(level); }
+
+std::string PowerDisplay::ToRoman(int number) { return LevelDisplay::ToRoman(number); }
+
+std::string PowerDisplay::Text(int currentLevel, int maxLevel, std::string_view separator) const {
+  const std::string label = fmt::format("<size=65%>{}</size>", SVLocalization::GetTranslation("POWER_LABEL"));
+  std::string text = showPowerAsPrefix ? label : "";
+  text += std::to_string(LevelToPower(currentLevel));
+  if (showMax) text += fmt::format("{}{}</size>", separator, LevelToPower(maxLevel));
+  if (!showPowerAsPrefix) text += label;
+  return text;
+}
+
+void PowerDisplay::SetLevel(int currentLevel, int maxLevel, int /*markNumber*/) {
+  Write(Text(currentLevel, maxLevel, "<size=65%> / "), currentLevel, maxLevel);
+}
+
+void PowerDisplay::SetShortLevel(int currentLevel, int maxLevel, int /*markNumber*/) {
+  Write(Text(currentLevel, maxLevel, "<size=65%>/"), currentLevel, maxLevel);
+}
+
+void StarDisplay::Describe(Fields& fields) {
+  LevelLabel::Describe(fields);
+  fields("levelSuffix", levelSuffix);
+  fields("markPrefix", markPrefix);
+  fields("markSuffix", markSuffix);
+  fields("levelPrefix", levelPrefix);
+}
+
+std::string StarDisplay::ToRoman(int number) { return LevelDisplay::ToRoman(number); }
+
+std::string StarDisplay::Text(int currentLevel, int maxLevel, int markNumber, bool isShort) const {
+  const std::string mark = markNumber >= 2 ? markPrefix + ToRoman(markNumber) + markSuffix : "";
+  if (isShort && currentLevel == maxLevel) return mark + levelPrefix + "MAX" + levelSuffix;
+  return fmt::format("{}{}{}{}{}</size>{}", mark, levelPrefix, currentLevel, isShort ? "<size=75%>/" : "<size=75%> / ",
+                     maxLevel, levelSuffix);
+}
+
+void StarDisplay::SetLevel(int currentLevel, int maxLevel, int markNumber) {
+  Write(Text(currentLevel, maxLevel, markNumber, false), currentLevel, maxLevel);
+}
+
+void StarDisplay::SetShortLevel(int currentLevel, int maxLevel, int markNumber) {
+  Write(Text(currentLevel, maxLevel, markNumber, true), currentLevel, maxLevel);
+}
+
+void LevelDisplay::Describe(Fields& fields) {
+  LevelLabel::Describe(fields);
   fields("levelSuffix", levelSuffix);
 }
 
@@ -58,19 +130,8 @@ void LevelDisplay::SetShortLevel(int currentLevel, int maxLevel, int /*markNumbe
   Write(LevelText(currentLevel, maxLevel, "<size=75%>/", levelSuffix), currentLevel, maxLevel);
 }
 
-void LevelDisplay::Write(const std::string& text, int currentLevel, int maxLevel) {
-  Label* label = _text.get();
-  if (!label) return Log::Warning("[LevelDisplay] {} has no label.", node().name());
-  if (!_isInitialized) {
-    _defaultColor = label->color();
-    _isInitialized = true;
-  }
-  label->SetText(text);
-  if (changeColorOnMax) label->SetColor(currentLevel == maxLevel ? maxColor : _defaultColor);
-  if (normalizeRotation) label->node().transform().SetRotation(0);
-}
-
 void StatDisplay::Describe(Fields& fields) {
+  fields("layoutGroup", _layoutGroup);
   fields("currentFill", _currentFill);
   fields("upgradeFill", _upgradeFill);
   fields("titleText", _titleText);
@@ -91,5 +152,11 @@ void StatDisplay::SetValue(float currentFillAmount, float upgradeFillAmount, con
   }
   if (_arrow) _arrow->SetActive(upgradeValue.has_value());
 }
+
+}  // namespace sv
+
+namespace sv {
+
+void StatDisplay::RebuildLayout() { Layout::RebuildNow(_layoutGroup ? *_layoutGroup : node()); }
 
 }  // namespace sv

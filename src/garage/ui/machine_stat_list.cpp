@@ -198,100 +198,22 @@ void MachineStatList::HighlightMachine(MachineStatDisplay* display) {
 
 // The upgrade buttons.
 
-void UpgradeMachineStatButton::Describe(Fields& fields) {
-  BaseButton::Describe(fields);
-  fields("currencyType", _currencyType);
-  fields("costText", _costText);
-  fields("allText", _allText);
-  fields("upgradeTextContainer", _upgradeTextContainer);
-  fields("icon", _icon);
-  fields("coinsToGemsRation", _coinsToGemsRation);
-}
-
 void UpgradeMachineStatButton::OnCreate() {
-  BaseButton::OnCreate();
-  if (_icon) _iconPos = _icon->transform().localPosition();
+  UpgradeButton::OnCreate();
   _panel = node().GetComponentInParent<MachineStatInfoPopup>();
 }
 
-int UpgradeMachineStatButton::GemCostOf(int coins, int coinsPerGem) {
-  if (coinsPerGem <= 0) coinsPerGem = DEFAULT_COINS_PER_GEM;
-  return coins <= 0 ? 0 : (coins + coinsPerGem - 1) / coinsPerGem;
-}
+int UpgradeMachineStatButton::nextCost() const { return _stat->nextUpgradeCost(); }
 
-int UpgradeMachineStatButton::coinCost() const {
-  if (!_stat || !CoinsController::instance()) return INT_MAX;
-  return _stat->nextUpgradeCost();
-}
-
-int UpgradeMachineStatButton::gemCost() const {
-  if (!_stat || !CoinsController::instance()) return INT_MAX;
-  return GemCostOf(coinCost(), _coinsToGemsRation ? _coinsToGemsRation->Value() : DEFAULT_COINS_PER_GEM);
-}
-
-bool UpgradeMachineStatButton::IsCoinAffordable() const {
-  CoinsController* coins = CoinsController::instance();
-  return _stat && coins && coins->activeCoins().Get() >= coinCost();
-}
-
-bool UpgradeMachineStatButton::IsGemAffordable() const {
-  CoinsController* coins = CoinsController::instance();
-  return _stat && coins && coins->gems().Get() >= gemCost();
-}
-
-bool UpgradeMachineStatButton::CanAfford() const {
-  switch (_currencyType) {
-    case CurrencyType::Coin:
-    case CurrencyType::EventCoins: return IsCoinAffordable();
-    case CurrencyType::Gem: return IsGemAffordable();
-    default: return false;
-  }
-}
+bool UpgradeMachineStatButton::isMaxed() const { return _stat->isMaxLevel(); }
 
 void UpgradeMachineStatButton::SetMachineStat(std::shared_ptr<MachineStatVariable> stat) {
   _stat = std::move(stat);
-  if (!_stat) return;
-  const bool maxed = _stat->isMaxLevel();
-  button().SetInteractable(!maxed && CanAfford());
-  if (_allText) {
-    _allText->node().SetActive(maxed);
-    _allText->SetText(SVLocalization::GetTranslation("MAXED_UPGRADE"));
-  }
-  if (_icon) _icon->SetActive(!maxed);
-  if (_upgradeTextContainer) _upgradeTextContainer->SetActive(!maxed);
-  if (maxed || !_costText) return;
-  if (_currencyType == CurrencyType::Gem) {
-    _costText->SetText(CurrencyTypeExtensions::GetSpriteString(CurrencyType::Gem) + ToCommaString(gemCost()));
-  } else if (CoinsController* coins = CoinsController::instance()) {
-    _costText->SetText(fmt::format("{} {}", coins->activeCurrencySpriteString(), ToCommaString(coinCost())));
-  }
+  Refresh();
 }
 
-void UpgradeMachineStatButton::Update() {
-  if (!_icon) return;
-  const bool wiggle = button().interactable();
-  _icon->transform().SetLocalPosition(_iconPos + Vec2(wiggle ? 5 * std::sin(15 * Time::time()) : 0, 0));
-}
-
-void UpgradeMachineStatButton::ClickAnimation() { Punch(node()); }
-
-void UpgradeMachineStatButton::OnClick() {
-  BaseButton::OnClick();
-  MachineStatInfoPopup* panel = _panel.get();
-  CoinsController* coins = CoinsController::instance();
-  if (!panel || !coins || !_stat || _stat->isMaxLevel()) return;
-  if (_currencyType == CurrencyType::Gem) {
-    if (!IsGemAffordable()) return;
-    const int cost = gemCost();
-    coins->gems().Subtract(cost);
-    ClickAnimation();
-    panel->Upgrade(cost);
-  } else if (_currencyType == CurrencyType::Coin || _currencyType == CurrencyType::EventCoins) {
-    if (!IsCoinAffordable()) return;
-    coins->activeCoins().Subtract(coinCost());
-    ClickAnimation();
-    panel->Upgrade(0);
-  }
+void UpgradeMachineStatButton::Upgrade(int gemsSpent) {
+  if (MachineStatInfoPopup* panel = _panel.get()) panel->Upgrade(gemsSpent);
 }
 
 // The panel.
@@ -384,6 +306,8 @@ void MachineStatInfoPopup::ShowPopup() {
 }
 
 void MachineStatInfoPopup::HidePopup() {
+  // A background tap, a tab change and the back key may all ask; it closes once.
+  if (_isHiding || !node().activeSelf()) return;
   ClosePopup();
   _isHiding = true;
   if (Node* contents = _contents.get()) {

@@ -9,6 +9,7 @@
 #include "engine/render/sprite.h"
 #include "garage/model/machine_stat_type.h"
 #include "garage/ui/garage_tab_screen.h"
+#include "garage/ui/upgrade_button.h"
 #include "ui/buttons/base_button.h"
 #include "ui/popups/base_popup.h"
 
@@ -77,33 +78,19 @@ class MachineStatList : public Component {
 };
 
 /// A coin or gem button of the stat panel.
-class UpgradeMachineStatButton : public BaseButton {
+class UpgradeMachineStatButton : public UpgradeButton {
  public:
-  static constexpr int DEFAULT_COINS_PER_GEM = 4800;
-
-  void Describe(Fields& fields) override;
   void OnCreate() override;
-  void Update() override;
-  void OnClick() override;
 
   void SetMachineStat(std::shared_ptr<MachineStatVariable> stat);
-  int coinCost() const;
-  int gemCost() const;
-  bool IsCoinAffordable() const;
-  bool IsGemAffordable() const;
-  bool CanAfford() const;
-  /// Coins over coins per gem, rounded up.
-  static int GemCostOf(int coins, int coinsPerGem);
+
+ protected:
+  bool hasItem() const override { return static_cast<bool>(_stat); }
+  int nextCost() const override;
+  bool isMaxed() const override;
+  void Upgrade(int gemsSpent) override;
 
  private:
-  void ClickAnimation();
-
-  CurrencyType _currencyType = CurrencyType::Coin;
-  Ref<Label> _costText, _allText;
-  Ref<Node> _upgradeTextContainer;
-  Ref<Node> _icon;
-  Vec2 _iconPos{0};
-  std::shared_ptr<IntVariable> _coinsToGemsRation;
   Ref<MachineStatInfoPopup> _panel;
   std::shared_ptr<MachineStatVariable> _stat;
 };

@@ -93,8 +93,8 @@ void TutorialHandEquip::PlayWeaponAnimation(WeaponType type, float delay, bool s
   const int slot = inventory.GetPreferredEquippableSlot();
   if (slot == -1) return Log::Warning("[TutorialHandEquip] No equippable slot.");
   if (!_inventoryList) return;
-  for (InventoryDisplay* card : _inventoryList->GetActiveSlots()) {
-    const std::shared_ptr<InventorySlot>& group = card->group();
+  for (InventorySlotDisplay* card : _inventoryList->GetActiveSlots()) {
+    const std::shared_ptr<InventorySlot>& group = card->slot();
     if (!group || group->weapons().empty() || group->anyWeapon()->type() != type) continue;
     PlayAnimation(RectTransform::Of(card->node()), SlotTarget(slot), group->anyWeapon()->GetBoulderSprite(), delay,
                   showVignette, shouldLoop);

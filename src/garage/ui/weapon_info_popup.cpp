@@ -1,5 +1,6 @@
 #include "garage/ui/weapon_info_popup.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "core/helpers/number_format.h"
@@ -7,6 +8,7 @@
 #include "engine/prelude.h"
 #include "engine/text/label.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/rect_transform.h"
 #include "garage/model/inventory.h"
 #include "garage/model/inventory_slot.h"
 #include "garage/ui/boulder_view.h"
@@ -14,20 +16,28 @@
 #include "garage/ui/garage_tabs.h"
 #include "garage/ui/inventory_list.h"
 #include "garage/ui/item_widgets.h"
-#include "garage/ui/machine_stat_list.h"
+#include "garage/ui/popups/weapon_preview_popup.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/analytics/scarvale_analytics_tracker.h"
 #include "ui/localization/sv_localization.h"
+#include "ui/popups/popup_controller.h"
 #include "ui/sound/sound_manager.h"
+#include "ui/widgets/boulder_overlay.h"
+#include "weapons/model/launch_type_extensions.h"
 #include "weapons/model/weapon.h"
+#include "weapons/model/weapon_controller.h"
 #include "weapons/model/weapon_tier_info.h"
 #include "weapons/model/weapon_variable.h"
 
 namespace sv {
 
 SV_COMPONENT(UpgradeWeaponButton);
-SV_COMPONENT(WeaponInfoPopup);
 SV_COMPONENT(BuyWeaponButton);
+SV_COMPONENT(UpgradeToGalaxyButton);
+SV_COMPONENT(AdUpgradeWeaponButton);
+SV_COMPONENT(TrialButton);
+SV_COMPONENT(UnlockWeaponButton);
+SV_COMPONENT(WeaponInfoPopup);
 
 namespace {
 
@@ -37,83 +47,73 @@ void Punch(Node& node) {
   Tweens::Scale(node, 1.15f, 0.175f).SetLoops(2, Loop::Yoyo);
 }
 
+void Show(const Ref<Node>& node, bool shown) {
+  if (node) node->SetActive(shown);
+}
+
+template <class T>
+void Show(const Ref<T>& component, bool shown) {
+  if (component) component->node().SetActive(shown);
+}
+
+CurrencyTracker* TrackerOf(CurrencyType currency) {
+  CoinsController* coins = CoinsController::instance();
+  if (!coins) return nullptr;
+  switch (currency) {
+    case CurrencyType::Gem: return &coins->gems();
+    case CurrencyType::EventCoins: return &coins->eventCoins();
+    default: return &coins->coins();
+  }
+}
+
 }  // namespace
 
+// The upgrade buttons.
+
 void UpgradeWeaponButton::Describe(Fields& fields) {
-  BaseButton::Describe(fields);
-  fields("currencyType", _currencyType);
-  fields("costText", _costText);
-  fields("allText", _allText);
-  fields("upgradeTextContainer", _upgradeTextContainer);
-  fields("coinsToGemsRation", _coinsToGemsRation);
+  UpgradeButton::Describe(fields);
+  fields("smallWidth", _smallWidth);
+  fields("bigWidth", _bigWidth);
 }
 
 void UpgradeWeaponButton::OnCreate() {
-  BaseButton::OnCreate();
+  UpgradeButton::OnCreate();
   _panel = node().GetComponentInParent<WeaponInfoPopup>();
 }
 
-int UpgradeWeaponButton::coinCost() const {
-  if (!_group || !CoinsController::instance()) return INT_MAX;
-  return _group->anyWeapon()->nextUpgradeCost();
+bool UpgradeWeaponButton::hasItem() const { return _slot && !_slot->weapons().empty(); }
+
+int UpgradeWeaponButton::nextCost() const { return _slot->anyWeapon()->nextUpgradeCost(); }
+
+bool UpgradeWeaponButton::isMaxed() const {
+  const Weapon& weapon = *_slot->anyWeapon();
+  return weapon.level() >= weapon.maxLevel;
 }
 
-int UpgradeWeaponButton::gemCost() const {
-  if (!_group || !CoinsController::instance()) return INT_MAX;
-  return UpgradeMachineStatButton::GemCostOf(coinCost(), _coinsToGemsRation ? _coinsToGemsRation->Value() : 0);
+void UpgradeWeaponButton::SetInventorySlot(std::shared_ptr<InventorySlot> slot, bool isFreeUpgrade) {
+  _slot = std::move(slot);
+  if (!hasItem()) return;
+  if (isFreeUpgrade && !isMaxed()) {
+    CoinsController* coins = CoinsController::instance();
+    const int cost = nextCost();
+    if (coins && coins->activeCoins().Get() < cost) coins->activeCoins().Add(cost);
+  }
+  Refresh();
 }
 
-bool UpgradeWeaponButton::CanAfford() const {
-  CoinsController* coins = CoinsController::instance();
-  if (!_group || !coins) return false;
-  switch (_currencyType) {
-    case CurrencyType::Coin:
-    case CurrencyType::EventCoins: return coins->activeCoins().Get() >= coinCost();
-    case CurrencyType::Gem: return coins->gems().Get() >= gemCost();
-    default: return false;
-  }
+void UpgradeWeaponButton::Resize(bool setBig) {
+  RectTransform::Ensure(node()).SetWidth(setBig ? _bigWidth : _smallWidth);
 }
 
-void UpgradeWeaponButton::SetInventorySlot(std::shared_ptr<InventorySlot> group, bool isFreeUpgrade) {
-  _group = std::move(group);
-  if (!_group) return;
-  const bool maxed = _group->anyWeapon()->isMaxLevel();
-  CoinsController* coins = CoinsController::instance();
-  if (!maxed && isFreeUpgrade && coins && coins->activeCoins().Get() < coinCost()) coins->activeCoins().Add(coinCost());
-  button().SetInteractable(!maxed && CanAfford());
-  if (_allText) {
-    _allText->node().SetActive(maxed);
-    _allText->SetText(SVLocalization::GetTranslation("MAXED_UPGRADE"));
-  }
-  if (_upgradeTextContainer) _upgradeTextContainer->SetActive(!maxed);
-  if (maxed || !_costText) return;
-  if (_currencyType == CurrencyType::Gem) {
-    _costText->SetText(CurrencyTypeExtensions::GetSpriteString(CurrencyType::Gem) + ToCommaString(gemCost()));
-  } else if (CoinsController* coins = CoinsController::instance()) {
-    _costText->SetText(fmt::format("{} {}", coins->activeCurrencySpriteString(), ToCommaString(coinCost())));
-  }
+void UpgradeWeaponButton::Upgrade(int gemsSpent) {
+  if (WeaponInfoPopup* panel = _panel.get()) panel->UpgradeAll(gemsSpent);
 }
 
-void UpgradeWeaponButton::OnClick() {
-  BaseButton::OnClick();
-  WeaponInfoPopup* panel = _panel.get();
-  CoinsController* coins = CoinsController::instance();
-  if (!panel || !coins || !_group || _group->anyWeapon()->isMaxLevel() || !CanAfford()) return;
-  if (_currencyType == CurrencyType::Gem) {
-    const int cost = gemCost();
-    coins->gems().Subtract(cost);
-    Punch(node());
-    panel->UpgradeAll(cost);
-  } else if (_currencyType == CurrencyType::Coin || _currencyType == CurrencyType::EventCoins) {
-    coins->activeCoins().Subtract(coinCost());
-    Punch(node());
-    panel->UpgradeAll(0);
-  }
-}
+// The buy button.
 
 void BuyWeaponButton::Describe(Fields& fields) {
   BaseButton::Describe(fields);
-  fields("costText", _costText);
+  fields("label", _label);
 }
 
 void BuyWeaponButton::OnCreate() {
@@ -121,61 +121,159 @@ void BuyWeaponButton::OnCreate() {
   _panel = node().GetComponentInParent<WeaponInfoPopup>();
 }
 
-void BuyWeaponButton::SetBuyData(std::shared_ptr<WeaponTierInfo> offer, bool isForcedPurchase) {
-  _offer = std::move(offer);
-  if (!_offer) return;
-  const WeaponTierInfo::Cost cost = _offer->GetCurrencyCost();
-  if (CoinsController* coins = CoinsController::instance(); coins && isForcedPurchase) {
-    CurrencyTracker& tracker = cost.currency == CurrencyType::Gem          ? coins->gems()
-                               : cost.currency == CurrencyType::EventCoins ? coins->eventCoins()
-                                                                           : coins->coins();
-    if (tracker.Get() < cost.amount) tracker.Add(cost.amount);
+void BuyWeaponButton::SetBuyData(std::shared_ptr<WeaponTierInfo> weapon, bool isForcedPurchase) {
+  _weaponInfo = std::move(weapon);
+  if (!_weaponInfo) return;
+  const WeaponTierInfo::Cost cost = _weaponInfo->GetCurrencyCost();
+  _currency = cost.currency;
+  _price = cost.amount;
+  if (CurrencyTracker* tracker = isForcedPurchase ? TrackerOf(_currency) : nullptr;
+      tracker && tracker->Get() < _price) {
+    tracker->Add(_price);
   }
-  if (_costText) {
-    _costText->SetText(cost.amount <= 0 ? SVLocalization::GetTranslation("FREE_LABEL")
-                                        : fmt::format("{}{}", CurrencyTypeExtensions::GetSpriteString(cost.currency),
-                                                      ToCommaString(cost.amount)));
+  if (_label) {
+    const std::string buy = SVLocalization::GetTranslation("BUY_LABEL");
+    _label->SetText(
+        _price != 0
+            ? fmt::format("{}\n{}{}", buy, CurrencyTypeExtensions::GetSpriteString(_currency), ToCommaString(_price))
+            : fmt::format("{}\n<size=75%>({})</size>", buy, SVLocalization::GetTranslation("FREE_LABEL")));
   }
-  button().SetInteractable(_offer->CanAfford());
+  button().SetInteractable(_weaponInfo->CanAfford());
 }
 
 void BuyWeaponButton::OnClick() {
   BaseButton::OnClick();
-  if (!_offer || !_offer->CanAfford()) return;
-  if (WeaponInfoPopup* panel = _panel.get()) panel->BuyWeapon(_offer, false, 0);
+  if (!_weaponInfo || !_weaponInfo->CanAfford()) return;
+  if (WeaponInfoPopup* panel = _panel.get()) panel->BuyWeapon(_weaponInfo, false, 0);
 }
+
+// The galaxy button.
+
+void UpgradeToGalaxyButton::Describe(Fields& fields) {
+  BaseButton::Describe(fields);
+  fields("galaxyWeaponCost", _galaxyWeaponCost);
+  fields("costText", _costText);
+}
+
+void UpgradeToGalaxyButton::OnCreate() {
+  BaseButton::OnCreate();
+  if (_costText && _galaxyWeaponCost) {
+    _costText->SetText(CurrencyTypeExtensions::GetSpriteString(CurrencyType::Gem) +
+                       ToCommaString(_galaxyWeaponCost->Value()));
+  }
+}
+
+bool UpgradeToGalaxyButton::CanAfford() const {
+  CoinsController* coins = CoinsController::instance();
+  return coins && _galaxyWeaponCost && coins->gems().Get() >= _galaxyWeaponCost->Value();
+}
+
+bool UpgradeToGalaxyButton::IsOffered(const InventorySlot& slot) {
+  if (slot.weapons().empty()) return false;
+  const std::shared_ptr<Weapon> owned = Inventory::mainInventory().GetAnyWeaponOfType(slot.anyWeapon()->type());
+  return owned && !owned->isGalaxyWeapon();
+}
+
+void UpgradeToGalaxyButton::OnClick() {
+  BaseButton::OnClick();
+  if (!_slot || _slot->weapons().empty() || !CanAfford()) return;
+  // The galaxy tier belongs to the main profile, also from the event garage; without its weapon the gems would buy
+  // nothing.
+  if (!IsOffered(*_slot)) return;
+  const std::shared_ptr<WeaponVariable> variable = _slot->anyWeapon()->weaponVariable();
+  if (!variable) return;
+  CoinsController::instance()->gems().Subtract(_galaxyWeaponCost->Value());
+  Inventory& main = Inventory::mainInventory();
+  const std::shared_ptr<Weapon> owned = main.GetAnyWeaponOfType(variable->weaponType);
+  const int slotIndex = owned->equipSlot();
+  const std::shared_ptr<Weapon> merged =
+      main.AddToInventory(std::make_shared<Weapon>(*variable, owned->level(), Weapon::GALAXY_WEAPON_TIER_NUMBER, true));
+  if (merged && slotIndex >= 0) merged->EquipWeapon(slotIndex, true);
+  main.UpdateWeapons();
+  SoundManager::PlaySound("upgrade", true);
+  // The panel shows the weapon of the profile in use, which in event mode is not the one just raised.
+  WeaponInfoPopup* panel = node().GetComponentInParent<WeaponInfoPopup>();
+  if (const auto group = Inventory::activeInventory().GetInventorySlot(variable->weaponType); panel && group) {
+    panel->SetInfo(group);
+  }
+}
+
+// The buttons without a price.
+
+void AdUpgradeWeaponButton::Describe(Fields& fields) {
+  BaseButton::Describe(fields);
+  fields("adUIContainer", _adUIContainer);
+  fields("freeUIContainer", _freeUIContainer);
+}
+
+void AdUpgradeWeaponButton::OnEnable() {
+  BaseButton::OnEnable();
+  Show(_adUIContainer, false);
+  Show(_freeUIContainer, true);
+}
+
+void TrialButton::Describe(Fields& fields) {
+  BaseButton::Describe(fields);
+  fields("adText", _adText);
+  fields("adIcon", _adIcon);
+  fields("freeText", _freeText);
+}
+
+void TrialButton::Setup(bool isFree) {
+  Show(_freeText, isFree);
+  Show(_adIcon, !isFree);
+  Show(_adText, !isFree);
+}
+
+// The panel.
 
 void WeaponInfoPopup::Describe(Fields& fields) {
   BasePopup::Describe(fields);
+  fields("boulderBlocker", _boulderBlocker);
   fields("contents", _contents);
   fields("titleText", _titleText);
   fields("descriptionText", _descriptionText);
-  fields("powerText", _powerText);
+  fields("underpoweredText", _underpoweredText);
+  fields("powers", _powers);
   fields("statsContainer", _statsContainer);
+  fields("statsRowTemplate", _statsRowTemplate);
   fields("statsTemplate", _statsTemplate);
+  fields("boulderPositioner", _boulderPositioner);
+  fields("inventoryList", _inventoryList);
   fields("upgradeButtons", _upgradeButtons);
+  fields("upgradeButton", _upgradeButton);
   fields("buyButton", _buyButton);
+  fields("previewButton", _previewButton);
+  fields("galaxyButton", _galaxyButton);
+  fields("trialButton", _trialButton);
+  fields("trialActiveButton", _trialActiveButton);
+  fields("unlockWeaponButton", _unlockWeaponButton);
+  fields("shardProgressContainer", _shardProgressContainer);
   fields.Action("HidePopup", [this] { HidePopup(); });
+  fields.Action("PreviewWeapon", [this] { PreviewWeapon(); });
 }
+
+UpgradeWeaponButton* WeaponInfoPopup::upgradeButton() const { return _upgradeButton.get(); }
+BuyWeaponButton* WeaponInfoPopup::buyButton() const { return _buyButton.get(); }
+TrialButton* WeaponInfoPopup::trialButton() const { return _trialButton.get(); }
+UpgradeToGalaxyButton* WeaponInfoPopup::galaxyButton() const { return _galaxyButton.get(); }
 
 void WeaponInfoPopup::OnCreate() { _garage = node().GetComponentInParent<GarageScreen>(); }
 
-GarageScreen* WeaponInfoPopup::garage() {
-  // The panel starts hidden, so its first showing is filled in before it is ever created.
-  if (!_garage) _garage = node().GetComponentInParent<GarageScreen>();
-  return _garage.get();
-}
-
 void WeaponInfoPopup::Start() {
-  GarageScreen* garage = _garage.get();
-  if (GarageTabController* tabs = garage ? garage->tabController() : nullptr) {
+  GarageScreen* garage = this->garage();
+  // The map's purchase popup carries a copy with no garage, which stays as it is.
+  if (!garage) return;
+  node().SetActive(false);
+  if (GarageTabController* tabs = garage->tabController()) {
     tabs->EventTabChange.Subscribe(this, &WeaponInfoPopup::OnTabChange);
   }
 }
 
 void WeaponInfoPopup::OnDestroy() {
-  GarageScreen* garage = _garage.get();
+  GarageScreen* garage = this->garage();
   if (GarageTabController* tabs = garage ? garage->tabController() : nullptr) tabs->EventTabChange.Unsubscribe(this);
+  SetDragger(false);
   BasePopup::OnDestroy();
 }
 
@@ -185,13 +283,9 @@ void WeaponInfoPopup::OnDisable() {
   _isShowing = false;
 }
 
-bool WeaponInfoPopup::isShown() const { return node().activeSelf() && !_isHiding; }
-
 bool WeaponInfoPopup::isOpenOrOpening() const { return node().activeSelf() && !_isHiding; }
 
-UpgradeWeaponButton* WeaponInfoPopup::upgradeButton() const {
-  return _upgradeButtons.empty() ? nullptr : _upgradeButtons.front().get();
-}
+bool WeaponInfoPopup::isShown() const { return node().activeSelf() && !_isHiding && !_isShowing; }
 
 void WeaponInfoPopup::OnTabChange(GarageTabScreen oldScreen, GarageTabScreen newScreen) {
   if (oldScreen == GarageTabScreen::Weapons && newScreen != GarageTabScreen::Weapons && node().activeSelf()) {
@@ -199,86 +293,163 @@ void WeaponInfoPopup::OnTabChange(GarageTabScreen oldScreen, GarageTabScreen new
   }
 }
 
-void WeaponInfoPopup::SetInfo(std::shared_ptr<InventorySlot> group) {
-  if (!group || group->weapons().empty()) return;
-  _activeSlot = std::move(group);
+GarageScreen* WeaponInfoPopup::garage() {
+  // A panel that starts hidden is filled in before it is ever created.
+  if (!_garage) _garage = node().GetComponentInParent<GarageScreen>();
+  return _garage.get();
+}
+
+BoulderUI* WeaponInfoPopup::Boulder() {
+  GarageScreen* garage = this->garage();
+  return garage ? garage->node().GetComponentInChildren<BoulderUI>(Include::Inactive) : BoulderUI::Instance();
+}
+
+InventoryList* WeaponInfoPopup::FindInventoryList() {
+  if (InventoryList* list = _inventoryList.get()) return list;
+  Log::Warning("[WeaponInfoPopup] Did not find inventory list instance.");
+  GarageScreen* garage = GarageScreen::Current();
+  InventoryList* list = garage ? garage->inventoryList() : nullptr;
+  return list && list->node().activeInHierarchy() ? list : nullptr;
+}
+
+void WeaponInfoPopup::SetTitle(const std::string& name, const WeaponVariable& variable) {
+  if (!_titleText) return;
+  _titleText->SetText(fmt::format(
+      "{} <size=75%>[{}]</size>", name,
+      SVLocalization::GetTranslation(LaunchTypeExtensions::GetLaunchTypeLocalizationKey(variable.activationType))));
+}
+
+void WeaponInfoPopup::SetInfo(std::shared_ptr<InventorySlot> slot) {
+  if (!slot || slot->weapons().empty()) return;
+  _activeSlot = std::move(slot);
   _activeUnownedWeapon.reset();
-  if (_buyButton) _buyButton->node().SetActive(false);
-  const Weapon& weapon = *_activeSlot->anyWeapon();
-  if (_titleText) _titleText->SetText(_activeSlot->GetWeaponInfoTitle());
+  const Weapon& any = *_activeSlot->anyWeapon();
+  if (const auto& variable = any.weaponVariable()) SetTitle(_activeSlot->GetWeaponInfoTitle(), *variable);
   if (_descriptionText) _descriptionText->SetText(_activeSlot->GetWeaponInfoDescription());
-  if (_powerText) {
-    _powerText->SetText(fmt::format("{}<size=65%>{} / {}</size>", weapon.power(),
-                                    SVLocalization::GetTranslation("POWER_LABEL"),
-                                    Weapon::LevelToPower(weapon.maxLevel)));
+  if (_powers) _powers->SetLevel(any.level(), any.maxLevel, 1);
+  if (InventoryList* list = _inventoryList.get()) {
+    list->SetItemDragEnabled(false);
+    if (list->node().activeInHierarchy()) list->HighlightWeapon(_activeSlot.get());
   }
-  const std::vector<UpgradeStat> bars = weapon.GetStats();
-  if (_statsContainer) _statsContainer->SetActive(true);
-  for (size_t i = 0; i < std::max(bars.size(), _statDisplays.size()); ++i) {
-    if (i >= _statDisplays.size()) {
-      if (!_statsTemplate || !_statsContainer) break;
-      _statDisplays.push_back(&Instantiate(*_statsTemplate, {.parent = _statsContainer.get()}));
-    }
-    StatDisplay* display = _statDisplays[i].get();
-    if (!display) continue;
-    display->node().SetActive(i < bars.size());
-    if (i < bars.size()) {
-      display->SetValue(bars[i].currentFill, bars[i].upgradeFill, bars[i].name, bars[i].currentValue,
-                        bars[i].upgradeValue);
-    }
-  }
+  ShowAsUpgradePopup(_activeSlot);
+  SetDragger(true);
+  ShowPopup();
+}
+
+void WeaponInfoPopup::ShowAsUpgradePopup(const std::shared_ptr<InventorySlot>& slot) {
+  Show(_shardProgressContainer, false);
+  Show(_trialButton, false);
+  Show(_trialActiveButton, false);
+  Show(_previewButton, false);
+  Show(_unlockWeaponButton, false);
+  const Weapon& any = *slot->anyWeapon();
+  SetupStatBars(any.GetStats());
+  Show(_statsContainer, true);
   GarageScreen* garage = this->garage();
   for (const Ref<UpgradeWeaponButton>& button : _upgradeButtons) {
     if (!button) continue;
-    button->SetInventorySlot(_activeSlot, garage && garage->TakeForcedUpgradeTopUp(weapon.nextUpgradeCost()));
+    button->SetInventorySlot(slot, garage && garage->TakeForcedUpgradeTopUp(any.nextUpgradeCost()));
     button->node().SetActive(true);
   }
+  if (UpgradeToGalaxyButton* galaxy = _galaxyButton.get()) {
+    const bool offered = !any.isGalaxyWeapon() && UpgradeToGalaxyButton::IsOffered(*slot);
+    if (offered) galaxy->SetInventorySlot(slot);
+    galaxy->node().SetActive(offered);
+  }
+  Show(_buyButton, false);
+  if (_upgradeButton) _upgradeButton->Resize(true);
+  const Inventory::Weapons underpowered = Inventory::activeInventory().GetUnderpoweredEquippedWeapons();
+  const bool isUnderpowered = std::ranges::any_of(slot->weapons(), [&](const auto& weapon) {
+    return std::ranges::find(underpowered, weapon) != underpowered.end();
+  });
+  Show(_underpoweredText, isUnderpowered);
+}
+
+void WeaponInfoPopup::SetInfo(std::shared_ptr<WeaponTierInfo> weaponInfo) {
+  if (!weaponInfo || !weaponInfo->weaponVariable) return;
+  _activeSlot.reset();
+  _activeUnownedWeapon = std::move(weaponInfo);
+  SetDragger(true);
+  const WeaponVariable& variable = *_activeUnownedWeapon->weaponVariable;
+  SetTitle(SVLocalization::GetTranslation(variable.itemNameLocId), variable);
+  if (_descriptionText) _descriptionText->SetText(SVLocalization::GetTranslation(variable.itemDescriptionLocId));
+  if (_powers) _powers->SetLevel(_activeUnownedWeapon->unlockLevel, _activeUnownedWeapon->maxLevelOfTier(), 1);
+  if (InventoryList* list = _inventoryList.get()) {
+    list->SetItemDragEnabled(false);
+    if (list->node().activeInHierarchy()) list->HighlightWeapon(_activeUnownedWeapon.get());
+  }
+  GarageScreen* garage = this->garage();
+  ShowAsBuyPopup(_activeUnownedWeapon, garage && garage->TakeForcedPurchaseTopUp(*_activeUnownedWeapon));
   ShowPopup();
 }
 
-void WeaponInfoPopup::SetInfo(std::shared_ptr<WeaponTierInfo> offer) {
-  if (!offer || !offer->weaponVariable) return;
-  _activeSlot.reset();
-  _activeUnownedWeapon = std::move(offer);
-  const WeaponVariable& variable = *_activeUnownedWeapon->weaponVariable;
-  if (_titleText) _titleText->SetText(variable.itemName());
-  if (_descriptionText) _descriptionText->SetText(SVLocalization::GetTranslation(variable.itemDescriptionLocId));
-  if (_powerText) {
-    _powerText->SetText(fmt::format(
-        "{}<size=65%>{} / {}</size>", Weapon::LevelToPower(_activeUnownedWeapon->unlockLevel),
-        SVLocalization::GetTranslation("POWER_LABEL"), Weapon::LevelToPower(_activeUnownedWeapon->maxLevelOfTier())));
-  }
-  if (_statsContainer) _statsContainer->SetActive(false);
-  for (const Ref<UpgradeWeaponButton>& button : _upgradeButtons) {
-    if (button) button->node().SetActive(false);
-  }
+void WeaponInfoPopup::ShowAsBuyPopup(const std::shared_ptr<WeaponTierInfo>& weaponInfo, bool isForcedPurchase) {
+  Show(_statsContainer, false);
+  Show(_galaxyButton, false);
+  Show(_trialButton, false);
+  Show(_trialActiveButton, false);
+  Show(_unlockWeaponButton, false);
+  Show(_shardProgressContainer, false);
+  Show(_underpoweredText, false);
+  for (const Ref<UpgradeWeaponButton>& button : _upgradeButtons) Show(button, false);
+  Show(_previewButton, !weaponInfo->weaponVariable->previewVideoName.empty());
   if (_buyButton) {
-    GarageScreen* garage = this->garage();
-    _buyButton->SetBuyData(_activeUnownedWeapon, garage && garage->TakeForcedPurchaseTopUp(*_activeUnownedWeapon));
+    _buyButton->SetBuyData(weaponInfo, isForcedPurchase);
     _buyButton->node().SetActive(true);
   }
-  ShowPopup();
 }
 
-void WeaponInfoPopup::BuyWeapon(std::shared_ptr<WeaponTierInfo> offer, bool isAlreadyPaid, int /*gemSpent*/) {
-  if (!offer || !offer->weaponVariable) return;
-  const WeaponTierInfo::Cost cost = offer->GetCurrencyCost();
+void WeaponInfoPopup::SetupStatBars(const std::vector<UpgradeStat>& stats) {
+  const size_t rows = std::min<size_t>(2, stats.size());
+  for (size_t r = 0; r < std::max(rows, _statRows.size()); ++r) {
+    if (r >= _statRows.size()) {
+      if (!_statsRowTemplate || !_statsContainer) break;
+      _statRows.push_back(&Instantiate(*_statsRowTemplate, {.parent = _statsContainer.get()}));
+    }
+    if (RectTransform* row = _statRows[r].get()) row->node().SetActive(r < rows);
+  }
+  for (size_t k = 0; k < std::max(stats.size(), _statDisplays.size()); ++k) {
+    RectTransform* row = _statRows.empty() ? nullptr : _statRows[k % 2 < _statRows.size() ? k % 2 : 0].get();
+    Node* parent = row ? &row->node() : _statsContainer.get();
+    if (k >= _statDisplays.size()) {
+      if (!_statsTemplate || !parent) break;
+      _statDisplays.push_back(&Instantiate(*_statsTemplate, {.parent = parent}));
+    }
+    StatDisplay* display = _statDisplays[k].get();
+    if (!display) continue;
+    display->node().SetActive(k < stats.size());
+    if (k >= stats.size()) continue;
+    if (parent && display->node().parent() != parent) display->node().SetParent(parent, Keep::Local);
+    display->node().SetSiblingIndex(static_cast<int>(k / 2));
+    const UpgradeStat& stat = stats[k];
+    display->SetValue(stat.currentFill, stat.upgradeFill, stat.name, stat.currentValue, stat.upgradeValue);
+  }
+}
+
+void WeaponInfoPopup::RebuildStatLayouts() {
+  for (const Ref<StatDisplay>& display : _statDisplays) {
+    if (display && display->node().activeSelf()) display->RebuildLayout();
+  }
+}
+
+void WeaponInfoPopup::BuyWeapon(std::shared_ptr<WeaponTierInfo> weaponToBuy, bool isAlreadyPaid, int /*gemSpent*/) {
+  if (!weaponToBuy || !weaponToBuy->weaponVariable) return;
+  const WeaponTierInfo::Cost cost = weaponToBuy->GetCurrencyCost();
   if (!isAlreadyPaid) {
-    CoinsController* coins = CoinsController::instance();
-    if (!coins) return;
-    CurrencyTracker& tracker = cost.currency == CurrencyType::Gem          ? coins->gems()
-                               : cost.currency == CurrencyType::EventCoins ? coins->eventCoins()
-                                                                           : coins->coins();
-    if (tracker.Get() < cost.amount) return;
-    tracker.Subtract(cost.amount, "purchase_weapon");
+    CurrencyTracker* tracker = TrackerOf(cost.currency);
+    if (!tracker || tracker->Get() < cost.amount) return;
+    tracker->Subtract(cost.amount, "purchase_weapon");
   }
   if (_buyButton) Punch(_buyButton->node());
   // The map's copy, which has no garage, sells the map's weapons: the main profile's, even in event mode.
-  Inventory& inventory = _garage ? Inventory::activeInventory() : Inventory::mainInventory();
-  const std::shared_ptr<Weapon> weapon = inventory.AddToInventory(offer->CreateWeapon(false));
+  Inventory& inventory = garage() ? Inventory::activeInventory() : Inventory::mainInventory();
+  const std::shared_ptr<Weapon> weapon = weaponToBuy->CreateWeapon(false);
+  inventory.AddToInventory(weapon);
+  if (InventoryList* list = FindInventoryList()) list->ForceUpdate();
   SoundManager::PlaySound("upgrade", true);
-  if (const auto group = weapon ? inventory.GetInventorySlot(weapon.get()) : nullptr; group && enabled()) {
-    if (GarageScreen* garage = this->garage()) garage->StartFirstTimeUnlockAnimation(*offer->weaponVariable);
+  const WeaponVariable& variable = *weaponToBuy->weaponVariable;
+  if (const auto group = inventory.GetInventorySlot(variable.weaponType); group && enabled()) {
+    if (GarageScreen* garage = this->garage()) garage->StartFirstTimeUnlockAnimation(variable);
     SetInfo(group);
   }
   if (AnalyticsController::instance() && weapon) {
@@ -286,54 +457,145 @@ void WeaponInfoPopup::BuyWeapon(std::shared_ptr<WeaponTierInfo> offer, bool isAl
                                     : cost.currency == CurrencyType::Coin ? "gold_purchase"
                                     : cost.currency == CurrencyType::Gem  ? "gem_purchase"
                                                                           : "event_coin_purchase";
-    AnalyticsController::tracker().TrackHexPartUnlocked(offer->weaponVariable->unlocalizedItemName, reason,
-                                                        weapon->tierNumber(), weapon->power());
+    AnalyticsController::tracker().TrackHexPartUnlocked(variable.unlocalizedItemName, reason, weapon->tierNumber(),
+                                                        PowerDisplay::LevelToPower(weapon->level()));
   }
   EventWeaponPurchase.Raise();
 }
 
+void WeaponInfoPopup::PreviewWeapon() {
+  if (!_activeUnownedWeapon || !_activeUnownedWeapon->weaponVariable) return;
+  const auto popups = PopupController::instance();
+  if (const Ref<WeaponPreviewPopup> preview = popups ? popups->weaponPreviewPopup() : nullptr) {
+    preview->Show({}, _activeUnownedWeapon->weaponVariable);
+  }
+}
+
+void WeaponInfoPopup::GiveShards() {
+  // TODO(#12): the ad shard bag hands a shard reward to the lootbox popup, which grants nothing yet.
+  if (_activeUnownedWeapon) SetInfo(_activeUnownedWeapon);
+}
+
+void WeaponInfoPopup::HighlightWeaponsOnBoulder() {
+  GarageScreen* garage = this->garage();
+  if (BoulderOverlay* overlay = garage ? garage->fullBoulderOverlay() : nullptr) overlay->Show(true);
+  BoulderUI* boulder = Boulder();
+  if (!_activeSlot || !boulder) return;
+  const Weapon& any = *_activeSlot->anyWeapon();
+  for (WeaponSlotUI* slot : boulder->weaponSlots()) {
+    if (!slot->currentWeapon || !slot->currentWeapon->IsSameWeapon(any)) continue;
+    slot->node().SetAsLastSibling();
+    Tweens::Kill(slot->node());
+    Tweens::Scale(slot->node(), 1.2f, 0.25f);
+  }
+}
+
 void WeaponInfoPopup::ShowPopup() {
-  if (GarageScreen* garage = this->garage()) garage->CancelHandAnimation();
+  GarageScreen* garage = this->garage();
+  if (garage) {
+    garage->CancelHandAnimation();
+    if (GarageTabController* tabs = garage->tabController()) tabs->ShowScreen(GarageTabScreen::Weapons);
+  }
+  HighlightWeaponsOnBoulder();
   if (!node().activeSelf() || _isHiding) {
-    if (Node* contents = _contents.get()) {
-      Tweens::Kill(*contents);
-      contents->transform().SetLocalScale(0);
-      _isShowing = true;
-      Tweens::Scale(*contents, 1, 0.3f)
-          .SetEase(Ease::OutBack)
-          .OnComplete(
-              [this] {
-                _isShowing = false;
-                if (EventPopupShowAnimationComplete.hasListeners()) EventPopupShowAnimationComplete.Raise();
-              },
-              this);
-    }
     _isHiding = false;
     node().SetActive(true);
+    PlayShowAnimation();
   }
   OpenPopup();
+  if (BoulderPositioner* positioner = _boulderPositioner.get())
+    positioner->SetPosition(BoulderPositioner::Position::Up, true);
+  RebuildStatLayouts();
   EventPopupOpen.Raise();
+}
+
+void WeaponInfoPopup::PlayShowAnimation() {
+  Node* contents = _contents.get();
+  if (!contents) return;
+  _isShowing = true;
+  Tweens::Kill(*contents);
+  contents->transform().SetLocalScale(0);
+  Tweens::Scale(*contents, 1, 0.3f)
+      .SetEase(Ease::OutBack)
+      .OnComplete(
+          [this] {
+            _isShowing = false;
+            if (EventPopupShowAnimationComplete.hasListeners()) EventPopupShowAnimationComplete.Raise();
+          },
+          this);
+}
+
+void WeaponInfoPopup::PlayHideAnimation() {
+  Node* contents = _contents.get();
+  if (!contents) {
+    _isHiding = false;
+    return OnHideAnimationComplete();
+  }
+  Tweens::Complete(*contents);
+  _isShowing = false;
+  Tweens::Scale(*contents, 0, 0.3f)
+      .OnComplete(
+          [this] {
+            _isHiding = false;
+            OnHideAnimationComplete();
+          },
+          this);
 }
 
 void WeaponInfoPopup::HidePopup() {
   if (_isHiding || !node().activeSelf()) return;
   ClosePopup();
   _isHiding = true;
-  _isShowing = false;
-  if (Node* contents = _contents.get()) {
-    Tweens::Complete(*contents);
-    Tweens::Scale(*contents, 0, 0.3f)
-        .OnComplete(
-            [this] {
-              _isHiding = false;
-              OnHideAnimationComplete();
-            },
-            this);
-  } else {
-    _isHiding = false;
-    OnHideAnimationComplete();
+  PlayHideAnimation();
+  if (BoulderUI* boulder = Boulder()) {
+    for (WeaponSlotUI* slot : boulder->weaponSlots()) {
+      Tweens::Complete(slot->node());
+      Tweens::Scale(slot->node(), 1, 0.25f);
+    }
+  }
+  SetDragger(false);
+  GarageScreen* garage = this->garage();
+  if (BoulderOverlay* overlay = garage ? garage->fullBoulderOverlay() : nullptr) overlay->Hide();
+  if (InventoryList* list = _inventoryList.get()) {
+    list->SetItemDragEnabled(true);
+    list->HighlightWeapon(static_cast<const Weapon*>(nullptr));
+    list->SetScrollRectEnabled(true);
+  }
+  // Back to the place of the page that is open now, which is not the weapons page when a tab change closed it.
+  if (BoulderPositioner* positioner = _boulderPositioner.get(); positioner && garage && !garage->isTransitioning()) {
+    const GarageTabController* tabs = garage->tabController();
+    const GarageTab* tab = tabs ? tabs->GetTab(tabs->activeScreen()) : nullptr;
+    positioner->SetPosition(tab ? tab->boulderPosition : BoulderPositioner::Position::Up, true);
   }
   EventPopupClose.Raise();
+}
+
+void WeaponInfoPopup::SetDragger(bool subscribeToDrag) {
+  if (subscribeToDrag) {
+    if (std::exchange(_isSubscribedToDragger, true)) return;
+    ItemDragger::EventDragStart().Subscribe(this, &WeaponInfoPopup::OnDragStart);
+    ItemDragger::EventDragEnd().Subscribe(this, &WeaponInfoPopup::OnDragEnd);
+    return;
+  }
+  ItemDragger::EventDragStart().Unsubscribe(this);
+  ItemDragger::EventDragEnd().Unsubscribe(this);
+  _isSubscribedToDragger = false;
+}
+
+void WeaponInfoPopup::OnDragStart() {
+  Show(_boulderBlocker, false);
+  GarageScreen* garage = this->garage();
+  if (BoulderOverlay* overlay = garage ? garage->fullBoulderOverlay() : nullptr) overlay->Hide();
+  if (BoulderPositioner* positioner = _boulderPositioner.get())
+    positioner->SetPosition(BoulderPositioner::Position::Up, true);
+  HidePopup();
+}
+
+void WeaponInfoPopup::OnDragEnd() {
+  Show(_boulderBlocker, true);
+  if (BoulderPositioner* positioner = _boulderPositioner.get())
+    positioner->SetPosition(BoulderPositioner::Position::Up, true);
+  HighlightWeaponsOnBoulder();
 }
 
 void WeaponInfoPopup::UpgradeAll(int gemsSpent) {
@@ -341,8 +603,14 @@ void WeaponInfoPopup::UpgradeAll(int gemsSpent) {
   const std::shared_ptr<Weapon> weapon = _activeSlot->anyWeapon();
   const int cost = weapon->nextUpgradeCost();
   if (weapon->level() >= weapon->maxLevel) return;
-  if (BoulderUI* boulder = BoulderUI::Instance()) {
-    for (WeaponSlotUI* slot : boulder->GetWeaponSlotsOfWeapon(*weapon)) slot->PulseWeapon();
+  if (InventoryList* list = _inventoryList.get()) {
+    if (InventorySlotDisplay* card = list->GetSlot(*weapon)) card->Pulse();
+  }
+  if (BoulderUI* boulder = Boulder()) {
+    for (WeaponSlotUI* slot : boulder->GetWeaponSlotsOfWeapon(*weapon)) {
+      slot->PulseWeapon();
+      slot->PlayUpgradeParticles();
+    }
   }
   const int oldLevel = weapon->level();
   const std::string name = weapon->weaponVariable() ? weapon->weaponVariable()->unlocalizedItemName : "";
@@ -350,13 +618,16 @@ void WeaponInfoPopup::UpgradeAll(int gemsSpent) {
   EventWeaponsUpgrade.Raise();
   Inventory::activeInventory().didChangeBoulder = true;
   SoundManager::PlaySound("upgrade", true);
-  // The upgrade rebuilt the cards: show the group that now holds the weapon.
+  // The upgrade regrouped the cards: show the group that now holds the weapon.
   if (const auto group = Inventory::activeInventory().GetInventorySlot(weapon.get())) _activeSlot = group;
   SetInfo(_activeSlot);
   if (AnalyticsController::instance()) {
     AnalyticsController::tracker().TrackHexPartUpgraded(name, oldLevel + 1, gemsSpent > 0 ? "gems" : "gold", "weapon",
                                                         gemsSpent > 0 ? gemsSpent : cost, weapon->tierNumber(),
-                                                        Weapon::LevelToPower(weapon->level()));
+                                                        PowerDisplay::LevelToPower(weapon->level()));
+  }
+  if (weapon->weaponVariable()) {
+    Log::Info("Shards Left (end): {}", Inventory::activeInventory().GetNumShards(*weapon->weaponVariable()));
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 /// Where in the campaign the extra weapon slots are earned.
@@ -10,8 +11,13 @@ constexpr std::array UNLOCK_SLOT_CHECKPOINTS = {8, 7, 9};
 constexpr int UNLOCK_SLOT_LEVEL = UNLOCK_SLOT_LEVELS[0];
 constexpr int UNLOCK_SLOT_CHECKPOINT = UNLOCK_SLOT_CHECKPOINTS[0];
 
-constexpr int GetUnlockSlotLevel(int index) { return UNLOCK_SLOT_LEVELS.at(index); }
-constexpr int GetUnlockSlotCheckpoint(int index) { return UNLOCK_SLOT_CHECKPOINTS.at(index); }
+/// A slot index past either end of the table reads its nearest entry: a machine may have more locked slots than there
+/// are unlocks.
+constexpr int NearestEntry(int index) {
+  return index < 0 ? 0 : std::min(index, static_cast<int>(UNLOCK_SLOT_LEVELS.size()) - 1);
+}
+constexpr int GetUnlockSlotLevel(int index) { return UNLOCK_SLOT_LEVELS[NearestEntry(index)]; }
+constexpr int GetUnlockSlotCheckpoint(int index) { return UNLOCK_SLOT_CHECKPOINTS[NearestEntry(index)]; }
 
 /// How many a player has earned who has come that far in that level.
 constexpr int CountEarned(int levelNumber, float progress) {

@@ -97,13 +97,15 @@ Body& BoulderMotor::body() const { return _boulder->rigid2d(); }
 
 float BoulderMotor::defaultMass() const {
   if (_defaultMass > 0) return _defaultMass;
-  return _boulder ? body().mass() : 0;
+  // Not started yet: the body's mass holds no stat, unless one was applied to it.
+  return _boulder ? body().mass() / (massMultiplier > 0 ? massMultiplier : 1) : 0;
 }
 
 void BoulderMotor::ApplyMachineStats() {
   massMultiplier = StatRow(MachineStatType::MassMultiplier).primaryValue;
-  _defaultMass = body().mass();
-  body().SetMass(body().mass() * massMultiplier);
+  // Taken once, so that a second application does not multiply the stat in twice.
+  if (_defaultMass <= 0) _defaultMass = body().mass();
+  body().SetMass(_defaultMass * massMultiplier);
   torqueIntensityMultiplier = StatRow(MachineStatType::TorqueIntensityMultiplier).primaryValue;
   jumpCooldownDuration = StatRow(MachineStatType::JumpCooldown).primaryValue;
   const auto fuel = StatRow(MachineStatType::Fuel);

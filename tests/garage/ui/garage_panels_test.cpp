@@ -1,0 +1,156 @@
+#include <cmath>
+
+#include "engine/physics/body.h"
+#include "garage/model/inventory_item.h"
+#include "garage/model/inventory_test.h"
+#include "garage/model/machine_stat_variable.h"
+#include "garage/model/machine_variable.h"
+#include "garage/ui/boulder_view.h"
+#include "garage/ui/inventory_list.h"
+#include "garage/ui/item_widgets.h"
+#include "garage/ui/machine_list.h"
+#include "garage/ui/weapon_info_popup.h"
+#include "run/progress/weapon_slot_unlocks.h"
+#include "ui/localization/sv_localization.h"
+#include "weapons/model/weapon_tier_info.h"
+#include "world/boulder/boulder.h"
+#include "world/boulder/boulder_motor.h"
+
+namespace sv {
+namespace {
+
+class GaragePanelsTest : public InventoryTest {};
+
+// A change that the format cannot print shows no arrow, though the bar still moves.
+TEST(GaragePanelsBarsTest, AnUnprintableChangeShowsNoArrow) {
+  const UpgradeStat bar = *InventoryItem::GetStat(true, 4.2f, 4.4f, 10.f, "ATTRIBUTE_FUEL", NumberFormat::Int);
+  EXPECT_EQ(bar.currentValue, "4");
+  EXPECT_FALSE(bar.upgradeValue);
+  EXPECT_LT(bar.currentFill, bar.upgradeFill);
+  EXPECT_FALSE(InventoryItem::GetStat(false, 1, 2, 3, "ATTRIBUTE_FUEL", NumberFormat::Int));
+  const UpgradeStat nan = *InventoryItem::GetStat(true, NAN, 1.f, 2.f, "ATTRIBUTE_FUEL", NumberFormat::Int);
+  EXPECT_EQ(nan.currentFill, 0);
+}
+
+TEST(GaragePanelsWidgetsTest, LevelLinesWriteTheirText) {
+  PowerDisplay power;
+  EXPECT_EQ(power.Text(3, 10, "<size=65%> / "),
+            "<size=65%>" + SVLocalization::GetTranslation("POWER_LABEL") + "</size>27<size=65%> / 90</size>");
+  power.showPowerAsPrefix = false;
+  power.showMax = false;
+  EXPECT_EQ(power.Text(3, 10, "<size=65%>/"),
+            "27<size=65%>" + SVLocalization::GetTranslation("POWER_LABEL") + "</size>");
+  EXPECT_EQ(PowerDisplay::LevelToPower(100), 900);
+  StarDisplay stars;
+  EXPECT_EQ(stars.Text(3, 10, 2, false),
+            "<size=75%>Mk.</size>II<size=75%> - </size><size=75%>Lv.</size>3<size=75%> / 10</size>");
+  EXPECT_EQ(stars.Text(10, 10, 1, true), "<size=75%>Lv.</size>MAX");
+  EXPECT_EQ(stars.Text(4, 10, 1, true), "<size=75%>Lv.</size>4<size=75%>/10</size>");
+  EXPECT_EQ(StarDisplay::ToRoman(4000), "");
+  EXPECT_EQ(InventoryList::SeparatorText(3),
+            "<size=75%>" + SVLocalization::GetTranslation("POWER_LABEL") + "</size>\n180");
+  EXPECT_EQ(MachineDisplay::UnlockText(-1), "Unlocks on\nlevel -1");
+}
+
+// A slot or checkpoint past either end of its table reads the nearest entry, as a machine may hold more Cargo.
+TEST(GaragePanelsBarsTest, ASlotPastTheTableReadsItsNearestEntry) {
+  using namespace WeaponSlotUnlocks;
+  EXPECT_EQ(GetUnlockSlotLevel(-1), UNLOCK_SLOT_LEVELS.front());
+  EXPECT_EQ(GetUnlockSlotLevel(99), UNLOCK_SLOT_LEVELS.back());
+  EXPECT_EQ(GetUnlockSlotCheckpoint(99), UNLOCK_SLOT_CHECKPOINTS.back());
+}
+
+// Every upgrade of every weapon changes a bar that the panel shows, and no bar runs past its end.
+TEST_F(GaragePanelsTest, EveryWeaponUpgradeMovesAShownBar) {
+  LaunchGame();
+  for (const std::shared_ptr<WeaponVariable>& variable : WeaponController::weapons()) {
+    if (!variable || variable->weaponType == Cargo || variable->weaponType == CarpetBomb) continue;
+    for (int level = 1; level < variable->maxLevel(); ++level) {
+      const Weapon weapon(*variable, level, Weapon::GALAXY_WEAPON_TIER_NUMBER, false);
+      const std::vector<UpgradeStat> bars = weapon.GetStats();
+      ASSERT_FALSE(bars.empty()) << variable->unlocalizedItemName;
+      bool moves = false;
+      for (const UpgradeStat& bar : bars) {
+        moves |= bar.upgradeValue.has_value();
+        EXPECT_GT(bar.currentFill, 0) << variable->unlocalizedItemName << " " << bar.name << " at " << level;
+        EXPECT_LE(bar.upgradeFill, 1.0001f) << variable->unlocalizedItemName << " " << bar.name << " at " << level;
+      }
+      EXPECT_TRUE(moves) << variable->unlocalizedItemName << " from level " << level;
+    }
+  }
+}
+
+// The mass bar's base is the body's mass before the stat, which the bar then shows; it does not count twice.
+TEST_F(GaragePanelsTest, TheMassBarCountsTheStatOnce) {
+  LaunchGame();
+  WeaponController::GetMachineStat(MachineStatType::MassMultiplier)->SetCurrentLevel(20);
+  RelaunchGame();
+  Boulder* boulder = Boulder::Instance();
+  ASSERT_TRUE(boulder);
+  const BoulderMotor& motor = boulder->motor();
+  ASSERT_GT(motor.massMultiplier, 1);
+  EXPECT_FLOAT_EQ(InventoryItem::BaseMass() * 100, boulder->rigid2d().mass() / motor.massMultiplier);
+  WeaponController::GetMachineStat(MachineStatType::MassMultiplier)->SetCurrentLevel(30);
+  EXPECT_FLOAT_EQ(InventoryItem::BaseMass() * 100, motor.defaultMass());
+  EXPECT_GE(InventoryItem::BaseThrottle(), 1);
+  EXPECT_GE(InventoryItem::BaseJump(), 1);
+}
+
+// The galaxy upgrade belongs to the main profile: it is offered only while that profile owns the kind below it.
+TEST_F(GaragePanelsTest, TheGalaxyUpgradeIsOfferedOnlyForAMainWeaponBelowIt) {
+  LaunchGame();
+  Give(Rocket, 3);
+  const auto rockets = inventory().GetInventorySlot(Rocket);
+  ASSERT_TRUE(rockets);
+  EXPECT_TRUE(UpgradeToGalaxyButton::IsOffered(*rockets));
+  inventory().AddToInventory(Make(Rocket, 3, Weapon::GALAXY_WEAPON_TIER_NUMBER));
+  EXPECT_FALSE(UpgradeToGalaxyButton::IsOffered(*inventory().GetInventorySlot(Rocket)));
+}
+
+// A new save is offered the checkpoint weapons ahead, for gems, and the levels for sale up to the next tier.
+TEST_F(GaragePanelsTest, ANewSaveSeesCheckpointAndPricedOffers) {
+  LaunchGame();
+  const auto upcoming = InventoryList::UpcomingWeapons();
+  ASSERT_FALSE(upcoming.empty());
+  EXPECT_TRUE(std::ranges::any_of(upcoming, [](const auto& offer) {
+    return offer->weaponVariable->weaponType == Spikes && offer->checkpointPosition > 0 && offer->gemUnlockCost > 0;
+  }));
+  const auto sold = InventoryList::PurchasableWeapons();
+  ASSERT_FALSE(sold.empty());
+  EXPECT_TRUE(std::ranges::any_of(sold, [](const auto& offer) { return offer->coinUnlockCost > 0; }));
+  // Owned at that level, an offer is gone.
+  const auto first = upcoming.front();
+  Give(first->weaponVariable->weaponType, first->unlockLevel);
+  EXPECT_TRUE(
+      std::ranges::none_of(InventoryList::UpcomingWeapons(), [&](const auto& offer) { return offer->Equals(*first); }));
+}
+
+TEST(GaragePanelsBarsTest, TheListScrollsACardIntoTheMiddle) {
+  EXPECT_FLOAT_EQ(InventoryList::ScrollPositionToShow(50, 400, 300), 0);
+  EXPECT_FLOAT_EQ(InventoryList::ScrollPositionToShow(700, 400, 1400), 0.5f);
+  EXPECT_FLOAT_EQ(InventoryList::ScrollPositionToShow(1390, 400, 1400), 1);
+  EXPECT_FLOAT_EQ(InventoryList::ScrollPositionToShow(10, 400, 1400), 0);
+}
+
+// Unlockable machines that no owned one is made from are listed as locked, soonest first.
+TEST_F(GaragePanelsTest, LockedMachinesFollowTheOwnedOnes) {
+  LaunchGame();
+  EXPECT_TRUE(MachineList::LockedTemplates().empty());
+  const auto event = WeaponController::LoadMachineVariableTemplate("Machine-4slot-Event");
+  ASSERT_TRUE(event);
+  event->isUnlockable = true;
+  const auto locked = MachineList::LockedTemplates();
+  ASSERT_EQ(locked.size(), 1u);
+  EXPECT_EQ(locked.front()->id(), "Machine-4slot-Event");
+  EXPECT_EQ(locked.front()->unlockLevel, -1);
+  event->isUnlockable = false;
+}
+
+TEST(GaragePanelsBarsTest, TheMachineCoinOfferIsCapped) {
+  UpgradeMachineButton button;
+  EXPECT_EQ(button.AdCoins(500), 600);
+  EXPECT_EQ(button.AdCoins(10000), 5000);
+}
+
+}  // namespace
+}  // namespace sv
