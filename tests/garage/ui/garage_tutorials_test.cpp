@@ -87,23 +87,23 @@ TEST_F(GarageTutorialsTest, TheBuyLessonPaysOnceAndLeavesNothingBehindWhenLeft) 
   Launch({{"UNLOCKED_LEVELS", "[1,2]"}, {"COMPLETED_LEVELS", "[1]"}});
   OpenGarageOn(GarageTabScreen::Weapons);
   const auto machineGun = WeaponController::GetWeapon(WeaponType::MachineGun);
-  InventoryDisplay* card = list().GetSlot(*machineGun);
+  InventorySlotDisplay* card = list().GetSlot(*machineGun);
   ASSERT_TRUE(card);
   // One card of it is for sale, for coins.
   EXPECT_EQ(std::ranges::count_if(list().GetActiveSlots(),
-                                  [](const InventoryDisplay* shown) {
-                                    return shown->offer() &&
-                                           shown->offer()->weaponVariable->weaponType == WeaponType::MachineGun;
+                                  [](const InventorySlotDisplay* shown) {
+                                    return shown->weaponTier() &&
+                                           shown->weaponTier()->weaponVariable->weaponType == WeaponType::MachineGun;
                                   }),
             1);
-  EXPECT_GT(card->offer()->coinUnlockCost, 0);
+  EXPECT_GT(card->weaponTier()->coinUnlockCost, 0);
   ASSERT_TRUE(garage().isTutorialRoutineRunning());
   EXPECT_TRUE(garage().fullBoulderOverlay()->node().activeSelf());
   EXPECT_FALSE(list().node().GetComponent<ScrollView>()->enabled());
 
   // Another weapon's card does nothing.
-  for (InventoryDisplay* other : list().GetActiveSlots()) {
-    if (other->offer() && other->offer()->weaponVariable->weaponType != WeaponType::MachineGun) {
+  for (InventorySlotDisplay* other : list().GetActiveSlots()) {
+    if (other->weaponTier() && other->weaponTier()->weaponVariable->weaponType != WeaponType::MachineGun) {
       other->OnClick();
       break;
     }
