@@ -215,7 +215,7 @@ TEST_F(GarageTutorialsTest, ACancelledHandThatWaitsForTheScreenNeverPlays) {
   RunFrames(2);
   ASSERT_TRUE(garage().isAnimating);
   TutorialHandEquip& hand = *garage().handEquip();
-  RectTransform* slot = RectTransform::Of(*garage().node().Find("Content/Pages/WeaponsPage/Boulder"));
+  RectTransform* slot = RectTransform::Of(*garage().node().Find("Content/Boulder"));
   hand.PlayAnimation(slot, slot, {}, 0, false, true);
   EXPECT_TRUE(hand.isAnimationQueued());
   EXPECT_FALSE(hand.isAnimating());
