@@ -299,8 +299,8 @@ void FollowTutorials(Driver& driver, Hand& hand) {
     WeaponInfoPopup* panel = garage->weaponInfoPopup();
     if (Screen::Shows("Content/InfoVignette/Target") && panel) {
       // The framed button: buy in a buy view, else the coin upgrade.
-      TapAny(hand, {panel->activeUnownedWeapon() ? "WeaponPanel/Panel/Buttons/Buy"
-                                                 : "WeaponPanel/Panel/Buttons/Coins"});
+      TapAny(hand,
+             {panel->activeUnownedWeapon() ? "WeaponPanel/Panel/Buttons/Buy" : "WeaponPanel/Panel/Buttons/Coins"});
       driver.RunFrames(150);
       continue;
     }
