@@ -60,6 +60,7 @@ void MapLineDrawer::Initialize() {
   const LevelController* levels = LevelController::instance();
   const LevelManager* level = levels ? levels->currentLevelManager.get() : nullptr;
   if (!level || !level->mapInfo.hasMapPoints()) return;
+  if (!_camera || !_lineRenderer) return Log::Error("[MapLineDrawer] It needs its camera and its line");
   const std::vector<Ref<Node>>& points = level->mapInfo.mapPoints;
   const size_t count = points.size();
   _worldPositions.assign(count, Vec2(0));

@@ -47,6 +47,10 @@ void ObjectivePrompt::Describe(Fields& fields) {
   fields("holdDuration", holdDuration);
 }
 
+void ObjectivePrompt::Validate() {
+  if (!primaryText || !secondaryText || !normalPrompt) throw std::runtime_error("the banner needs its body and lines");
+}
+
 void ObjectivePrompt::OnCreate() {
   _rectTransform = RectTransform::Of(node());
   _anchoredPosition = _rectTransform->anchoredPosition();

@@ -15,6 +15,7 @@ class RectTransform;
 class ObjectivePrompt : public Component {
  public:
   void Describe(Fields& fields) override;
+  void Validate() override;
   void OnCreate() override;
   /// Each time it is switched on: it waits for the whole-screen cover to lift.
   void OnEnable() override;

@@ -39,6 +39,12 @@ void RaceObjectivePrompt::Describe(Fields& fields) {
   fields("explodeText", explodeText);
 }
 
+void RaceObjectivePrompt::Validate() {
+  if (!playerHead || !zombieHead || !vText || !sText || !challengeText || !winText || !explodeText) {
+    throw std::runtime_error("the card needs both heads, V and S, its three lines and its caption");
+  }
+}
+
 void RaceObjectivePrompt::PrepareAnimation() {
   targetPlayerPosition = playerHead->anchoredPosition();
   targetZombiePosition = zombieHead->anchoredPosition();

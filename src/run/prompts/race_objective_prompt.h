@@ -14,6 +14,7 @@ class RectTransform;
 class RaceObjectivePrompt : public Component {
  public:
   void Describe(Fields& fields) override;
+  void Validate() override;
 
   /// Puts the heads apart and the letters and lines away, and names the rival.
   void PrepareAnimation();
