@@ -342,6 +342,10 @@ TEST_F(Streamed, TheContentCheckRefusesLevelsThatCannotBeBuilt) {
       refused("ProceduralLevelManager: {spawnables: [Test/Segments/A, Test/Segments/Short], checkpointPrefab: "
               "World/Level/SegmentCheckpoint, finishLinePrefab: World/Level/FinishLine}"))
       << "shuffled segments of two lengths";
+  EXPECT_TRUE(
+      refused("JITLevelManager: {despawnPrevLevelDistance: 100, spawnableData: [{path: Test/Segments/A, "
+              "endConnectionPosition: [100, 0]}, {path: Test/Segments/A, endConnectionPosition: [100, 0]}]}"))
+      << "nothing would ever despawn";
   EXPECT_FALSE(refused("JITLevelManager: {spawnableData: [{path: Test/Segments/A, endConnectionPosition: [100, 0]}]}"));
 }
 

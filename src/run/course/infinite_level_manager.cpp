@@ -36,6 +36,9 @@ void InfiniteLevelManager::Validate() {
     if (!SegmentOf(source)) throw std::runtime_error("every template of an endless level must be a level segment");
   }
   if (!checkpointPrefab) throw std::runtime_error("an endless level needs a checkpoint for each segment's end");
+  float shortest = UNLIMITED;
+  for (const Ref<Node>& source : spawnables) shortest = std::min(shortest, SegmentOf(source)->length());
+  ValidateDistances(shortest);
   LevelManager::Validate();
 }
 

@@ -29,7 +29,9 @@ void JITLevelManager::Describe(Fields& fields) {
 void JITLevelManager::Validate() {
   if (spawnableData.empty()) throw std::runtime_error("a streamed level needs at least one segment");
   float total = 0;
+  float shortest = UNLIMITED;
   for (const SpawnSegmentData& data : spawnableData) {
+    shortest = std::min(shortest, data.length());
     const Node* source = Content::FindTemplate(data.path);
     const auto* segment = source ? source->GetComponent<ProceduralLevelSegment>() : nullptr;
     if (!segment) throw std::runtime_error(fmt::format("\"{}\" names no level segment", data.path));
@@ -40,6 +42,7 @@ void JITLevelManager::Validate() {
     }
     total += data.length();
   }
+  if (spawnableData.size() > 1) ValidateDistances(shortest);
   if (finishLine && std::abs(finishLine->transform().position().x - total) > 0.5f) {
     throw std::runtime_error(fmt::format("the finish line must stand at the end of the last segment, x {}", total));
   }

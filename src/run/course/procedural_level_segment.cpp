@@ -26,6 +26,8 @@ void ProceduralLevelSegment::Validate() {
   for (const Ref<Node>& connection : {startConnection, endConnection}) {
     if (connection->parent() != &node()) throw std::runtime_error("a connection must be a child of the segment's root");
   }
+  if (startConnection->transform().localPosition().x != 0)
+    throw std::runtime_error("the start connection must stand at x 0");
   if (length() <= 0) throw std::runtime_error("the end connection must lie right of the start connection");
 }
 

@@ -18,6 +18,14 @@ void StreamedLevelManager::Describe(Fields& fields) {
   fields("despawnPrevLevelDistance", despawnPrevLevelDistance);
 }
 
+// Past the current segment's end the boulder is in the next one, so a longer distance would never be reached.
+void StreamedLevelManager::ValidateDistances(float shortestLength) const {
+  if (despawnPrevLevelDistance >= shortestLength) {
+    throw std::runtime_error(
+        fmt::format("despawnPrevLevelDistance must be below the shortest segment's {} m", shortestLength));
+  }
+}
+
 ProceduralLevelSegment* StreamedLevelManager::currentSegment() const {
   if (_currentSegmentIndex < 0 || _currentSegmentIndex >= std::ssize(_spawnedSegments)) return nullptr;
   return _spawnedSegments[_currentSegmentIndex].get();

@@ -14,6 +14,8 @@ class StreamedLevelManager : public LevelManager {
   void Describe(Fields& fields) override;
   bool canDestroySegmentsOnOptimize() const override { return false; }
   float ComputeBoulderProgress() const override;
+  /// Throws unless the segment before goes before the boulder leaves the current one.
+  void ValidateDistances(float shortestLength) const;
   /// Past the rows, the level's custom data carries the values on by its increment and compound multiplier.
   float ComputeLevelProperty(const GameLevel& level, const Transform& entity, const RowReader& getFromLevel,
                              const JsonReader& getFromJSON) const override;
