@@ -12,8 +12,10 @@
 #include "garage/model/inventory.h"
 #include "garage/model/machine_stat.h"
 #include "garage/model/machine_stat_variable.h"
+#include "garage/ui/boulder_view.h"
 #include "garage/ui/garage_screen.h"
 #include "garage/ui/garage_tabs.h"
+#include "garage/ui/inventory_list.h"
 #include "garage/ui/tutorial_hand_equip.h"
 #include "garage/ui/weapon_info_popup.h"
 #include "hand.h"
@@ -29,6 +31,8 @@
 #include "ui/screens/ui_controller.h"
 #include "weapons/model/ability_button.h"
 #include "weapons/model/base_weapon.h"
+#include "weapons/model/weapon.h"
+#include "weapons/model/weapon_tier_info.h"
 #include "world/boulder/boulder.h"
 #include "world/boulder/controls/controls_vignette.h"
 #include "world/objects/drone_boss.h"
@@ -343,8 +347,183 @@ void FollowTutorials(Driver& driver, Hand& hand) {
   }
 }
 
-/// Opens the garage from the hub and spends coins on the cheapest stat upgrades, as long as they last, then goes back.
-// TODO(#7): buy weapons, and equip one only in place of a weapon of a lower level.
+/// The middle of a node on screen, when its rect lies wholly inside the rect of `within`.
+std::optional<Vec2> InsideOf(const Node& node, const Node& within) {
+  const Canvas* canvas = Canvas::Of(node);
+  const RectTransform* rect = RectTransform::Of(node);
+  const RectTransform* view = RectTransform::Of(within);
+  if (!canvas || !rect || !view) return std::nullopt;
+  const Rect card = rect->worldBounds();
+  const Rect bounds = view->worldBounds();
+  if (card.min.x < bounds.min.x || card.max.x > bounds.max.x) return std::nullopt;
+  return canvas->WorldToScreen(rect->worldCenter());
+}
+
+/// Swipes the weapon list, slowly, until the card lies wholly in view; its middle then, or none.
+std::optional<Vec2> ScrollIntoView(Driver& driver, Hand& hand, InventoryList& list, const InventorySlotDisplay& card) {
+  if (!Screen::Shows("WeaponsPage/List/Viewport")) return std::nullopt;
+  const Node* viewport = &Screen::FindNode("WeaponsPage/List/Viewport");
+  for (int swipe = 0; swipe < 12; ++swipe) {
+    if (const std::optional<Vec2> point = InsideOf(card.node(), *viewport)) return point;
+    const std::optional<Vec2> middle = PointOf(*viewport);
+    const std::optional<Vec2> at = PointOf(card.node());
+    if (!middle || !at) return std::nullopt;
+    const float reach = Display::size().x * 0.3f;
+    const float by = std::clamp(middle->x - at->x, -reach, reach);
+    hand.Drag(*middle, *middle + Vec2(by, 0), 0.6);
+    driver.RunFrames(50);
+  }
+  (void)list;
+  return std::nullopt;
+}
+
+/// One thing to spend coins on in the garage, and what it costs.
+struct Purchase {
+  enum class Kind { Stat, WeaponUpgrade, Weapon } kind;
+  int cost = 0;
+  const MachineStat* stat = nullptr;
+  int slot = -1;
+  std::shared_ptr<WeaponTierInfo> offer;
+};
+
+/// The cheapest upgrade or weapon that the coins pay for: a stat, an equipped weapon's level, or a weapon for sale.
+std::optional<Purchase> CheapestPurchase(GarageScreen& garage) {
+  CoinsController* coins = CoinsController::instance();
+  if (!coins) return std::nullopt;
+  const int balance = coins->activeCoins().Get();
+  std::optional<Purchase> best;
+  const auto consider = [&](Purchase purchase) {
+    if (purchase.cost > 0 && purchase.cost <= balance && (!best || purchase.cost < best->cost)) best = purchase;
+  };
+  for (const auto& stat : Inventory::activeInventory().stats()) {
+    if (!stat || !stat->variable || stat->variable->isMaxLevel() || !StatButton(stat->variable->statType)) continue;
+    consider({.kind = Purchase::Kind::Stat, .cost = stat->variable->nextUpgradeCost(), .stat = stat.get()});
+  }
+  const Inventory::Weapons& equipped = Inventory::activeInventory().equippedWeapons();
+  for (int slot = 0; slot < static_cast<int>(equipped.size()); ++slot) {
+    const std::shared_ptr<Weapon>& weapon = equipped[slot];
+    if (!weapon || weapon->type() == WeaponType::Cargo || weapon->isMaxLevel()) continue;
+    consider({.kind = Purchase::Kind::WeaponUpgrade, .cost = weapon->nextUpgradeCost(), .slot = slot});
+  }
+  if (InventoryList* list = garage.inventoryList()) {
+    for (const auto& offer : list->purchasableWeapons()) {
+      const WeaponTierInfo::Cost price = offer->GetCurrencyCost();
+      if (price.currency != CurrencyType::Coin && price.currency != CurrencyType::EventCoins) continue;
+      consider({.kind = Purchase::Kind::Weapon, .cost = price.amount, .offer = offer});
+    }
+  }
+  return best;
+}
+
+/// The boulder's slot view of that index, on screen.
+std::optional<Vec2> SlotPoint(int index) {
+  BoulderUI* boulder = BoulderUI::Instance();
+  WeaponSlotUI* slot = boulder ? boulder->GetWeaponSlotByIndex(index) : nullptr;
+  return slot && slot->node().childCount() > 0 ? PointOf(slot->node().child(0)) : std::nullopt;
+}
+
+/// Opens the Weapons page, and waits for its list to come to rest.
+bool OpenWeaponsPage(Driver& driver, Hand& hand, GarageScreen& garage) {
+  GarageTabController* tabs = garage.tabController();
+  if (tabs && tabs->activeScreen() == GarageTabScreen::Weapons) return true;
+  if (!TapAny(hand, {"Tabs/Weapons"})) return false;
+  driver.RunFrames(60);
+  return true;
+}
+
+/// Takes one purchase through the screens, as a player would; whether it was paid.
+bool Buy(Driver& driver, Hand& hand, GarageScreen& garage, const Purchase& purchase) {
+  CoinsController* coins = CoinsController::instance();
+  const int before = coins->activeCoins().Get();
+  switch (purchase.kind) {
+    case Purchase::Kind::Stat:
+      if (!TapAny(hand, {"Tabs/Stats"})) return false;
+      driver.RunFrames(40);
+      if (!TapAny(hand, {StatButton(purchase.stat->variable->statType)})) return false;
+      driver.RunFrames(30);
+      TapAny(hand, {"StatPanel/Panel/Buttons/Coins"});
+      break;
+    case Purchase::Kind::WeaponUpgrade: {
+      // A tap on the weapon on the boulder opens its panel.
+      const std::optional<Vec2> slot = SlotPoint(purchase.slot);
+      if (!slot) return false;
+      hand.Tap(*slot);
+      driver.RunFrames(40);
+      TapAny(hand, {"WeaponPanel/Panel/Buttons/Coins"});
+      break;
+    }
+    case Purchase::Kind::Weapon: {
+      InventoryList* list = garage.inventoryList();
+      if (!list || !OpenWeaponsPage(driver, hand, garage)) return false;
+      InventorySlotDisplay* card = list->GetSlot(*purchase.offer);
+      const std::optional<Vec2> point = card ? ScrollIntoView(driver, hand, *list, *card) : std::nullopt;
+      if (!point) return false;
+      hand.Tap(*point);
+      driver.RunFrames(40);
+      TapAny(hand, {"WeaponPanel/Panel/Buttons/Buy"});
+      break;
+    }
+  }
+  driver.RunFrames(40);
+  // The overlay of a first purchase, and the panel: back closes a panel.
+  driver.RunFrames(90);
+  hand.Press(Key::Escape);
+  driver.RunFrames(30);
+  return coins->activeCoins().Get() < before;
+}
+
+/// Puts the strongest weapons on: an empty open slot takes any weapon, a filled one only a weapon of a higher level.
+void EquipStrongest(Driver& driver, Hand& hand, GarageScreen& garage) {
+  InventoryList* list = garage.inventoryList();
+  if (!list || !garage.allowSwap || !OpenWeaponsPage(driver, hand, garage)) return;
+  for (int move = 0; move < 6; ++move) {
+    Inventory& inventory = Inventory::activeInventory();
+    const Inventory::Weapons& equipped = inventory.equippedWeapons();
+    const Inventory::Weapons spare = inventory.GetUnequippedWeapons();
+    std::shared_ptr<Weapon> best;
+    for (const auto& weapon : spare) {
+      if (weapon && weapon->type() != WeaponType::Cargo && !weapon->isTrial() && (!best || weapon->level() > best->level()))
+        best = weapon;
+    }
+    if (!best) return;
+    // The weakest slot that this weapon beats; an empty one first.
+    int target = -1;
+    int weakest = best->level();
+    for (int slot = 0; slot < static_cast<int>(equipped.size()); ++slot) {
+      const std::shared_ptr<Weapon>& held = equipped[slot];
+      if (!held) {
+        target = slot;
+        break;
+      }
+      if (held->type() != WeaponType::Cargo && held->level() < weakest) {
+        weakest = held->level();
+        target = slot;
+      }
+    }
+    if (target < 0) return;
+    InventorySlotDisplay* card = list->GetSlot(*best);
+    const std::optional<Vec2> from = card ? ScrollIntoView(driver, hand, *list, *card) : std::nullopt;
+    const std::optional<Vec2> to = SlotPoint(target);
+    if (!from || !to) return;
+    // Up off the card first, so that the list takes it for a weapon's drag and not a scroll.
+    hand.Down(0, *from);
+    hand.Move(0, *from - Vec2(0, 60));
+    hand.Move(0, (*from + *to) * 0.5f);
+    hand.Move(0, *to);
+    hand.Up(0);
+    driver.RunFrames(60);
+    // A first equip explains the weapon in pages.
+    for (int page = 0; page < 4 && IsOpen("ModalPopup"); ++page) {
+      driver.RunFrames(40);
+      TapAny(hand, {"ModalPopup/Anywhere"});
+      driver.RunFrames(30);
+    }
+    if (inventory.equippedWeapons()[target] != best) return;
+  }
+}
+
+/// Opens the garage from the hub, follows its lessons, spends the coins on the cheapest upgrades and weapons as long
+/// as they last, puts the strongest weapons on, and goes back.
 void Shop(Driver& driver, Hand& hand) {
   const std::optional<Vec2> level = CurrentLevelPoint();
   if (!level) return;
@@ -356,23 +535,15 @@ void Shop(Driver& driver, Hand& hand) {
   if (!driver.RunUntil(inGarage, 5)) return;
   driver.RunFrames(30);
   FollowTutorials(driver, hand);
-  for (int bought = 0; bought < 40; ++bought) {
-    CoinsController* coins = CoinsController::instance();
-    if (!coins) break;
-    const MachineStat* cheapest = nullptr;
-    for (const auto& stat : Inventory::activeInventory().stats()) {
-      if (!stat || !stat->variable || stat->variable->isMaxLevel() || !StatButton(stat->variable->statType)) continue;
-      const int cost = stat->variable->nextUpgradeCost();
-      if (cost > coins->activeCoins().Get()) continue;
-      if (!cheapest || cost < cheapest->variable->nextUpgradeCost()) cheapest = stat.get();
+  GarageScreen* garage = GarageScreen::Current();
+  if (garage) {
+    // The list's offers are made as the page opens.
+    OpenWeaponsPage(driver, hand, *garage);
+    for (int bought = 0; bought < 40 && garage->allowInfo && garage->allowUpgrade; ++bought) {
+      const std::optional<Purchase> purchase = CheapestPurchase(*garage);
+      if (!purchase || !Buy(driver, hand, *garage, *purchase)) break;
     }
-    if (!cheapest) break;
-    const int before = coins->activeCoins().Get();
-    if (!TapAny(hand, {StatButton(cheapest->variable->statType)})) break;
-    driver.RunFrames(30);
-    if (!TapAny(hand, {"StatPanel/Panel/Buttons/Coins"})) break;
-    driver.RunFrames(20);
-    if (coins->activeCoins().Get() >= before) break;
+    EquipStrongest(driver, hand, *garage);
   }
   // Back closes a panel first, and then leaves.
   for (int press = 0; press < 3 && ActiveScreen() == ScreenType::MainGarage; ++press) {
