@@ -38,6 +38,10 @@ SV_COMPONENT(BoulderUI);
 
 namespace {
 
+/// Where a Cargo slot's hint stands from the bottom of its lock: below it, or above it on a slot that points down.
+constexpr float HINT_BELOW = -26;
+constexpr float HINT_ABOVE = 122;
+
 /// How a Cargo placeholder is greyed out.
 constexpr Color CARGO_TINT{0.55f, 0.55f, 0.6f, 1};
 
@@ -133,7 +137,15 @@ void WeaponSlotUI::UpdateUI() {
     }
   }
   if (_unlockSoonParent) _unlockSoonParent->SetActive(_isUnlockSoon);
-  if (_isUnlockSoon && _unlockSoonParent) _unlockSoonParent->transform().SetRotation(0);
+  if (_isUnlockSoon && _unlockSoonParent) {
+    _unlockSoonParent->transform().SetRotation(0);
+    // The hint stands on the chassis's side of the lock, so that a slot low on the boulder keeps it clear of the list.
+    const float degrees = node().transform().rotation();
+    if (Node* hint = _unlockSoonText ? _unlockSoonText->node().parent() : nullptr) {
+      const bool pointsDown = std::cos(degrees * DEG_TO_RAD) < 0;
+      RectTransform::Ensure(*hint).SetAnchoredPosition(Vec2(0, pointsDown ? HINT_ABOVE : HINT_BELOW));
+    }
+  }
   if (_isUnlockSoon && _unlockSoonText) {
     _unlockSoonText->SetText(UnlockHintText(index, _unlockSlotLevelVariable.get(), _unlockSlotDistanceVariable.get()));
   }
