@@ -482,7 +482,8 @@ void EquipStrongest(Driver& driver, Hand& hand, GarageScreen& garage) {
     const Inventory::Weapons spare = inventory.GetUnequippedWeapons();
     std::shared_ptr<Weapon> best;
     for (const auto& weapon : spare) {
-      if (weapon && weapon->type() != WeaponType::Cargo && !weapon->isTrial() && (!best || weapon->level() > best->level()))
+      if (weapon && weapon->type() != WeaponType::Cargo && !weapon->isTrial() &&
+          (!best || weapon->level() > best->level()))
         best = weapon;
     }
     if (!best) return;
