@@ -142,7 +142,7 @@ void WeaponSlotUI::UpdateUI() {
     // The hint stands on the chassis's side of the lock, so that a slot low on the boulder keeps it clear of the list.
     const float degrees = node().transform().rotation();
     if (Node* hint = _unlockSoonText ? _unlockSoonText->node().parent() : nullptr) {
-      const bool pointsDown = std::cos(degrees * DEG_TO_RAD) < 0;
+      const bool pointsDown = std::cos(degrees * DEG_TO_RAD) < -0.3f;
       RectTransform::Ensure(*hint).SetAnchoredPosition(Vec2(0, pointsDown ? HINT_ABOVE : HINT_BELOW));
     }
   }

@@ -8,6 +8,7 @@
 #include "engine/prelude.h"
 #include "engine/text/label.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "garage/model/inventory.h"
 #include "garage/model/inventory_slot.h"
@@ -478,12 +479,26 @@ void WeaponInfoPopup::GiveShards() {
 
 void WeaponInfoPopup::HighlightWeaponsOnBoulder() {
   GarageScreen* garage = this->garage();
-  if (BoulderOverlay* overlay = garage ? garage->fullBoulderOverlay() : nullptr) overlay->Show(true);
+  BoulderOverlay* overlay = garage ? garage->fullBoulderOverlay() : nullptr;
   BoulderUI* boulder = Boulder();
-  if (!_activeSlot || !boulder) return;
-  const Weapon& any = *_activeSlot->anyWeapon();
-  for (WeaponSlotUI* slot : boulder->weaponSlots()) {
-    if (!slot->currentWeapon || !slot->currentWeapon->IsSameWeapon(any)) continue;
+  std::vector<WeaponSlotUI*> shown;
+  if (_activeSlot && boulder) {
+    const Weapon& any = *_activeSlot->anyWeapon();
+    for (WeaponSlotUI* slot : boulder->weaponSlots()) {
+      if (slot->currentWeapon && slot->currentWeapon->IsSameWeapon(any)) shown.push_back(slot);
+    }
+  }
+  if (overlay) {
+    // The slots of the shown weapon keep their colours over the dimmed boulder.
+    const std::vector<Ref<Node>> authored = overlay->objectsToIgnore;
+    for (WeaponSlotUI* slot : shown) {
+      for (Graphic* graphic : slot->node().GetComponentsInChildren<Graphic>())
+        overlay->objectsToIgnore.push_back(&graphic->node());
+    }
+    overlay->Show(true);
+    overlay->objectsToIgnore = authored;
+  }
+  for (WeaponSlotUI* slot : shown) {
     slot->node().SetAsLastSibling();
     Tweens::Kill(slot->node());
     Tweens::Scale(slot->node(), 1.2f, 0.25f);
