@@ -1,17 +1,23 @@
 #include <cmath>
 
+#include "core/controllers/state_controller.h"
+#include "core/save/save_controller.h"
 #include "engine/physics/body.h"
+#include "engine/text/label.h"
 #include "garage/model/inventory_item.h"
 #include "garage/model/inventory_test.h"
 #include "garage/model/machine_stat_variable.h"
 #include "garage/model/machine_variable.h"
 #include "garage/ui/boulder_view.h"
+#include "garage/ui/garage_screen.h"
+#include "garage/ui/garage_tabs.h"
 #include "garage/ui/inventory_list.h"
 #include "garage/ui/item_widgets.h"
 #include "garage/ui/machine_list.h"
 #include "garage/ui/weapon_info_popup.h"
 #include "run/progress/weapon_slot_unlocks.h"
 #include "ui/localization/sv_localization.h"
+#include "ui/screens/ui_controller.h"
 #include "weapons/model/weapon_tier_info.h"
 #include "world/boulder/boulder.h"
 #include "world/boulder/boulder_motor.h"
@@ -105,6 +111,14 @@ TEST_F(GaragePanelsTest, TheGalaxyUpgradeIsOfferedOnlyForAMainWeaponBelowIt) {
   EXPECT_TRUE(UpgradeToGalaxyButton::IsOffered(*rockets));
   inventory().AddToInventory(Make(Rocket, 3, Weapon::GALAXY_WEAPON_TIER_NUMBER));
   EXPECT_FALSE(UpgradeToGalaxyButton::IsOffered(*inventory().GetInventorySlot(Rocket)));
+  // In event mode, a kind that only the event profile owns would take the gems for nothing.
+  Inventory::InitializeEventInventory("", {});
+  StateController::SetEventMode(true);
+  Give(Lance, 2);
+  EXPECT_FALSE(UpgradeToGalaxyButton::IsOffered(*inventory().GetInventorySlot(Lance)));
+  Inventory::mainInventory().AddToInventory(Make(Lance, 5));
+  EXPECT_TRUE(UpgradeToGalaxyButton::IsOffered(*inventory().GetInventorySlot(Lance)));
+  StateController::SetEventMode(false);
 }
 
 // A new save is offered the checkpoint weapons ahead, for gems, and the levels for sale up to the next tier.
@@ -144,6 +158,37 @@ TEST_F(GaragePanelsTest, LockedMachinesFollowTheOwnedOnes) {
   EXPECT_EQ(locked.front()->id(), "Machine-4slot-Event");
   EXPECT_EQ(locked.front()->unlockLevel, -1);
   event->isUnlockable = false;
+}
+
+// On the Weapons page: a trial weapon's card says how many runs are left; a card reused for an offer drops the tip
+// of the free upgrade that it showed.
+TEST_F(GaragePanelsTest, TheListShowsTrialsAndForgetsAReusedCardsTip) {
+  LaunchGame({{"TUTORIAL_STATE", 0}, {"TUTORIAL_GARAGE_BUY", 1}, {"TUTORIAL_GARAGE_FREE_UPGRADE", 1}});
+  RunSeconds(1);
+  const std::shared_ptr<Weapon> lance = Give(Lance, 3);
+  lance->trialGamesLeft = 2;
+  SaveController::SetInt(GarageScreen::FREE_WEAPON_UPGRADE_WEAPON_KEY, static_cast<int>(Lance),
+                         SaveLocation::LocalOnly);
+  GarageScreen* garage = GarageScreen::Current();
+  ASSERT_TRUE(garage);
+  UIController::instance()->SetActiveScreen(ScreenType::MainGarage);
+  RunSeconds(1);
+  garage->tabController()->SetScreenImmediate(GarageTabScreen::Weapons);
+  RunFrames(5);
+  InventoryList& list = *garage->inventoryList();
+  InventorySlotDisplay* card = list.GetSlot(*lance);
+  ASSERT_TRUE(card);
+  EXPECT_TRUE(card->hasFreeUpgrade());
+  EXPECT_TRUE(card->node().Find("Free")->activeSelf());
+  ASSERT_TRUE(card->node().Find("Trial")->activeSelf());
+  EXPECT_EQ(card->node().Find("Trial/Label")->GetComponent<Label>()->text(), "TRIAL\n(2 left)");
+  // Gone from the profile, the card is handed to an offer.
+  inventory().RemoveFromInventory(lance, true);
+  RunFrames(2);
+  for (InventorySlotDisplay* shown : list.GetActiveSlots()) {
+    EXPECT_FALSE(shown->node().Find("Free")->activeSelf());
+    EXPECT_FALSE(shown->node().Find("Trial")->activeSelf());
+  }
 }
 
 TEST(GaragePanelsBarsTest, TheMachineCoinOfferIsCapped) {
