@@ -149,6 +149,8 @@ TEST_F(Streamed, SegmentsComeOneAtATimeAndGoBehindTheBoulder) {
   }
   EXPECT_EQ(level.numSegmentsSpawned(), 4);
   EXPECT_TRUE(level.spawnedSegments().back()->isEnd());
+  EXPECT_TRUE(level.spawnedSegments().back()->endHill->activeSelf()) << "the run-out past the finish";
+  EXPECT_FALSE(level.spawnedSegments().back()->startHill->activeSelf());
   EXPECT_EQ(level.spawnedCheckpoints().size(), 3u) << "none at the end of the last";
   EXPECT_EQ(level.ComputeBoulderProgress(), 4);
 }

@@ -36,9 +36,24 @@ void ProceduralLevelSegment::OnCreate() {
 }
 
 void ProceduralLevelSegment::Start() {
+  _hasStarted = true;
+  ShowHills();
+  CallNextFrame(*this, [this] { StartEntities(); });
+}
+
+void ProceduralLevelSegment::SetStart() {
+  _isStart = true;
+  if (_hasStarted) ShowHills();
+}
+
+void ProceduralLevelSegment::SetEnd() {
+  _isEnd = true;
+  if (_hasStarted) ShowHills();
+}
+
+void ProceduralLevelSegment::ShowHills() {
   if (startHill) startHill->SetActive(_isStart);
   if (endHill) endHill->SetActive(_isEnd);
-  CallNextFrame(*this, [this] { StartEntities(); });
 }
 
 void ProceduralLevelSegment::StartEntities() {

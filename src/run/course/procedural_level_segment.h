@@ -22,8 +22,9 @@ class ProceduralLevelSegment : public LevelSegment {
 
   /// `endConnection.x − startConnection.x`, from their local positions; works on a template too.
   float length() const;
-  void SetStart() { _isStart = true; }
-  void SetEnd() { _isEnd = true; }
+  /// Also after the start step: a streamed level learns that a segment is its last a frame after making it.
+  void SetStart();
+  void SetEnd();
   bool isStart() const { return _isStart; }
   bool isEnd() const { return _isEnd; }
   /// Where this segment's root goes so that its start meets the end of `segmentBefore`.
@@ -40,9 +41,13 @@ class ProceduralLevelSegment : public LevelSegment {
   Ref<Node> endSegmentTransform;
 
  private:
+  /// The start hill on the first segment, the end hill on the last.
+  void ShowHills();
+
   mutable float _length = -1;
   bool _isStart = false;
   bool _isEnd = false;
+  bool _hasStarted = false;
 };
 
 }  // namespace sv
