@@ -5,6 +5,8 @@
 
 #include "core/helpers/number_format.h"
 #include "economy/coins_controller.h"
+#include "economy/rewards/lootbox_reward.h"
+#include "economy/shards/shard_helper.h"
 #include "engine/prelude.h"
 #include "engine/text/label.h"
 #include "engine/ui/controls/button.h"
@@ -18,6 +20,7 @@
 #include "garage/ui/inventory_list.h"
 #include "garage/ui/item_widgets.h"
 #include "garage/ui/popups/weapon_preview_popup.h"
+#include "services/ads/ad_bonus_popup.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/analytics/scarvale_analytics_tracker.h"
 #include "ui/localization/sv_localization.h"
@@ -56,6 +59,9 @@ template <class T>
 void Show(const Ref<T>& component, bool shown) {
   if (component) component->node().SetActive(shown);
 }
+
+/// The shard bag draws as though nothing were owned yet.
+const ShardHelper::Shards NO_OWNED_SHARDS;
 
 CurrencyTracker* TrackerOf(CurrencyType currency) {
   CoinsController* coins = CoinsController::instance();
@@ -473,8 +479,29 @@ void WeaponInfoPopup::PreviewWeapon() {
 }
 
 void WeaponInfoPopup::GiveShards() {
-  // TODO(#12): the ad shard bag hands a shard reward to the lootbox popup, which grants nothing yet.
-  if (_activeUnownedWeapon) SetInfo(_activeUnownedWeapon);
+  const WeaponController* weapons = WeaponController::instance();
+  const int count = weapons && weapons->shardsPerAd ? weapons->shardsPerAd->Value() : 0;
+  const auto popups = PopupController::instance();
+  const Ref<AdBonusPopup> bag = popups ? popups->adShardPopup() : nullptr;
+  if (!bag) return Log::Warning("[WeaponInfoPopup] There is no shard bag to offer.");
+  const Ref<WeaponInfoPopup> self = this;
+  const auto showAgain = [self] {
+    if (self && self->_activeUnownedWeapon) self->SetInfo(self->_activeUnownedWeapon);
+  };
+  const std::string title = "Open Shard Bag";
+  bag->Show(
+      &title, fmt::format("+{}", count), "get_shards", "garage_shards", false,
+      [count, showAgain](bool success) {
+        if (success) {
+          const LootboxReward reward =
+              LootboxReward::CreateShardReward(ShardHelper::GetRandomShards(count, 1000, false, &NO_OWNED_SHARDS));
+          // TODO(#12): hand `reward` to LootboxPopup::ShowPopup, rarity Basic, placement "get_shards", title "Shard
+          // Bag".
+          Log::Info("[WeaponInfoPopup] A shard bag of {} shards waits for the lootbox popup.", reward.shards.size());
+        }
+        showAgain();
+      },
+      showAgain);
 }
 
 void WeaponInfoPopup::HighlightWeaponsOnBoulder() {

@@ -16,7 +16,9 @@
 #include "garage/ui/machine_list.h"
 #include "garage/ui/weapon_info_popup.h"
 #include "run/progress/weapon_slot_unlocks.h"
+#include "services/ads/ad_bonus_popup.h"
 #include "ui/localization/sv_localization.h"
+#include "ui/popups/popup_controller.h"
 #include "ui/screens/ui_controller.h"
 #include "weapons/model/weapon_tier_info.h"
 #include "world/boulder/boulder.h"
@@ -189,6 +191,27 @@ TEST_F(GaragePanelsTest, TheListShowsTrialsAndForgetsAReusedCardsTip) {
     EXPECT_FALSE(shown->node().Find("Free")->activeSelf());
     EXPECT_FALSE(shown->node().Find("Trial")->activeSelf());
   }
+}
+
+// The shard bag, which nothing offers: after its ad, or without it, the panel shows the offer again.
+TEST_F(GaragePanelsTest, TheShardBagReturnsToTheOffer) {
+  LaunchGame({{"TUTORIAL_STATE", 0}, {"TUTORIAL_GARAGE_BUY", 1}, {"TUTORIAL_GARAGE_FREE_UPGRADE", 1}});
+  RunSeconds(1);
+  UIController::instance()->SetActiveScreen(ScreenType::MainGarage);
+  RunSeconds(1);
+  WeaponInfoPopup& panel = *GarageScreen::Current()->weaponInfoPopup();
+  const auto offer = InventoryList::PurchasableWeapons().front();
+  panel.SetInfo(offer);
+  RunSeconds(0.5);
+  panel.GiveShards();
+  RunSeconds(0.5);
+  const Ref<AdBonusPopup> bag = PopupController::instance()->adShardPopup();
+  ASSERT_TRUE(bag && bag->isOpen());
+  bag->OnAdComplete(true);
+  RunSeconds(2);
+  EXPECT_FALSE(bag->isOpen());
+  EXPECT_TRUE(panel.isOpenOrOpening());
+  EXPECT_EQ(panel.activeUnownedWeapon(), offer);
 }
 
 TEST(GaragePanelsBarsTest, TheMachineCoinOfferIsCapped) {
