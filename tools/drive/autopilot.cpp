@@ -61,8 +61,9 @@ constexpr float BOSS_REACH = 3;
 /// A jump tops out this long after the press, and cargo this far over the boulder needs one.
 constexpr float JUMP_APEX_SECONDS = 0.6f;
 constexpr float CARGO_JUMP_HEIGHT = 1.5f;
-/// How far from the apex's place the cargo may be, in metres.
+/// How far past the apex's place the cargo may be, in metres; nearer, a jump still rises into it.
 constexpr float CARGO_REACH = 1.5f;
+constexpr float EARLIEST_SHARE_OF_APEX = 0.35f;
 
 using State = StateController::State;
 
@@ -120,7 +121,8 @@ bool IsCargoToJumpFor(const Boulder& boulder) {
   return std::ranges::any_of(level->pickups, [&](const Ref<LevelCargoPickup>& cargo) {
     if (!cargo || cargo->isPickedUp || !cargo->node().activeInHierarchy()) return false;
     const Vec2 offset = cargo->transform().position() - at;
-    return offset.y > CARGO_JUMP_HEIGHT && std::abs(offset.x - apexAhead) < CARGO_REACH;
+    return offset.y > CARGO_JUMP_HEIGHT && offset.x > apexAhead * EARLIEST_SHARE_OF_APEX &&
+           offset.x < apexAhead + CARGO_REACH;
   });
 }
 
