@@ -117,11 +117,15 @@ bool IsCargoToJumpFor(const Boulder& boulder) {
   const LevelManager* level = levels ? levels->currentLevelManager.get() : nullptr;
   if (!level || !boulder.grounded) return false;
   const Vec2 at = boulder.transform().position();
-  const float apexAhead = boulder.rigid2d().velocity().x * JUMP_APEX_SECONDS;
+  const Vec2 velocity = boulder.rigid2d().velocity();
+  if (velocity.x <= 1) return false;
+  const float apexAhead = velocity.x * JUMP_APEX_SECONDS;
   return std::ranges::any_of(level->pickups, [&](const Ref<LevelCargoPickup>& cargo) {
     if (!cargo || cargo->isPickedUp || !cargo->node().activeInHierarchy()) return false;
     const Vec2 offset = cargo->transform().position() - at;
-    return offset.y > CARGO_JUMP_HEIGHT && offset.x > apexAhead * EARLIEST_SHARE_OF_APEX &&
+    // Over the line that the boulder would roll along, downhill or up.
+    const float overPath = offset.y - velocity.y * offset.x / velocity.x;
+    return overPath > CARGO_JUMP_HEIGHT && offset.x > apexAhead * EARLIEST_SHARE_OF_APEX &&
            offset.x < apexAhead + CARGO_REACH;
   });
 }
