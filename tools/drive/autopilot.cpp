@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "garage/model/inventory.h"
+#include "garage/model/inventory_slot.h"
 #include "garage/model/machine_stat.h"
 #include "garage/model/machine_stat_variable.h"
 #include "garage/ui/boulder_view.h"
@@ -285,6 +286,14 @@ std::optional<Vec2> PointOf(const Node& node) {
   return canvas->WorldToScreen(rect ? rect->worldCenter() : node.transform().position());
 }
 
+/// A weapon goes on in place of another only when it is of a higher level.
+bool IsWorthSwapping(const TutorialHandEquip& guide) {
+  const auto* card = guide.fromTarget()->node().GetComponent<InventoryDisplay>();
+  const auto* slot = guide.toTarget()->node().GetComponentInParent<WeaponSlotUI>();
+  if (!card || !card->group() || card->group()->weapons().empty() || !slot) return false;
+  return !slot->currentWeapon || slot->currentWeapon->level() < card->group()->anyWeapon()->level();
+}
+
 /// Does what the garage's lessons ask, as a player would: reads their pages, opens the Weapons page, taps what is
 /// framed or pointed at, and drags a weapon where the hand shows. Ends on the Stats page once nothing more is asked.
 void FollowTutorials(Driver& driver, Hand& hand) {
@@ -326,7 +335,7 @@ void FollowTutorials(Driver& driver, Hand& hand) {
       }
     }
     const TutorialHandEquip* guide = garage->handEquip();
-    if (guide && guide->isAnimating() && guide->fromTarget() && guide->toTarget()) {
+    if (guide && guide->isAnimating() && guide->fromTarget() && guide->toTarget() && IsWorthSwapping(*guide)) {
       const std::optional<Vec2> from = PointOf(guide->fromTarget()->node());
       const std::optional<Vec2> to = PointOf(guide->toTarget()->node());
       if (from && to) {

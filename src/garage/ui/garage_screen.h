@@ -126,6 +126,7 @@ class GarageScreen : public UIScreen {
   void OnTutorialUpgrade();
   /// Turns the weapon vignette to the spoke of this slot and fades it in.
   void PointWeaponVignetteAt(int slot);
+  void ShowBoulderOverlay(bool shown);
   void ShowVignette(CanvasGroup* group);
   void HideVignettes();
   Routine PlayBuyTutorial(Ref<TutorialConditions> checker);
@@ -170,6 +171,7 @@ class GarageScreen : public UIScreen {
   Ref<TutorialConditions> _routineTutorial;
   bool _wasPurchased = false;
   bool _wasUpgraded = false;
+  bool _isBoulderOverlayShown = false;
   /// The keys of the tutorials that have paid in this scene load.
   std::vector<std::string> _paidTutorials;
 };

@@ -295,8 +295,8 @@ void GarageScreen::EndTutorialRoutine() {
     panel->EventWeaponsUpgrade.Unsubscribe(this);
   }
   HideVignettes();
+  ShowBoulderOverlay(false);
   if (!wasRunning) return;
-  if (_fullBoulderOverlay && (!_weaponInfoPopup || !_weaponInfoPopup->isOpenOrOpening())) _fullBoulderOverlay->Hide();
   if (_inventoryList) {
     _inventoryList->UnhighlightCurrentSlot();
     _inventoryList->SetScrollRectEnabled(true);
@@ -329,6 +329,13 @@ bool GarageScreen::TakeForcedPurchaseTopUp(const WeaponTierInfo& offer) {
 bool GarageScreen::TakeForcedUpgradeTopUp(int cost) {
   CoinsController* coins = CoinsController::instance();
   return isForcedUpgrade && coins && coins->activeCoins().Get() < cost && ClaimTutorialPayment();
+}
+
+void GarageScreen::ShowBoulderOverlay(bool shown) {
+  // The weapon panel shows the same overlay for its own ends: take down only what the lesson put up.
+  if (!_fullBoulderOverlay || shown == _isBoulderOverlayShown) return;
+  _isBoulderOverlayShown = shown;
+  shown ? _fullBoulderOverlay->Show(true) : _fullBoulderOverlay->Hide();
 }
 
 void GarageScreen::ShowVignette(CanvasGroup* group) {
@@ -374,12 +381,12 @@ Routine GarageScreen::PlayBuyTutorial(Ref<TutorialConditions> checker) {
       _inventoryList->HighlightWeapon(weapon.get());
       _inventoryList->SetScrollRectEnabled(false);
     }
-    if (_fullBoulderOverlay) _fullBoulderOverlay->Show(true);
+    ShowBoulderOverlay(true);
     co_await Until([panel, type] { return IsBuyViewOf(panel, type); });
     co_await NextFrame();
     co_await Until([panel] { return !panel->isShowing(); });
     forceSelectWeapon = nullptr;
-    if (_fullBoulderOverlay) _fullBoulderOverlay->Hide();
+    ShowBoulderOverlay(false);
     if (!IsBuyViewOf(panel, type)) continue;
     ShowVignette(_infoVignetteGroup.get());
     if (const BuyWeaponButton* button = panel->buyButton()) {

@@ -154,6 +154,21 @@ TEST_F(GarageTutorialsTest, TheBuyLessonIsDoneOnceItsWeaponIsBought) {
   ExpectNothingLeftBehind();
 }
 
+// An owned weapon's panel is not the lesson's; leaving the garage with it open takes the lesson's dimming down too.
+TEST_F(GarageTutorialsTest, LeavingTheGarageWithAnotherPanelOpenLeavesNothingBehind) {
+  Launch({{"UNLOCKED_LEVELS", "[1,2]"}, {"COMPLETED_LEVELS", "[1]"}});
+  const auto spikes = Give(WeaponType::Spikes);
+  OpenGarageOn(GarageTabScreen::Weapons);
+  panel().SetInfo(inventory().GetInventorySlot(spikes.get()));
+  RunSeconds(1);
+  EXPECT_TRUE(garage().isTutorialRoutineRunning());
+  EXPECT_FALSE(garage().node().Find("Content/InfoVignette")->activeSelf());
+  UIController::instance()->SetActiveScreen(ScreenType::SagaMap);
+  RunSeconds(1);
+  ExpectNothingLeftBehind();
+  EXPECT_EQ(Prefs::GetInt(BUY_KEY), 0);
+}
+
 // With nothing of its weapon for sale, the lesson is over at once.
 TEST_F(GarageTutorialsTest, TheBuyLessonWithoutItsCardIsDoneAtOnce) {
   Launch({{"UNLOCKED_LEVELS", "[1,2]"}, {"COMPLETED_LEVELS", "[1]"}});
