@@ -288,10 +288,10 @@ std::optional<Vec2> PointOf(const Node& node) {
 
 /// A weapon goes on in place of another only when it is of a higher level.
 bool IsWorthSwapping(const TutorialHandEquip& guide) {
-  const auto* card = guide.fromTarget()->node().GetComponent<InventoryDisplay>();
+  const auto* card = guide.fromTarget()->node().GetComponent<InventorySlotDisplay>();
   const auto* slot = guide.toTarget()->node().GetComponentInParent<WeaponSlotUI>();
-  if (!card || !card->group() || card->group()->weapons().empty() || !slot) return false;
-  return !slot->currentWeapon || slot->currentWeapon->level() < card->group()->anyWeapon()->level();
+  if (!card || !card->slot() || card->slot()->weapons().empty() || !slot) return false;
+  return !slot->currentWeapon || slot->currentWeapon->level() < card->slot()->anyWeapon()->level();
 }
 
 /// Does what the garage's lessons ask, as a player would: reads their pages, opens the Weapons page, taps what is
