@@ -1,5 +1,6 @@
 #include "core/controllers/state_controller.h"
 #include "engine/base/enum_names.h"
+#include "engine/content/content.h"
 #include "engine/physics/body.h"
 #include "engine/text/label.h"
 #include "level_one_run.h"
@@ -118,6 +119,22 @@ TEST_F(PromptsTest, AModalTriggerShowsOnlyOnTheFurthestLevelAndGivesTimeBackAtFu
   RunSeconds(0.5);
   EXPECT_FALSE(slowMo().isTimeStopped);
   EXPECT_EQ(Time::timeScale(), 1);
+}
+
+// A page shows only on the furthest level unlocked, so one that names another level never shows.
+TEST_F(PromptsTest, EveryLevelsPagesNameTheirOwnLevel) {
+  int pages = 0;
+  for (const std::string& path : Content::List("Levels")) {
+    const Node* course = Content::FindTemplate(path);
+    ASSERT_TRUE(course) << path;
+    const std::string name = path.substr(path.rfind('/') + 1);
+    const int number = name == "Tutorial" ? 1 : name.starts_with("Level") ? std::stoi(name.substr(5)) : 0;
+    for (const ModalTrigger* trigger : course->GetComponentsInChildren<ModalTrigger>(Include::Inactive)) {
+      EXPECT_EQ(trigger->level(), static_cast<float>(number)) << trigger->node().path() << " in " << path;
+      ++pages;
+    }
+  }
+  EXPECT_GT(pages, 0) << "the tutorial's lance has one";
 }
 
 // Without a button to wait for, time would stand still for ever.

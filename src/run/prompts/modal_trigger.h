@@ -25,6 +25,7 @@ class ModalTrigger : public Component {
   void OnClosePopup();
 
   bool hasShown() const { return _hasShown; }
+  float level() const { return _level; }
 
  private:
   bool _stopTimeOnPopup = false;
