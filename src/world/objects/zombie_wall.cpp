@@ -22,7 +22,6 @@ void ZombieWall::Describe(Fields& fields) {
   fields("hurtSounds", hurtSounds);
   fields("kickbox", kickbox);
   fields("kicked", kicked);
-  fields("hp", hp);
   fields("kickTimer", kickTimer);
   fields("kickTimerMax", kickTimerMax);
   fields.Action("PlayHurtSound", [this] { PlayHurtSound(); });

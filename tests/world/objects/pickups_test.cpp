@@ -1,6 +1,12 @@
 #include "core/save/save_controller.h"
+#include "engine/physics/colliders/circle_collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "garage/model/inventory_test.h"
+#include "world/boulder/boulder.h"
+#include "world/objects/booster_sack.h"
+#include "world/objects/level_cargo_pickup.h"
 #include "world/objects/weapon_equip_trigger.h"
+#include "world_fixture.h"
 
 namespace sv {
 namespace {
@@ -71,6 +77,69 @@ TEST_F(WeaponPickupTest, AClaimedKeyHidesItAndGrantsNothingAndWithoutSetKeyOnCla
   pickup.TryEquipWeapon();
   EXPECT_EQ(Owned(MachineGun), 1);
   EXPECT_FALSE(SaveController::HasKey("WEAPON_TRIGGER_MACHINEGUN"));
+}
+
+}  // namespace
+}  // namespace sv
+
+namespace sv {
+namespace {
+
+/// The real boulder on level ground with a level controller, and pickups from the content far ahead of it.
+class LevelPickupTest : public WorldFixture {
+ protected:
+  LevelPickupTest() {
+    Spawn("CosmeticLoader: {pilots: Cosmetics/PilotSkins, particles: Cosmetics/ParticleSkins}");
+    Spawn("{from: World/Boulder/Player, position: [0, 1.02]}");
+    RunFrames(2);
+  }
+
+  static Collider& boulderCollider() { return *Boulder::Instance()->node().GetComponent<CircleCollider>(); }
+};
+
+TEST_F(LevelPickupTest, CargoEnteredTwiceCountsOnce) {
+  auto& cargo =
+      Spawn("{from: World/Pickups/Cargo}", {.position = Vec2(100, 1.6f)}).RequireComponent<LevelCargoPickup>();
+  cargo.OnEntered(boulderCollider());
+  EXPECT_TRUE(cargo.isPickedUp);
+  EXPECT_FALSE(cargo.spriteRenderer->node().activeSelf());
+  cargo.spriteRenderer->node().SetActive(true);
+  cargo.OnEntered(boulderCollider());
+  EXPECT_TRUE(cargo.spriteRenderer->node().activeSelf());
+}
+
+TEST_F(LevelPickupTest, EachSackSpawnerRollsAloneAndAPickedSackSwitchesTheRestOff) {
+  std::vector<BoosterSackSpawner*> spawners;
+  for (int i = 0; i < 12; ++i) {
+    spawners.push_back(&Spawn("{from: World/Pickups/BoosterSackSpawner}", {.position = Vec2(200.f + 5 * i, 1.4f)})
+                            .RequireComponent<BoosterSackSpawner>());
+  }
+  RunFrames(2);
+  const auto shown = std::ranges::count_if(spawners, [](auto* spawner) { return spawner->show; });
+  EXPECT_GT(shown, 0);
+  EXPECT_LT(shown, 12);
+  for (auto* spawner : spawners) EXPECT_EQ(spawner->enabled(), spawner->show);
+
+  auto& sack = Spawn("{from: World/Pickups/BoosterSack}", {.position = Vec2(50, 1.4f)}).RequireComponent<BoosterSack>();
+  sack.OnEntered(boulderCollider());
+  EXPECT_TRUE(levels().isBoosterPickedUp);
+  EXPECT_FALSE(sack.node().activeSelf());
+  RunFrames(1);
+  for (auto* spawner : spawners) EXPECT_FALSE(spawner->enabled());
+}
+
+TEST_F(LevelPickupTest, ASpawnerPutsItsSackDownWhenTheBoulderComesNear) {
+  auto& spawner = Spawn("{from: World/Pickups/BoosterSackSpawner}", {.position = Vec2(300, 1.4f)})
+                      .RequireComponent<BoosterSackSpawner>();
+  RunFrames(1);
+  spawner.show = true;
+  spawner.SetEnabled(true);
+  RunFrames(1);
+  EXPECT_TRUE(spawner.enabled());
+  Boulder::Instance()->rigid2d().SetPosition({300 - spawner.checkDistance + 1, 1.02f});
+  RunFrames(2);
+  EXPECT_FALSE(spawner.enabled());
+  EXPECT_TRUE(Scenes::Find<BoosterSack>());
 }
 
 }  // namespace
