@@ -219,6 +219,24 @@ class ProvingGround {
   std::optional<Engine> engine;
 };
 
+// Apart, so that a profiler can count the two alone: valgrind --tool=callgrind --toggle-collect='*StepBare*'
+// --toggle-collect='*PlayFrames*' build/scarvale-bench --benchmark_filter=Proving, on a copy without debug sections
+// (objcopy --strip-debug) if valgrind cannot read them.
+[[gnu::noinline]] void StepBare(BareWorld& bare, const PhysicsSettings& settings) {
+  bare.Step(RoundToInt(PLAYED_FRAMES * FRAME_SECONDS / STEP_SECONDS), settings.velocityIterations,
+            settings.positionIterations);
+}
+
+/// The most draw calls in a frame.
+[[gnu::noinline]] int PlayFrames(ProvingGround& ground) {
+  int mostDrawCalls = 0;
+  for (int i = 0; i < PLAYED_FRAMES; ++i) {
+    ground.Frame();
+    mostDrawCalls = std::max(mostDrawCalls, Rendering::drawList().drawCallCount());
+  }
+  return mostDrawCalls;
+}
+
 void ProvingGroundFrames(benchmark::State& state) {
   const int courses = static_cast<int>(state.range(0));
   double engineMs = 0, engineSolverMs = 0, bareMs = 0;
@@ -233,16 +251,12 @@ void ProvingGroundFrames(benchmark::State& state) {
     joints = bare.jointCount();
 
     const auto bareStart = Clock::now();
-    bare.Step(RoundToInt(PLAYED_FRAMES * FRAME_SECONDS / STEP_SECONDS), settings.velocityIterations,
-              settings.positionIterations);
+    StepBare(bare, settings);
     bareMs += MillisecondsSince(bareStart);
 
     const double solverAtStart = Physics::solverMilliseconds();
     const auto start = Clock::now();
-    for (int i = 0; i < PLAYED_FRAMES; ++i) {
-      ground.Frame();
-      mostDrawCalls = std::max(mostDrawCalls, Rendering::drawList().drawCallCount());
-    }
+    mostDrawCalls = std::max(mostDrawCalls, PlayFrames(ground));
     engineMs += MillisecondsSince(start);
     engineSolverMs += Physics::solverMilliseconds() - solverAtStart;
 

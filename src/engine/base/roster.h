@@ -13,7 +13,8 @@ struct RosterSeat {
 };
 
 /// Members in the order they joined. They may join and leave during a walk; one that joins waits for the next walk.
-/// A member must leave before it is destroyed.
+/// A member must leave before it is destroyed. A member may also be marked idle, for the walks that only want the busy
+/// ones: those skip it without touching it.
 template <class T>
 class Roster {
  public:
@@ -22,8 +23,14 @@ class Roster {
     if (seat.isTaken()) return;
     if (walks == 0 && vacancies > entries.size() / 2) Compact();
     seat.index = static_cast<int>(entries.size());
-    entries.push_back({&member, &seat});
+    entries.push_back({&member, &seat, false});
   }
+
+  /// A new member is busy.
+  void SetIdle(const RosterSeat& seat, bool idle) {
+    if (seat.isTaken()) entries[seat.index].idle = idle;
+  }
+  bool IsIdle(const RosterSeat& seat) const { return seat.isTaken() && entries[seat.index].idle; }
 
   void Remove(RosterSeat& seat) {
     if (!seat.isTaken()) return;
@@ -43,10 +50,22 @@ class Roster {
     }
   }
 
+  /// Like `ForEach`, but past the idle members, also those made idle during the walk.
+  template <class Visit>
+  void ForEachBusy(Visit&& visit) {
+    if (walks == 0 && vacancies > 0) Compact();
+    const Walk walk(walks);
+    for (size_t i = 0, end = entries.size(); i < end; ++i) {
+      const Entry& entry = entries[i];
+      if (entry.member && !entry.idle) visit(*entry.member);
+    }
+  }
+
  private:
   struct Entry {
     T* member = nullptr;
     RosterSeat* seat = nullptr;
+    bool idle = false;
   };
 
   struct Walk {

@@ -62,8 +62,10 @@ void Body::Describe(Fields& fields) {
 void Body::OnFieldsChanged() { ApplyFields(); }
 
 void Body::OnEnable() {
-  const b2BodyDef definition;
+  b2BodyDef definition;
+  definition.userData.pointer = reinterpret_cast<uintptr_t>(this);
   handle = PhysicsWorld::Get().box2d.CreateBody(&definition);
+  transform().Watch(true);
   Teleport(nodePose());
   ApplyFields();
   SetVelocity(std::exchange(firstVelocity, Vec2(0)));
@@ -78,6 +80,7 @@ void Body::OnDisable() {
   PhysicsWorld& world = PhysicsWorld::Get();
   world.bodies.Remove(seat);
   world.box2d.DestroyBody(std::exchange(handle, nullptr));
+  transform().Watch(false);
   hasOwnMotion = isCarried = false;
 }
 
@@ -109,8 +112,11 @@ void Body::RegroupBelow() {
   }
 }
 
+void Body::Wake() { PhysicsWorld::Get().bodies.SetIdle(seat, false); }
+
 void Body::ApplyFields() {
   if (!handle) return;
+  Wake();
   const bool changesType = handle->GetType() != ToBox2D(_type);
   const bool changesRole = changesType || handle->IsEnabled() != _simulated;
   handle->SetType(ToBox2D(_type));
@@ -135,6 +141,7 @@ void Body::ApplyMass() {
   // Box2D takes the inertia about the origin, subtracts the centre's share again, and aborts if nothing is left.
   const float inertia = std::max(spread.inertia, 1e-4f * (1 + SqrLength(center)));
   const b2MassData data{mass, ToBox2D(center), mass * (inertia + SqrLength(center))};
+  Wake();
   handle->SetMassData(&data);
 }
 
@@ -208,6 +215,7 @@ void Body::SetVelocity(Vec2 velocity) {
     firstVelocity = velocity;
     return;
   }
+  Wake();
   handle->SetLinearVelocity(ToBox2D(Limited(velocity, FASTEST)));
   NoteOwnMotion();
 }
@@ -218,6 +226,7 @@ void Body::SetSpin(float degreesPerSecond) {
     firstSpin = degreesPerSecond;
     return;
   }
+  Wake();
   if (isCarried) handle->SetLinearVelocity(b2Vec2_zero);
   handle->SetAngularVelocity(Limited(degreesPerSecond * DEG_TO_RAD, FASTEST));
   NoteOwnMotion();
@@ -232,22 +241,26 @@ void Body::NoteOwnMotion() {
 
 void Body::AddForce(Vec2 force) {
   if (!Accepts(IsFinite(force), "force") || !handle || !_simulated) return;
+  Wake();
   handle->ApplyForceToCenter(ToBox2D(Limited(force, STRONGEST)), true);
 }
 
 void Body::AddTorque(float torque) {
   if (!Accepts(std::isfinite(torque), "torque") || !handle || !_simulated) return;
+  Wake();
   handle->ApplyTorque(Limited(torque, STRONGEST), true);
 }
 
 void Body::AddImpulse(Vec2 impulse) {
   if (!Accepts(IsFinite(impulse), "impulse") || !handle || !_simulated || _type != BodyType::Dynamic) return;
+  Wake();
   handle->ApplyLinearImpulseToCenter(ToBox2D(Limited(impulse, STRONGEST)), true);
   SetVelocity(velocity());
 }
 
 void Body::AddTorqueImpulse(float impulse) {
   if (!Accepts(std::isfinite(impulse), "impulse") || !handle || !_simulated || _type != BodyType::Dynamic) return;
+  Wake();
   handle->ApplyAngularImpulse(Limited(impulse, STRONGEST), true);
   handle->SetAngularVelocity(Limited(handle->GetAngularVelocity(), FASTEST));
 }
@@ -265,6 +278,7 @@ Vec2 Body::ClosestPoint(Vec2 point) {
 Body::Pose Body::nodePose() const { return {transform().position(), transform().rotation()}; }
 
 void Body::Teleport(Pose pose) {
+  Wake();
   isSettled = false;
   seenRevision = transform().revision();
   written = shown = nodePose();

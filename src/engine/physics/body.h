@@ -31,6 +31,7 @@ class Body : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnReparented() override;
+  void OnWatchedMove() override { Wake(); }
 
   BodyType type() const { return _type; }
   void SetType(BodyType type);
@@ -102,6 +103,8 @@ class Body : public Component {
   void ApplyMass();
   void NoteOwnMotion();
   void Teleport(Pose pose);
+  /// Back among the bodies that the passes around the steps visit.
+  void Wake();
 
   void FollowNode();
   /// The same, for the passes around the steps. One that goes where its node goes can wait for the true pose.

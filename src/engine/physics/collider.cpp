@@ -177,6 +177,7 @@ void Collider::Attach() {
     if (!next) Place(*host, transform().position(), transform().rotation());
     if (serial == 0) serial = ++world.colliderCount;
     world.colliders.Add(*this, seat);
+    transform().Watch(true);
     Rebuild();
   }
   Refilter();
@@ -187,6 +188,7 @@ void Collider::Detach() {
   PhysicsWorld& world = PhysicsWorld::Get();
   world.colliders.Remove(seat);
   world.triggers.Remove(triggerSeat);
+  transform().Watch(false);
   RemoveFixtures();
   attachedBody ? attachedBody->ApplyMass() : world.box2d.DestroyBody(host);
   host = nullptr;
@@ -229,8 +231,14 @@ Affine Collider::FrameInBody() const {
   return stretch * below;
 }
 
+void Collider::OnWatchedMove() { PhysicsWorld::Get().colliders.SetIdle(seat, false); }
+
 void Collider::FollowNode() {
-  if (std::exchange(seenRevision, transform().revision()) == transform().revision()) return;
+  if (std::exchange(seenRevision, transform().revision()) == transform().revision()) {
+    // Until its node moves again.
+    PhysicsWorld::Get().colliders.SetIdle(seat, true);
+    return;
+  }
   if (!attachedBody) Place(*host, transform().position(), transform().rotation());
   if (FrameInBody() != frame) Rebuild();
 }

@@ -25,6 +25,7 @@ class Collider : public Component {
   void OnEnable() override { Attach(); }
   void OnDisable() override { Detach(); }
   void OnReparented() override { Attach(); }
+  void OnWatchedMove() override;
   void OnLayerChanged() override { Refilter(); }
 
   /// Null for a static one.

@@ -82,6 +82,9 @@ class Component : public Object {
   /// The node or one above it has a new parent. Only while enabled and active, as is the next.
   virtual void OnReparented() {}
   virtual void OnLayerChanged() {}
+  /// The node or one above it has moved, on a transform that a component watches (`Transform::Watch`). Called as the
+  /// move is made, so it should do no more than take note.
+  virtual void OnWatchedMove() {}
 
   Node& node() const { return *owner; }
   Transform& transform() const { return *ownerTransform; }

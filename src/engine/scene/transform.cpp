@@ -1,5 +1,6 @@
 #include "engine/scene/transform.h"
 
+#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 
 namespace sv {
@@ -29,6 +30,9 @@ const Transform::World& Transform::parentWorld() const {
 
 void Transform::Invalidate() {
   isStale = true;
+  if (watchers > 0) {
+    for (const auto& component : owner.components()) component->OnWatchedMove();
+  }
   for (Node* child : owner.children()) {
     if (!child->transform().isStale) child->transform().Invalidate();
   }

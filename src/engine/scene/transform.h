@@ -65,6 +65,10 @@ class Transform {
   /// Differs from its last reading whenever this node or one above it has moved since.
   uint32_t revision() const { return world().revision; }
 
+  /// A watched transform tells its node's components (`Component::OnWatchedMove`) as soon as it or one above it moves,
+  /// so that whoever reads it can leave it alone in the meantime. Each watcher adds itself once and takes itself off.
+  void Watch(bool watch) { watchers += watch ? 1 : -1; }
+
  private:
   friend class Node;
 
@@ -108,6 +112,7 @@ class Transform {
   mutable World cached;
   /// Below a stale transform all are stale.
   mutable bool isStale = true;
+  int16_t watchers = 0;
 };
 
 }  // namespace sv

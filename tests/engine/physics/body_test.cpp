@@ -140,6 +140,52 @@ TEST_F(BodyTest, ASleepingBodyGoesWhereItsNodeIsPutAndWakesWhenHit) {
   EXPECT_LT(Distance(box.transform().position(), box.position()), 0.5f);
 }
 
+// Resting bodies are left out of the passes around the steps until something wakes them; each way of waking must
+// reach the node, or a body would move under a node that stays put.
+TEST_F(BodyTest, ARestingBodyWakesForWhatMovesItsNodeAndForWhatBox2DWakes) {
+  SpawnGround();
+  Node& holder = Spawn("{}");
+  Body& carried =
+      Spawn("{Body: {}, BoxCollider: {}}", {.parent = &holder, .position = Vec2(-6, 0.5f)}).RequireComponent<Body>();
+  Body& left = SpawnBox({0, 0.5f});
+  Body& right = SpawnBody("{Body: {}, BoxCollider: {}, HingeJoint: {anchor: [-0.5, 0]}}", {1, 0.5f});
+  right.node().RequireComponent<HingeJoint>().Connect(left);
+  Body& hung = SpawnBody("{Body: {}, BoxCollider: {}, DistanceJoint: {}}", {8, 3});
+  Body& hook = SpawnBody("{Body: Static}", {8, 5});
+  hung.node().RequireComponent<DistanceJoint>().Connect(hook);
+  RunSeconds(3);
+  ASSERT_FALSE(left.isAwake());
+  ASSERT_FALSE(right.isAwake());
+  ASSERT_FALSE(carried.isAwake());
+
+  // The node above moves: the body is put there and falls back, and its node with it.
+  holder.transform().Translate({0, 3});
+  RunSeconds(1.5);
+  EXPECT_LT(carried.transform().position().y, 1) << "it fell back once woken";
+  EXPECT_AT(carried.transform().position(), carried.position().x, carried.position().y, 1e-3f);
+
+  // Pushing one of a jointed pair wakes the other through Box2D alone, and both nodes follow.
+  left.AddImpulse({-8, 0});
+  RunSeconds(0.5);
+  EXPECT_LT(right.position().x, 0.8f);
+  EXPECT_AT(right.transform().position(), right.position().x, right.position().y, 0.1f);
+
+  // A joint that goes wakes what hung from it.
+  const Vec2 before = hung.transform().position();
+  Destroy(hook.node());
+  RunSeconds(0.5);
+  EXPECT_LT(hung.transform().position().y, before.y - 0.5f);
+  EXPECT_AT(hung.transform().position(), hung.position().x, hung.position().y, 0.1f);
+
+  // A collider moved below a resting body takes its new place: raised, it lets the body sink until it stands on it.
+  Body& table = SpawnBody("{Body: {}, children: {Leg: {BoxCollider: {size: [0.2, 0.2]}}}}", {12, 0.1f});
+  RunSeconds(2);
+  ASSERT_FALSE(table.isAwake());
+  table.node().Find("Leg")->transform().SetLocalPosition({0, 1});
+  RunSeconds(1);
+  EXPECT_NEAR(table.position().y, -0.9f, 0.05f);
+}
+
 TEST_F(BodyTest, AHingeKeepsItsLimitsAndAWeldItsPoseAcrossBeingSwitched) {
   Body& arm =
       SpawnBody("{Body: {}, BoxCollider: {size: [2, 0.2]}, HingeJoint: {anchor: [-1, 0], limits: [-30, 45]}}", {1, 0});

@@ -32,6 +32,20 @@ PhysicsWorld::PhysicsWorld()
   ground = box2d.CreateBody(&unmoving);
 }
 
+bool PhysicsWorld::Rests(Body& body) {
+  if (!body.isResting()) return false;
+  bodies.SetIdle(body.seat, true);
+  return true;
+}
+
+// Box2D wakes bodies by itself: what touches or is jointed to something awake, and the two ends of a joint that goes.
+void PhysicsWorld::WakeWhatBox2DWoke() {
+  for (b2Body* each = box2d.GetBodyList(); each; each = each->GetNext()) {
+    if (!each->IsAwake()) continue;
+    if (auto* body = reinterpret_cast<Body*>(each->GetUserData().pointer)) bodies.SetIdle(body->seat, false);
+  }
+}
+
 // Beside the passes that ask it of every body, so that they can do without a call. Box2D moves no sleeping body, and
 // one that it wakes stays awake for far longer than a step: asleep before a step and after it, a body has not moved.
 bool Body::isResting() const {
@@ -40,40 +54,43 @@ bool Body::isResting() const {
 }
 
 // All bodies take note of what the game did before any node is moved, because moving a node moves those below it.
+// A resting body, or a collider whose node stayed put, is idle: the passes skip it until its node moves (its
+// transform says so) or it is woken, by the game or by Box2D. Idle, it would have nothing to do in them.
 void PhysicsWorld::BeginStep() {
   const bool wereEased = std::exchange(areNodesEased, false);
-  if (wereEased) bodies.ForEach([](Body& body) { body.NoteJump(); });
+  if (wereEased) bodies.ForEachBusy([](Body& body) { body.NoteJump(); });
   interpolated.ForEach([](Interpolated& node) { node.BeginStep(); });
   if (wereEased) {
-    bodies.ForEach([](Body& body) {
-      if (!body.isResting()) body.MoveNode(1);
+    bodies.ForEachBusy([this](Body& body) {
+      if (!Rests(body)) body.MoveNode(1);
     });
   }
 }
 
 void PhysicsWorld::Interpolate(float stepFraction) {
   areNodesEased = true;
-  bodies.ForEach([](Body& body) { body.NoteJump(); });
+  bodies.ForEachBusy([](Body& body) { body.NoteJump(); });
   interpolated.ForEach([&](Interpolated& node) { node.Ease(stepFraction); });
-  bodies.ForEach([&](Body& body) {
-    if (!body.isResting()) body.MoveNode(stepFraction);
+  bodies.ForEachBusy([&](Body& body) {
+    if (!Rests(body)) body.MoveNode(stepFraction);
   });
 }
 
 void PhysicsWorld::FollowNodes() {
-  bodies.ForEach([](Body& body) { body.FollowNode(); });
-  colliders.ForEach([](Collider& collider) { collider.FollowNode(); });
+  bodies.ForEachBusy([](Body& body) { body.FollowNode(); });
+  colliders.ForEachBusy([](Collider& collider) { collider.FollowNode(); });
 }
 
 void PhysicsWorld::Step(float seconds) {
-  bodies.ForEach([](Body& body) {
-    if (!body.isResting()) body.BeforeStep();
+  bodies.ForEachBusy([this](Body& body) {
+    if (!Rests(body)) body.BeforeStep();
   });
-  colliders.ForEach([](Collider& collider) { collider.FollowNode(); });
+  colliders.ForEachBusy([](Collider& collider) { collider.FollowNode(); });
   waitingJoints.ForEach([](Joint& joint) { joint.TryToJoin(); });
   Solve(seconds);
-  bodies.ForEach([](Body& body) {
-    if (!body.isResting()) body.AfterStep();
+  WakeWhatBox2DWoke();
+  bodies.ForEachBusy([this](Body& body) {
+    if (!Rests(body)) body.AfterStep();
   });
   triggers.ForEach([&](Collider& trigger) { FindOverlaps(trigger); });
   contacts.Deliver();

@@ -50,6 +50,9 @@ class PhysicsWorld : private b2ContactFilter, private b2DestructionListener {
   void SayGoodbye(b2Fixture*) override {}
 
   bool MayMeet(const Collider& a, const Collider& b) const;
+  /// Marks a resting body idle.
+  bool Rests(Body& body);
+  void WakeWhatBox2DWoke();
   void Solve(float seconds);
   void FindOverlaps(Collider& trigger);
 
