@@ -35,11 +35,10 @@ void SpriteRenderer::Draw(DrawList& list) {
 }
 
 Rect SpriteRenderer::bounds() const {
-  const Rect rect = LocalRect();
   // A node's transform has a revision of 0 only until it is first worked out.
   const uint32_t revision = transform().revision();
-  if (revision != known.revision || rect != known.rect || _flipX != known.isFlipped) {
-    known = {revision, rect, _flipX, Frame().Bounds(rect)};
+  if (revision != known.revision || _sprite != known.sprite || _size != known.size || _flipX != known.isFlipped) {
+    known = {revision, _sprite, _size, _flipX, Frame().Bounds(LocalRect())};
   }
   return known.bounds;
 }

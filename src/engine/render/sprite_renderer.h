@@ -37,7 +37,9 @@ class SpriteRenderer : public Renderer {
   /// What `bounds` was last worked out from, for the many renderers whose node has not moved since.
   struct KnownBounds {
     uint32_t revision = 0;
-    Rect rect;
+    /// A sprite's measures never change, so the same sprite and size give the same rectangle.
+    Sprite sprite;
+    std::optional<Vec2> size;
     bool isFlipped = false;
     Rect bounds;
   };
