@@ -56,7 +56,7 @@ class ZombieWallKick : public Component {
   void Describe(Fields& fields) override;
   void OnEntered(Collider& other) override;
 
-  /// Metres a second a step, against the boulder's mass.
+  /// Newtons for each kilogram of the boulder, for one physics step: 50 is a metre a second.
   float kickForce = 600;
 };
 

@@ -40,7 +40,7 @@ class Cannon : public Component {
   /// Degrees, in the world.
   float launchAngle = -135;
   float initRotation = 0;
-  /// Metres a second that the shot gives, against the body's mass.
+  /// Newtons for each kilogram of the body, for one physics step: 50 is a metre a second.
   float launchForce = 1500;
   bool lerping = false;
   bool holdPlayer = false;

@@ -14,11 +14,12 @@ class LaunchPad : public Component {
   void Update() override;
   void OnEntered(Collider& other) override;
 
-  /// Only once the cooldown has run out: from a standstill, `launchForce` metres a second along the pad's up.
+  /// Only once the cooldown has run out: from a standstill, along the pad's up.
   void LaunchObject(Body& body);
 
   /// Its spring; the launch sets the trigger "launch".
   Ref<Animator> anim;
+  /// Newtons for each kilogram of the body, for one physics step: 50 is a metre a second.
   float launchForce = 1200;
   /// Counts down; a launch needs it below 0.
   float launchCooldown = 0;

@@ -13,7 +13,7 @@ class StunMine : public Component {
   void Describe(Fields& fields) override;
   void OnTouched(const Contact& contact) override;
 
-  /// Metres a second of the knock, against the boulder's mass.
+  /// Newtons for each kilogram of the boulder, for one physics step: 50 is a metre a second.
   float bombForce = 600;
 };
 
