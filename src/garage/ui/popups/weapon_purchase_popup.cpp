@@ -4,6 +4,7 @@
 #include "engine/prelude.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
+#include "garage/ui/item_widgets.h"
 #include "garage/ui/popups/weapon_preview_popup.h"
 #include "garage/ui/weapon_info_popup.h"
 #include "ui/buttons/base_button.h"
@@ -22,7 +23,7 @@ void WeaponPurchasePopup::Describe(Fields& fields) {
   BasePopup::Describe(fields);
   fields("titleText", _titleText);
   fields("descriptionText", _descriptionText);
-  fields("powerText", _powerText);
+  fields("powers", _powers);
   fields("weaponIcon", _weaponIcon);
   fields("buyButton", _buyButton);
   fields("previewButton", _previewButton);
@@ -56,7 +57,8 @@ void WeaponPurchasePopup::Show(std::function<void()> onClose, std::function<void
   SetInfo(*weaponReward);
   if (_buyButton) {
     _buyButton->node().SetActive(true);
-    _buyButton->SetBuyData(std::make_shared<WeaponTierInfo>(weaponReward->GetWeaponTierInfo(checkpointPosition)));
+    _buyButton->SetBuyData(std::make_shared<WeaponTierInfo>(weaponReward->GetWeaponTierInfo(checkpointPosition)),
+                           false);
   }
   OpenPopup();
 }
@@ -67,10 +69,7 @@ void WeaponPurchasePopup::SetInfo(const WeaponReward& weaponReward) {
   if (_descriptionText) _descriptionText->SetText(SVLocalization::GetTranslation(weapon.itemDescriptionLocId));
   const int level = WeaponVariable::GetValidWeaponRewardLevel(weaponReward.starRating());
   const int maxLevel = weapon.GetMaxLevelOfTier(weapon.GetTierFromLevel(level));
-  if (_powerText) {
-    _powerText->SetText(fmt::format("{}<size=65%>{} / {}</size>", Weapon::LevelToPower(level),
-                                    SVLocalization::GetTranslation("POWER_LABEL"), Weapon::LevelToPower(maxLevel)));
-  }
+  if (_powers) _powers->SetLevel(level, maxLevel, 1);
   if (_weaponIcon) _weaponIcon->SetSprite(weapon.GetInventoryIcon(weapon.GetTierFromLevel(level)));
 }
 

@@ -12,6 +12,7 @@ class BaseButton;
 class BuyWeaponButton;
 class Image;
 class Label;
+class PowerDisplay;
 class WeaponInfoPopup;
 class WeaponVariable;
 
@@ -36,7 +37,8 @@ class WeaponPurchasePopup : public BasePopup {
   void SetInfo(const WeaponReward& weaponReward);
   void OnWeaponPurchase();
 
-  Ref<Label> _titleText, _descriptionText, _powerText;
+  Ref<Label> _titleText, _descriptionText;
+  Ref<PowerDisplay> _powers;
   Ref<Image> _weaponIcon;
   Ref<BuyWeaponButton> _buyButton;
   Ref<BaseButton> _previewButton;
