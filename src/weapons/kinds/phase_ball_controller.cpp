@@ -38,11 +38,14 @@ void PhaseBallController::Initialize(PhaseBallWeapon& weapon, float timeTillDeto
   rb = node().GetComponent<Body>();
   pbw = weapon;
   _timeTillDetonation = timeTillDetonation;
-  // Its hum plays outside the sound manager.
-  if (audioSource) audioSource->SetMute(!SoundManager::isEnabled());
   if (!rb) return Log::Error("[PhaseBallController] {} has no body", node().name());
   rb->SetVelocity(velocity);
   rb->AddForce(launchForce);
+}
+
+void PhaseBallController::Update() {
+  // Its hum plays outside the sound manager: silent while the game is paused, or the player has switched sound off.
+  if (audioSource) audioSource->SetMute(!SoundManager::isEnabled() || Time::timeScale() == 0);
 }
 
 void PhaseBallController::FixedUpdate() {

@@ -25,6 +25,7 @@ class PhaseBallController : public SubWeapon {
   static constexpr float REMOVAL_SECONDS = 2;
 
   void Describe(Fields& fields) override;
+  void Update() override;
   void FixedUpdate() override;
   void OnEntered(Collider& other) override;
   void OnExited(Collider& other) override;

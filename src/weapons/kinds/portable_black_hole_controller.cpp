@@ -90,7 +90,8 @@ void PortableBlackHoleController::HoldOpen() {
   if (circle) circle->SetRadius(OPEN_RADIUS);
   duration -= Time::deltaTime();
   if (audioSource) {
-    audioSource->SetMute(!SoundManager::isEnabled());
+    // Silent while the game is paused, or the player has switched sound off.
+    audioSource->SetMute(!SoundManager::isEnabled() || Time::timeScale() == 0);
     audioSource->SetEnabled(true);
   }
   if (duration < 0) Finish();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/controllers/state_controller.h"
+#include "engine/audio/audio_source.h"
 #include "garage/model/inventory.h"
 #include "weapons/kinds/mounted_weapon_fixture.h"
 #include "weapons/kinds/phase_ball_controller.h"
@@ -136,7 +137,7 @@ TEST_F(PhaseBallTest, AfterAContinueTheWeaponSkipsTheDetonationOfABallThatIsGone
 }
 
 // Unequipped while its ball is out, the weapon stops listening; the ball glides on and sets itself off in its time.
-// Paused, it stands still.
+// Paused, it stands still and its hum falls silent.
 TEST_F(PhaseBallTest, ABallOutlivesItsWeaponAndStandsStillWhilePaused) {
   weapon.Fire();
   Ref<PhaseBallController> ball = weapon.currentPhaseBall;
@@ -150,7 +151,11 @@ TEST_F(PhaseBallTest, ABallOutlivesItsWeaponAndStandsStillWhilePaused) {
   RunSeconds(duration);
   EXPECT_EQ(ball->transform().position(), at);
   EXPECT_FALSE(ball->detonated);
+  AudioSource& hum = ball->node().RequireComponent<AudioSource>();
+  EXPECT_TRUE(hum.mute());
   Time::SetTimeScale(1);
+  RunFrames(1);
+  EXPECT_FALSE(hum.mute());
   RunSeconds(duration);
   EXPECT_TRUE(ball->detonated);
   RunSeconds(PhaseBallController::REMOVAL_SECONDS);
