@@ -267,7 +267,12 @@ class LevelController : public GenericBaseController<LevelController> {
 
   /// Wins or loses by the goal. Does nothing once the run has left `GameRunning`.
   void EndGame();
+  /// The finish is reached and the goal's count is met.
   bool DidWinGame() const;
+  /// The goal's own count (damage, kills, cargo, the boss), whatever the distance.
+  bool IsGoalMet() const;
+  /// A goal that counts something has its count, so a loss is not that goal's failure.
+  bool IsCountMet() const;
   void WinGame();
   void LoseGame();
   void EndGameThenLoadScreen(bool saveCoinsFlag, ScreenType screen);

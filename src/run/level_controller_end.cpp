@@ -132,8 +132,9 @@ void LevelController::ContinueGame() {
 
 // The end.
 
-bool LevelController::DidWinGame() const {
-  if (ComputeAbsoluteLevelCompletionProgress() < 1) return false;
+bool LevelController::DidWinGame() const { return ComputeAbsoluteLevelCompletionProgress() >= 1 && IsGoalMet(); }
+
+bool LevelController::IsGoalMet() const {
   if (!currentLevelManager) return true;
   const LevelManager& level = *currentLevelManager;
   switch (level.goal) {
@@ -143,6 +144,12 @@ bool LevelController::DidWinGame() const {
     case LevelGoal::Boss: return level.boss && level.boss->dead;
     default: return true;
   }
+}
+
+// A tank that ran dry once the kills were made is no shortage of kills. A coin level is won at the finish whatever
+// its count, so it has none to meet, and falling short of the finish is its failure.
+bool LevelController::IsCountMet() const {
+  return currentLevelManager && currentLevelManager->goal != LevelGoal::CoinCollector && IsGoalMet();
 }
 
 void LevelController::EndGame() {
@@ -156,7 +163,8 @@ void LevelController::EndGame() {
     Log::Info("EndGame.WinGame()");
     return WinGame();
   }
-  if (deathCondition != DeathCondition::Explode && deathCondition != DeathCondition::Avalanche && currentLevelManager) {
+  if (deathCondition != DeathCondition::Explode && deathCondition != DeathCondition::Avalanche && currentLevelManager &&
+      !IsCountMet()) {
     const DeathCondition failure = LevelGoalExtensions::GetFailCondition(currentLevelManager->goal);
     if (failure != DeathCondition::None) deathCondition = failure;
   }

@@ -18,6 +18,7 @@
 #include "ui/popups/popup_controller.h"
 #include "ui/screens/ui_controller.h"
 #include "world/boulder/boulder.h"
+#include "world/boulder/boulder_motor.h"
 
 namespace sv {
 namespace {
@@ -181,6 +182,38 @@ TEST_F(RunFlowTest, TheFinishWinsOrLosesByTheLevelsGoal) {
     RunFrames(3);
     EXPECT_EQ(state(), c.won ? State::GameCompleted : State::GameOver);
     EXPECT_EQ(levels().deathCondition, c.condition);
+  }
+}
+
+// The avalanche takes a boulder whose tank ran dry: short of kills that is the goal's failure, with the kills made
+// it is the empty tank, and the avalanche or a blast is always itself.
+TEST_F(RunFlowTest, ADeathBeforeTheFinishBlamesTheGoalOnlyWhenItsCountIsShort) {
+  struct Case {
+    LevelGoal goal;
+    int kills;
+    float fuel;
+    DeathCondition death, shown;
+  };
+  const Case cases[] = {
+      {LevelGoal::ZombieHunter, 3, 0, DeathCondition::Avalanche, DeathCondition::InsufficientKills},
+      {LevelGoal::ZombieHunter, 21, 0, DeathCondition::Avalanche, DeathCondition::OutOfFuel},
+      {LevelGoal::ZombieHunter, 3, 10, DeathCondition::Avalanche, DeathCondition::Avalanche},
+      {LevelGoal::ZombieHunter, 3, 10, DeathCondition::Explode, DeathCondition::Explode},
+      {LevelGoal::CoinCollector, 0, 0, DeathCondition::Avalanche, DeathCondition::InsufficientCoins},
+      {LevelGoal::Sprint, 0, 0, DeathCondition::Avalanche, DeathCondition::OutOfFuel},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("{} {} {} {}", EnumName(c.goal), c.kills, c.fuel, EnumName(c.death)));
+    StartLevelOne();
+    LevelManager& level = *levels().GetSpawnedLevelManager();
+    level.goal = c.goal;
+    level.killGoal = 8;
+    levels().killedZombies = c.kills;
+    levels().canContinue = false;
+    boulder().motor().currentFuel = c.fuel;
+    Die(c.death);
+    EXPECT_EQ(state(), State::GameOver);
+    EXPECT_EQ(levels().deathCondition, c.shown);
   }
 }
 
