@@ -4,6 +4,10 @@
 #include "economy/cosmetics/tab/cosmetic_ad_display.h"
 #include "economy/cosmetics/tab/cosmetic_item_display.h"
 #include "economy/cosmetics/tab/cosmetic_list_display.h"
+#include "engine/ui/image.h"
+#include "garage/model/inventory.h"
+#include "garage/model/machine.h"
+#include "garage/model/machine_variable.h"
 #include "garage/ui/garage_screen.h"
 #include "garage/ui/garage_tabs.h"
 #include "run/level_controller.h"
@@ -159,6 +163,8 @@ TEST_F(CosmeticsTabTest, ThePagesBringThePilotForwardAndSeenItemsAreNotNewOnceTh
   EXPECT_TRUE(showcase.activeSelf());
   EXPECT_EQ(showcase.children().back(), &pilot);
   EXPECT_FLOAT_EQ(pilot.transform().localScale().x, 1.25f);
+  EXPECT_EQ(showcase.Find("Chassis")->GetComponent<Image>()->sprite().name(),
+            Inventory::activeInventory().equippedMachine()->variable()->chassis.name());
   garage.tabController()->GetTab(GarageTabScreen::CosmeticsParticles)->ActivateTab();
   RunSeconds(0.5);
   EXPECT_TRUE(showcase.activeSelf());

@@ -6,6 +6,7 @@
 namespace sv {
 
 class GarageScreen;
+class Image;
 
 /// A cosmetics page of the garage: while it is open the boulder is dimmed and its pilot comes to the front, enlarged.
 class CosmeticTab : public Component, public ITabListener {
@@ -21,6 +22,8 @@ class CosmeticTab : public Component, public ITabListener {
 
  private:
   Ref<Node> _machinePilot;
+  /// Optional: shows the equipped machine around the pilot.
+  Ref<Image> _machineImage;
   Ref<GarageScreen> _garage;
 };
 
