@@ -41,12 +41,16 @@ std::string EventMetaData::ToString() const {
 }
 
 int64_t EventMetaData::Pack(double epochSeconds) {
-  const auto ticks = EPOCH_TICKS + static_cast<int64_t>(std::llround(epochSeconds * TICKS_PER_SECOND));
+  // Whole seconds apart, as ticks since 1970 need more digits than a double has.
+  const double whole = std::floor(epochSeconds);
+  const auto ticks = EPOCH_TICKS + static_cast<int64_t>(whole) * TICKS_PER_SECOND +
+                     std::llround((epochSeconds - whole) * TICKS_PER_SECOND);
   return (ticks & TICKS_MASK) | UTC_KIND;
 }
 
 double EventMetaData::Unpack(int64_t packed) {
-  return static_cast<double>((packed & TICKS_MASK) - EPOCH_TICKS) / TICKS_PER_SECOND;
+  const int64_t ticks = (packed & TICKS_MASK) - EPOCH_TICKS;
+  return static_cast<double>(ticks / TICKS_PER_SECOND) + static_cast<double>(ticks % TICKS_PER_SECOND) / TICKS_PER_SECOND;
 }
 
 EventDatabaseInstance::EventDatabaseInstance(std::string id)

@@ -1,0 +1,226 @@
+#include "core/json.h"
+#include "engine/base/time.h"
+#include "engine/device/review_client.h"
+#include "services/events/event_database.h"
+#include "services/rateme/feedback_sender.h"
+#include "services/rateme/in_game_popup.h"
+#include "services/rateme/rate_me.h"
+#include "services/rateme/rate_me_conditions.h"
+#include "services/rateme/rate_us_popup.h"
+#include "services/rateme/review_controller.h"
+#include "services/rateme/system_popup.h"
+#include "services/rules/scriptable_rules.h"
+#include "support/game_test.h"
+
+namespace sv {
+namespace {
+
+constexpr double DAY = 86400;
+const std::string DATABASE_KEY = "EVENT_DATABASE_RATE ME MODULE";
+
+struct FixedCondition : ICondition {
+  explicit FixedCondition(bool holds) : holds(holds) {}
+  bool IsSatisfied() override { return holds; }
+  bool holds;
+};
+
+struct Value : ACompareCondition<int> {
+  int GetCurrentValue() override { return current; }
+  int current = 0;
+};
+
+TEST(RuleTest, ConditionsCompareCurrentAgainstTargetAndCombine) {
+  using enum ECompareMethod;
+  const std::tuple<ECompareMethod, int, bool> compares[] = {
+      {EQUAL_TO, 3, true}, {NOT_EQUAL_TO, 3, false}, {GREATER_THAN, 2, true}, {LESS_THAN, 2, false},
+      {GREATER_THAN_OR_EQUAL_TO, 3, true}, {LESS_THAN_OR_EQUAL_TO, 2, false}, {static_cast<ECompareMethod>(6), 3, false}};
+  for (const auto& [method, target, holds] : compares) {
+    Value value;
+    value.current = 3;
+    value.compareMethod = method;
+    value.targetValue = target;
+    EXPECT_EQ(value.IsSatisfied(), holds) << static_cast<int>(method) << " " << target;
+  }
+
+  const auto yes = std::make_shared<FixedCondition>(true);
+  const auto no = std::make_shared<FixedCondition>(false);
+  using List = std::vector<std::shared_ptr<ICondition>>;
+  const std::tuple<ESatisfiedWhen, List, bool> composites[] = {
+      {ESatisfiedWhen::ANY, {}, true},          {ESatisfiedWhen::ANY, {nullptr, nullptr}, false},
+      {ESatisfiedWhen::ANY, {no, nullptr, yes}, true}, {ESatisfiedWhen::ALL, {}, true},
+      {ESatisfiedWhen::ALL, {yes, nullptr}, true},     {ESatisfiedWhen::ALL, {yes, no}, false},
+      {static_cast<ESatisfiedWhen>(2), {yes}, false}};
+  for (const auto& [when, list, holds] : composites) {
+    CompositeCondition<ICondition> composite;
+    composite.satisfiedWhen = when;
+    composite.conditions = list;
+    EXPECT_EQ(composite.IsSatisfied(), holds) << static_cast<int>(when) << " of " << list.size();
+  }
+}
+
+using RateMeTest = GameTest;
+
+TEST_F(RateMeTest, ARuleWaitsForEachActionAndRunsThoseAddedMeanwhile) {
+  auto rule = std::make_shared<Rule<>>();
+  rule->condition = std::make_shared<FixedCondition>(false);
+  EXPECT_FALSE(Rule<>::TryTriggerAsync(rule).result());
+
+  std::string order;
+  TaskSource<> first;
+  rule->condition = std::make_shared<FixedCondition>(true);
+  rule->actions = {std::make_shared<SimpleAsyncAction>([&] {
+                     order += "A";
+                     return first.task();
+                   }),
+                   std::make_shared<SimpleAction>([&] { order += "B"; })};
+  const Task<bool> triggered = Rule<>::TryTriggerAsync(rule);
+  rule->actions.push_back(std::make_shared<SimpleAction>([&] { order += "C"; }));
+  EXPECT_EQ(order, "A");
+  EXPECT_EQ(rule->timesTriggered(), 0);
+  first.Resolve();
+  EXPECT_TRUE(triggered.result());
+  EXPECT_EQ(order, "ABC");
+  EXPECT_EQ(rule->timesTriggered(), 1);
+
+  // An action that replaces the list it runs from, as the rate-me module's does, is kept alive until it returns.
+  rule->actions = {std::make_shared<SimpleAction>([&rule, &order] {
+    rule->actions = {std::make_shared<DummyAction>()};
+    order += "R";
+  })};
+  EXPECT_TRUE(rule->TryTrigger());
+  EXPECT_EQ(order, "ABCR");
+  EXPECT_TRUE(SimpleAsyncAction().ExecuteAsync().isDone());
+}
+
+TEST_F(RateMeTest, TheDatabaseStoresCountersExactlyAndSurvivesARelaunch) {
+  EventDatabase database("Test");
+  EXPECT_EQ(database.GetMetaData("Never").registerCount(), 0);
+  database.ResetMetaData("Absent");
+  database.Save();
+  EXPECT_EQ(Prefs::GetString("EVENT_DATABASE_Test"), R"({"m_serializedMetaData":[]})");
+
+  for (int i = 0; i < 3; ++i) {
+    Time::SetWallClock(START_TIME + i + 0.25);
+    EventDatabase("Test").Register("Played");
+  }
+  const double third = START_TIME + 2.25;
+  database.Save();
+  const Json stored = ParseJson(Prefs::GetString("EVENT_DATABASE_Test")).value();
+  const Json& record = stored["m_serializedMetaData"][0];
+  ASSERT_EQ(stored["m_serializedMetaData"].size(), 1u);
+  EXPECT_EQ(record["m_registerCount"], 3);
+  ASSERT_TRUE(record["m_lastRegister"].is_number_integer());
+  const auto packed = record["m_lastRegister"].get<int64_t>();
+  EXPECT_EQ(packed >> 62, 1) << "the UTC kind";
+  // 2030-01-01T12:00:02.25 in ticks of 100 ns since the year 1.
+  EXPECT_EQ(packed & ((int64_t{1} << 62) - 1), 640'290'960'022'500'000);
+
+  Relaunch();
+  const EventMetaData& read = EventDatabase("Test").GetMetaData("Played");
+  EXPECT_EQ(read.registerCount(), 3);
+  EXPECT_NEAR(read.lastRegister.value(), third, 1e-6);
+
+  EventDatabase("Test").ResetAllMetaData();
+  EXPECT_FALSE(Prefs::HasKey("EVENT_DATABASE_Test"));
+  EXPECT_THROW(EventDatabase(" "), std::invalid_argument);
+  EXPECT_THROW(EventDatabase("Test").GetMetaData(""), std::invalid_argument);
+}
+
+TEST_F(RateMeTest, AStoredDatabaseThatDoesNotParseIsLoggedAndStartsEmpty) {
+  Prefs::SetString("EVENT_DATABASE_Broken", R"({"m_serializedMetaData":[{"m_name":"Game Installed",)");
+  EventDatabase database("Broken");
+  EXPECT_TRUE(Logged("starts empty"));
+  EXPECT_FALSE(database.GetMetaData("Game Installed").hasBeenRegistered());
+  database.Register("Game Installed");
+  database.Save();
+  EXPECT_EQ(ParseJson(Prefs::GetString("EVENT_DATABASE_Broken")).value()["m_serializedMetaData"].size(), 1u);
+}
+
+TEST_F(RateMeTest, TimeUnitsTruncateTowardZero) {
+  const std::tuple<double, ETimeUnit, int> spans[] = {{2 * DAY + 23 * 3600, ETimeUnit::DAYS, 2},
+                                                       {3 * DAY, ETimeUnit::DAYS, 3},
+                                                       {13 * DAY, ETimeUnit::WEEKS, 1},
+                                                       {6.9 * DAY, ETimeUnit::WEEKS, 0},
+                                                       {-1800, ETimeUnit::HOURS, 0},
+                                                       {-90, ETimeUnit::MINUTES, -1}};
+  for (const auto& [seconds, unit, whole] : spans) EXPECT_EQ(TimeSpanExtensions::ToTimeUnit(seconds, unit), whole);
+  EXPECT_THROW(TimeSpanExtensions::ToTimeUnit(1, static_cast<ETimeUnit>(5)), std::invalid_argument);
+}
+
+TEST_F(RateMeTest, HostileFeedbackStaysOneMemberOfValidJson) {
+  const std::string hostile = "line one\nsays \"hi\" \\ <b>&</b>\", \"extra\": \"member";
+  const std::string body = FeedbackSender::CreateFeedbackJson(hostile, "SEND", {{"uuid", "hashed"}});
+  const auto parsed = ParseJson(body);
+  ASSERT_TRUE(parsed && parsed->is_object()) << body;
+  ASSERT_EQ(parsed->size(), 1u);
+  EXPECT_EQ((*parsed)["text"].get<std::string>(),
+            ">line one\n&gt;says \"hi\" \\ &lt;b&gt;&amp;&lt;/b&gt;\", \"extra\": \"member\n\nEXTRA DATA\n"
+            "*Button pressed*: SEND\n*uuid*: hashed\n*adjust_adid_act*: \n*device_type*: \n*app_version*: \n"
+            "*session*: \n*time_spent_in_game*: \n");
+}
+
+// Answers the request popup of the flow that is open, as its buttons would.
+RequestPopup& OpenRequest() {
+  auto* popup = Scenes::Find<RequestPopup>();
+  EXPECT_NE(popup, nullptr);
+  return *popup;
+}
+
+TEST_F(RateMeTest, TheInstallIsCountedOnceAndEachAnswerDecidesTheNextAsking) {
+  LaunchGame();
+  const auto installs = [] {
+    return ParseJson(Prefs::GetString(DATABASE_KEY)).value()["m_serializedMetaData"][0]["m_registerCount"];
+  };
+  EXPECT_EQ(installs(), 1);
+  RelaunchGame();
+  EXPECT_EQ(installs(), 1);
+
+  // A reminder: the next asking waits for the first retriggering condition, three days.
+  ReviewController::instance()->ShowReviewPopup(true);
+  RunFrames(2);
+  Scenes::Find<RateUsPopup>()->Hide();
+  RunSeconds(0.5);
+  EXPECT_EQ(Scenes::Find<RateUsPopup>(), nullptr);
+  EXPECT_EQ(RateMe::database().GetMetaData("Remind Me Later Requested").registerCount(), 1);
+  EXPECT_FALSE(RateMe::canBeShown());
+  Time::SetWallClock(Time::wallClock() + 3 * DAY);
+  EXPECT_TRUE(RateMe::canBeShown());
+
+  // A review prompt that fails counts nothing, so the module may ask again.
+  Content::Get<ReviewService>(ReviewService::PATH).fails = true;
+  ReviewController::instance()->ShowReviewPopup(true);
+  RunFrames(2);
+  Scenes::Find<RateUsPopup>()->Rate();
+  RunSeconds(1);
+  EXPECT_FALSE(RateMe::database().GetMetaData("System Popup Shown").hasBeenRegistered());
+  EXPECT_EQ(Prefs::GetInt("REVIEW_APP"), 1);
+  EXPECT_TRUE(RateMe::canBeShown());
+
+  // One that is launched ends all asking.
+  Content::Get<ReviewService>(ReviewService::PATH).fails = false;
+  ReviewController::instance()->ShowReviewPopup(true);
+  RunFrames(2);
+  OpenRequest().CloseWithPositiveResponse();
+  RunSeconds(1);
+  EXPECT_TRUE(RateMe::database().GetMetaData("System Popup Shown").hasBeenRegistered());
+  EXPECT_FALSE(RateMe::canBeShown());
+  ReviewController::instance()->ShowReviewPopup(true);
+  RunFrames(2);
+  EXPECT_EQ(Scenes::Find<RequestPopup>(), nullptr);
+  EXPECT_EQ(Prefs::GetInt("SHOWN_RATEUS_POPUP"), 3);
+}
+
+TEST_F(RateMeTest, ASecondPressWhileTheRatePopupClosesAnswersOnce) {
+  LaunchGame();
+  ReviewController::instance()->ShowReviewPopup(true);
+  RunFrames(2);
+  RateUsPopup& popup = *Scenes::Find<RateUsPopup>();
+  popup.Hide();
+  popup.Rate();
+  RunSeconds(1);
+  EXPECT_EQ(RateMe::database().GetMetaData("Remind Me Later Requested").registerCount(), 1);
+  EXPECT_EQ(Prefs::GetInt("REVIEW_APP"), 0);
+}
+
+}  // namespace
+}  // namespace sv
