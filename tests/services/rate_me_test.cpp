@@ -1,10 +1,11 @@
+#include "services/rateme/rate_me.h"
+
 #include "core/json.h"
 #include "engine/base/time.h"
 #include "engine/device/review_client.h"
 #include "services/events/event_database.h"
 #include "services/rateme/feedback_sender.h"
 #include "services/rateme/in_game_popup.h"
-#include "services/rateme/rate_me.h"
 #include "services/rateme/rate_me_conditions.h"
 #include "services/rateme/rate_us_popup.h"
 #include "services/rateme/review_controller.h"
@@ -31,9 +32,13 @@ struct Value : ACompareCondition<int> {
 
 TEST(RuleTest, ConditionsCompareCurrentAgainstTargetAndCombine) {
   using enum ECompareMethod;
-  const std::tuple<ECompareMethod, int, bool> compares[] = {
-      {EQUAL_TO, 3, true}, {NOT_EQUAL_TO, 3, false}, {GREATER_THAN, 2, true}, {LESS_THAN, 2, false},
-      {GREATER_THAN_OR_EQUAL_TO, 3, true}, {LESS_THAN_OR_EQUAL_TO, 2, false}, {static_cast<ECompareMethod>(6), 3, false}};
+  const std::tuple<ECompareMethod, int, bool> compares[] = {{EQUAL_TO, 3, true},
+                                                            {NOT_EQUAL_TO, 3, false},
+                                                            {GREATER_THAN, 2, true},
+                                                            {LESS_THAN, 2, false},
+                                                            {GREATER_THAN_OR_EQUAL_TO, 3, true},
+                                                            {LESS_THAN_OR_EQUAL_TO, 2, false},
+                                                            {static_cast<ECompareMethod>(6), 3, false}};
   for (const auto& [method, target, holds] : compares) {
     Value value;
     value.current = 3;
@@ -45,11 +50,13 @@ TEST(RuleTest, ConditionsCompareCurrentAgainstTargetAndCombine) {
   const auto yes = std::make_shared<FixedCondition>(true);
   const auto no = std::make_shared<FixedCondition>(false);
   using List = std::vector<std::shared_ptr<ICondition>>;
-  const std::tuple<ESatisfiedWhen, List, bool> composites[] = {
-      {ESatisfiedWhen::ANY, {}, true},          {ESatisfiedWhen::ANY, {nullptr, nullptr}, false},
-      {ESatisfiedWhen::ANY, {no, nullptr, yes}, true}, {ESatisfiedWhen::ALL, {}, true},
-      {ESatisfiedWhen::ALL, {yes, nullptr}, true},     {ESatisfiedWhen::ALL, {yes, no}, false},
-      {static_cast<ESatisfiedWhen>(2), {yes}, false}};
+  const std::tuple<ESatisfiedWhen, List, bool> composites[] = {{ESatisfiedWhen::ANY, {}, true},
+                                                               {ESatisfiedWhen::ANY, {nullptr, nullptr}, false},
+                                                               {ESatisfiedWhen::ANY, {no, nullptr, yes}, true},
+                                                               {ESatisfiedWhen::ALL, {}, true},
+                                                               {ESatisfiedWhen::ALL, {yes, nullptr}, true},
+                                                               {ESatisfiedWhen::ALL, {yes, no}, false},
+                                                               {static_cast<ESatisfiedWhen>(2), {yes}, false}};
   for (const auto& [when, list, holds] : composites) {
     CompositeCondition<ICondition> composite;
     composite.satisfiedWhen = when;
@@ -137,12 +144,9 @@ TEST_F(RateMeTest, AStoredDatabaseThatDoesNotParseIsLoggedAndStartsEmpty) {
 }
 
 TEST_F(RateMeTest, TimeUnitsTruncateTowardZero) {
-  const std::tuple<double, ETimeUnit, int> spans[] = {{2 * DAY + 23 * 3600, ETimeUnit::DAYS, 2},
-                                                       {3 * DAY, ETimeUnit::DAYS, 3},
-                                                       {13 * DAY, ETimeUnit::WEEKS, 1},
-                                                       {6.9 * DAY, ETimeUnit::WEEKS, 0},
-                                                       {-1800, ETimeUnit::HOURS, 0},
-                                                       {-90, ETimeUnit::MINUTES, -1}};
+  const std::tuple<double, ETimeUnit, int> spans[] = {
+      {2 * DAY + 23 * 3600, ETimeUnit::DAYS, 2}, {3 * DAY, ETimeUnit::DAYS, 3}, {13 * DAY, ETimeUnit::WEEKS, 1},
+      {6.9 * DAY, ETimeUnit::WEEKS, 0},          {-1800, ETimeUnit::HOURS, 0},  {-90, ETimeUnit::MINUTES, -1}};
   for (const auto& [seconds, unit, whole] : spans) EXPECT_EQ(TimeSpanExtensions::ToTimeUnit(seconds, unit), whole);
   EXPECT_THROW(TimeSpanExtensions::ToTimeUnit(1, static_cast<ETimeUnit>(5)), std::invalid_argument);
 }

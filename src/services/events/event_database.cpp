@@ -50,7 +50,8 @@ int64_t EventMetaData::Pack(double epochSeconds) {
 
 double EventMetaData::Unpack(int64_t packed) {
   const int64_t ticks = (packed & TICKS_MASK) - EPOCH_TICKS;
-  return static_cast<double>(ticks / TICKS_PER_SECOND) + static_cast<double>(ticks % TICKS_PER_SECOND) / TICKS_PER_SECOND;
+  return static_cast<double>(ticks / TICKS_PER_SECOND) +
+         static_cast<double>(ticks % TICKS_PER_SECOND) / TICKS_PER_SECOND;
 }
 
 EventDatabaseInstance::EventDatabaseInstance(std::string id)
@@ -106,8 +107,8 @@ void EventDatabaseInstance::Save() {
   for (auto& [name, counter] : m_metaData) {
     if (counter.registerCount() <= 0) continue;
     if (counter.lastRegister) counter.m_lastRegister = EventMetaData::Pack(*counter.lastRegister);
-    list.push_back({{"m_name", name}, {"m_registerCount", counter.m_registerCount},
-                    {"m_lastRegister", counter.m_lastRegister}});
+    list.push_back(
+        {{"m_name", name}, {"m_registerCount", counter.m_registerCount}, {"m_lastRegister", counter.m_lastRegister}});
   }
   Prefs::SetString(storageKey, Dump(Json{{"m_serializedMetaData", std::move(list)}}));
   Prefs::Flush();

@@ -71,8 +71,9 @@ void RateMeInstance::UpdateRule() {
     return;
   }
   m_rule->condition = conditions[reminders];
-  auto flow = settings.inGamePopupFlow.isEnabled ? std::function<Task<>()>([this] { return StartInGamePopupFlowAsync(); })
-                                                 : std::function<Task<>()>([this] { return OpenSystemPopupAsync(); });
+  auto flow = settings.inGamePopupFlow.isEnabled
+                  ? std::function<Task<>()>([this] { return StartInGamePopupFlowAsync(); })
+                  : std::function<Task<>()>([this] { return OpenSystemPopupAsync(); });
   m_rule->actions = {std::make_shared<SimpleAsyncAction>(std::move(flow)),
                      std::make_shared<SimpleAction>([this] { UpdateRule(); })};
 }
@@ -154,7 +155,8 @@ Task<> RateMeInstance::OpenFeedbackPopupAsync(Ref<Node> canvas) {
       TriggerEvent(REMIND_ME_LATER_REQUESTED_EVENT_NAME);
       break;
   }
-  if (!text.empty()) FeedbackSender::Send(settings.inGamePopupFlow.slackWebhookURL, text, std::string(ResponseName(response)));
+  if (!text.empty())
+    FeedbackSender::Send(settings.inGamePopupFlow.slackWebhookURL, text, std::string(ResponseName(response)));
 }
 
 Task<> RateMeInstance::OpenSystemPopupAsync() {

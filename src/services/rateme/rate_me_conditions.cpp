@@ -39,7 +39,9 @@ int EventLastRegisterCondition::GetCurrentValue() {
   return TimeSpanExtensions::ToTimeUnit(Time::wallClock() - *counter.lastRegister, timeUnit);
 }
 
-std::string TimeSinceInstallCondition::eventName() const { return std::string(RateMeInstance::GAME_INSTALLED_EVENT_NAME); }
+std::string TimeSinceInstallCondition::eventName() const {
+  return std::string(RateMeInstance::GAME_INSTALLED_EVENT_NAME);
+}
 
 namespace {
 

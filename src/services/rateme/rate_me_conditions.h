@@ -39,8 +39,7 @@ class TimeSinceInstallCondition : public EventLastRegisterCondition {
   std::string eventName() const override;
 };
 
-class ScriptableEventRegisterCountCondition
-    : public AScriptableCompareCondition<int, EventRegisterCountCondition> {
+class ScriptableEventRegisterCountCondition : public AScriptableCompareCondition<int, EventRegisterCountCondition> {
  public:
   void Describe(Fields& fields) override;
   std::shared_ptr<EventRegisterCountCondition> CreateCondition() override;
@@ -50,8 +49,7 @@ class ScriptableEventRegisterCountCondition
   std::string m_eventName;
 };
 
-class ScriptableEventLastRegisterCondition
-    : public AScriptableCompareCondition<int, EventLastRegisterCondition> {
+class ScriptableEventLastRegisterCondition : public AScriptableCompareCondition<int, EventLastRegisterCondition> {
  public:
   void Describe(Fields& fields) override;
   std::shared_ptr<EventLastRegisterCondition> CreateCondition() override;
@@ -62,8 +60,7 @@ class ScriptableEventLastRegisterCondition
   ETimeUnit m_timeUnit = ETimeUnit::SECONDS;
 };
 
-class ScriptableTimeSinceInstallCondition
-    : public AScriptableCompareCondition<int, EventLastRegisterCondition> {
+class ScriptableTimeSinceInstallCondition : public AScriptableCompareCondition<int, EventLastRegisterCondition> {
  public:
   void Describe(Fields& fields) override;
   std::shared_ptr<EventLastRegisterCondition> CreateCondition() override;

@@ -44,13 +44,9 @@ void ReviewController::Start() {
   if (instance() == this) RateMe::Initialize();
 }
 
-bool ReviewController::hasReviewed() {
-  return SaveController::GetInt(REVIEW_APP_KEY, 0) == 1;
-}
+bool ReviewController::hasReviewed() { return SaveController::GetInt(REVIEW_APP_KEY, 0) == 1; }
 
-int ReviewController::numTimesReviewShown() {
-  return SaveController::GetInt(SHOWN_RATEUS_POPUP_KEY, 0);
-}
+int ReviewController::numTimesReviewShown() { return SaveController::GetInt(SHOWN_RATEUS_POPUP_KEY, 0); }
 
 void ReviewController::ShowReviewPopup(bool forceShow) {
   const bool reviewed = hasReviewed();
