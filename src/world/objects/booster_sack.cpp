@@ -28,6 +28,10 @@ void BoosterSackSpawner::Describe(Fields& fields) {
   fields("checkDistance", checkDistance);
 }
 
+void BoosterSackSpawner::Validate() {
+  if (!boosterSackPrefab) throw std::runtime_error("boosterSackPrefab is missing");
+}
+
 void BoosterSackSpawner::Start() {
   CheckBoosterPickedup();
   show = Random::Range(0, 3) == 1;

@@ -23,6 +23,8 @@ class BoosterSack : public Component {
 class BoosterSackSpawner : public Component {
  public:
   void Describe(Fields& fields) override;
+  /// A spawner with no sack to put down is refused.
+  void Validate() override;
   void Start() override;
   void Update() override;
 
