@@ -255,6 +255,7 @@ void HubLevelDisplay::OnDestroy() {
 }
 
 void HubLevelDisplay::SetReference(int number, const GameLevel* level, SagaLevelReference* anchor, LevelStatus status) {
+  if (reference) reference->button = nullptr;
   levelNumber = number;
   gameLevel = level;
   reference = anchor;

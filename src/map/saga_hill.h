@@ -13,6 +13,7 @@ namespace sv {
 class Camera;
 class CargoDrop;
 class ParallaxLayer;
+class SagaLevel;
 class SpriteRenderer;
 struct LevelNode;
 
@@ -30,6 +31,8 @@ class SagaLevelReference : public Component {
   int index = 0;
   /// The area.
   int hillIndex = 0;
+  /// The older node view on this anchor; a node display that takes the anchor over lets it go.
+  Ref<SagaLevel> button;
   std::vector<Node*> checkpointReferences;
   std::vector<SagaLevelReference*> previous, next;
 };

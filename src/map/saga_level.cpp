@@ -112,6 +112,7 @@ SagaMapScreen* SagaLevel::Screen() {
 }
 
 void SagaLevel::SetReference(int number, const GameLevel* level, SagaLevelReference* anchor, LevelStatus status) {
+  if (reference) reference->button = nullptr;
   levelNumber = number;
   gameLevel = level;
   reference = anchor;
