@@ -80,6 +80,7 @@ void SagaMapScreen::Describe(Fields& fields) {
   fields("missionsButton", missionsButton);
   fields("dailyRewardButton", dailyRewardButton);
   fields("chainPopupButton", chainPopupButton);
+  fields("challengeButton", challengeButton);
   fields("animationBlocker", animationBlocker);
   fields("cheatButton", _cheatButton);
 }
@@ -570,7 +571,8 @@ void SagaMapScreen::UpdateSideButtons() {
   }
   const bool missions = s >= threshold(continuousMissionsUnlock) || s >= threshold(dailyMissionUnlock);
   UpdateSideButton(missionsButton.get(), threshold(continuousMissionsUnlock), missions);
-  // TODO(#11): the challenge button stays hidden, and the event buttons update their states.
+  if (challengeButton) challengeButton->SetActive(false);
+  // TODO(#11): the event buttons update their states.
 }
 
 void SagaMapScreen::PlaySideButtonUnlock() {

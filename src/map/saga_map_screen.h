@@ -119,6 +119,8 @@ class SagaMapScreen : public UIScreen {
 
   std::shared_ptr<IntVariable> continuousMissionsUnlock, dailyMissionUnlock, dailyRewardsUnlock, chainPopupUnlock;
   Ref<Node> missionsButton, dailyRewardButton, chainPopupButton;
+  /// Kept hidden: the challenge opens from elsewhere.
+  Ref<Node> challengeButton;
   Ref<Image> animationBlocker;
   std::vector<Ref<Node>> _sideButtonsToUnlock;
   int _deliveryBonusStartTime = -1, _deliveryBonusDuration = -1;

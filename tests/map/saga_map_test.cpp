@@ -192,6 +192,23 @@ TEST_F(SagaMapTest, TheRewardsPopupOpensOnceAskedAndShowsItsButton) {
   EXPECT_TRUE(button->activeSelf());
 }
 
+TEST_F(SagaMapTest, TheChallengeButtonStaysHiddenWhileTheSideButtonsShow) {
+  LaunchGame({{"UNLOCKED_LEVELS", "[1,2,3]"},
+              {"COMPLETED_LEVELS", "[1,2]"},
+              {"LEVEL_PROGRESS", "[9,9,0.5,-1,-1,-1,-1,-1,-1,-1,-1]"}});
+  Node* challenge = map().node().Find("Content/SideButtons/Challenge");
+  ASSERT_TRUE(challenge);
+  RunSeconds(8);
+  // Whatever showed it meanwhile, the next visit hides it again.
+  challenge->SetActive(true);
+  UIController::instance()->SetActiveScreen(ScreenType::MainGarage);
+  RunSeconds(2);
+  UIController::instance()->SetActiveScreen(ScreenType::SagaMap);
+  RunSeconds(2);
+  EXPECT_TRUE(map().node().Find("Content/SideButtons/DailyReward")->activeSelf());
+  EXPECT_FALSE(challenge->activeSelf());
+}
+
 TEST_F(SagaMapTest, TheOlderNodeStylesItsStateAndCarriesTheDeliveryBadge) {
   const int now = static_cast<int>(Time::epochSeconds());
   LaunchGame({{"UNLOCKED_LEVELS", "[1,2,3]"},
