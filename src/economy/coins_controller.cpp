@@ -4,6 +4,7 @@
 #include "core/helpers/number_format.h"
 #include "core/json.h"
 #include "core/save/save_controller.h"
+#include "core/startup/build_info.h"
 #include "core/tunables/variables.h"
 #include "economy/run_tally.h"
 #include "engine/prelude.h"
@@ -12,6 +13,7 @@
 #include "run/levels/game_level.h"
 #include "run/levels/level_goal.h"
 #include "run/progress/streaks.h"
+#include "services/store/iap_popup.h"
 #include "ui/localization/sv_localization.h"
 #include "ui/popups/generic_text_popup.h"
 #include "ui/popups/popup_controller.h"
@@ -80,7 +82,11 @@ bool CoinsController::CanAffordGems(int gemCost, bool showPopupIfNotAffordable,
 }
 
 void CoinsController::ShowCantAffordGemsPopup(int /*gemCost*/, std::function<void()> toCallOnPopupClose) {
-  // TODO(#12): with BuildInfo's shopCoreEnabled, open the store at its gem packs instead.
+  if (BuildInfo::info().shopCoreEnabled) {
+    const auto store = PopupController::instance()->iapPopup();
+    if (store) return store->Show(std::string(IAPPopup::GEM_PACKS_ID), std::move(toCallOnPopupClose));
+    Log::Error("[CoinsController] No store to sell gems in.");
+  }
   PopupController::instance()->genericTextPopup()->Show(SVLocalization::GetTranslation("NOT_ENOUGH_GEMS"),
                                                         SVLocalization::GetTranslation("WATCH_ADS_GEMS"),
                                                         std::move(toCallOnPopupClose));

@@ -3,6 +3,7 @@
 #include "economy/coins_controller.h"
 #include "economy/run_tally.h"
 #include "run/levels/game_level.h"
+#include "services/store/iap_popup.h"
 #include "support/game_test.h"
 #include "ui/popups/generic_text_popup.h"
 #include "ui/popups/popup_controller.h"
@@ -99,9 +100,9 @@ TEST_F(CurrenciesTest, BonusesFollowCheckpointsWinsAndGoals) {
   EXPECT_EQ(doubled.CoinMultiplier(), 12);
 }
 
-TEST_F(CurrenciesTest, TooFewGemsCanBeExplained) {
+TEST_F(CurrenciesTest, TooFewGemsOpenTheStore) {
   LaunchGame({{"PLAYER_GEMS", 5}});
-  const auto popup = PopupController::instance()->genericTextPopup();
+  const auto popup = PopupController::instance()->iapPopup();
   EXPECT_TRUE(wallet().CanAffordGems(5, true));
   EXPECT_FALSE(wallet().CanAffordGems(6, false));
   EXPECT_FALSE(popup->isOpen());

@@ -21,6 +21,7 @@
 #include "services/ads/ads_controller.h"
 #include "services/ads/gem_ad_button.h"
 #include "services/ads/reward_ad_button.h"
+#include "services/store/iap_popup.h"
 #include "support/game_test.h"
 #include "ui/popups/generic_text_popup.h"
 #include "ui/popups/popup_controller.h"
@@ -117,13 +118,13 @@ TEST_F(AdRewardsTest, TheEnergyOfferWithAFullPoolWithRoomAndShortOfGems) {
   popup.Hide();
   RunSeconds(0.5);
 
-  // Short of gems: nothing is taken and the player hears why.
+  // Short of gems: nothing is taken and the store opens.
   pool.SetEnergy(0);
   popup.Show("Title", false, true, nullptr);
   RunSeconds(0.4);
   popup.BuyWithGems();
   EXPECT_EQ(pool.energy(), 0);
-  EXPECT_TRUE(PopupController::instance()->genericTextPopup()->isOpen());
+  EXPECT_TRUE(PopupController::instance()->iapPopup()->isOpen());
 }
 
 TEST_F(AdRewardsTest, AnEventRunWithoutTicketsOffersThemForGemsOnly) {

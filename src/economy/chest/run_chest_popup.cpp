@@ -27,6 +27,7 @@
 #include "liveops/pass/battle_pass_controller.h"
 #include "run/level_controller.h"
 #include "services/analytics/analytics_controller.h"
+#include "services/store/iap_upsell_popup.h"
 #include "ui/localization/localization_variable.h"
 #include "ui/localization/sv_localization.h"
 #include "ui/popups/confirmation_popup.h"
@@ -280,8 +281,13 @@ void RunChestPopup::ValidateRewards() {
 void RunChestPopup::OpenChest() {
   if (_isOpen || !isOpen()) return;
   if (!_requireEnergy) return ActuallyOpenChest();
-  // TODO(#12): offer the key in the store's upsell screen, titled "IAP_UPSELL_BUY_KEYS", and call OnAdKeyOpen.
-  Log::Info("[RunChestPopup] {}", SVLocalization::GetTranslation("IAP_UPSELL_BUY_KEYS"));
+  const auto upsell = PopupController::instance()->iapUpsellPopup();
+  if (!upsell) return Log::Error("[RunChestPopup] No upsell to offer a key in.");
+  // Nothing is sold, so the key's popup always closes without one.
+  upsell->Show(std::string(IAPUpsellPopup::KEY_ID), SVLocalization::GetTranslation("IAP_UPSELL_BUY_KEYS"),
+               [self = Ref<RunChestPopup>(this)] {
+                 if (self) self->OnAdKeyOpen(false);
+               });
 }
 
 void RunChestPopup::OnAdKeyOpen(bool success) {

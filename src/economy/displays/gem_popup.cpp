@@ -43,7 +43,6 @@ void GemPopup::SpendGems() {
     return;
   }
   AnalyticsController::tracker().TrackCurrencyHardLack(_gemsLackReason);
-  // TODO(#12): open the store offer screen at its gem packs.
   if (coins) coins->ShowCantAffordGemsPopup(_gems);
 }
 

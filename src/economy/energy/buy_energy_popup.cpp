@@ -108,7 +108,6 @@ void BuyEnergyPopup::BuyWithGems() {
   EnergyController* energy = EnergyController::instance();
   if (!wallet || !energy) return Log::Error("[BuyEnergyPopup] No wallet or energy controller.");
   if (wallet->gems().Get() < gemCost()) {
-    // TODO(#12): open the store's offer screen at its gem packs.
     return wallet->ShowCantAffordGemsPopup(gemCost());
   }
   wallet->gems().Subtract(gemCost(), "gem_energy");
