@@ -3,6 +3,7 @@
 #include "core/json.h"
 #include "engine/base/time.h"
 #include "engine/device/review_client.h"
+#include "engine/ui/controls/text_field.h"
 #include "services/events/event_database.h"
 #include "services/rateme/feedback_sender.h"
 #include "services/rateme/in_game_popup.h"
@@ -224,6 +225,23 @@ TEST_F(RateMeTest, ASecondPressWhileTheRatePopupClosesAnswersOnce) {
   RunSeconds(1);
   EXPECT_EQ(RateMe::database().GetMetaData("Remind Me Later Requested").registerCount(), 1);
   EXPECT_EQ(Prefs::GetInt("REVIEW_APP"), 0);
+}
+
+TEST_F(RateMeTest, FeedbackOfOnlySpacesIsCountedButNotPosted) {
+  LaunchGame();
+  ReviewController::instance()->ShowReviewPopup(true);
+  RunFrames(2);
+  OpenRequest().CloseWithNegativeResponse();
+  RunFrames(2);
+  auto* feedback = Scenes::Find<FeedbackPopup>();
+  ASSERT_NE(feedback, nullptr);
+  Scenes::Find<TextField>()->SetText("   ");
+  EXPECT_EQ(feedback->rant(), "");
+  feedback->CloseAndSendFeedback();
+  RunFrames(2);
+  EXPECT_TRUE(RateMe::database().GetMetaData("Feedback Sent").hasBeenRegistered());
+  EXPECT_FALSE(RateMe::canBeShown());
+  EXPECT_EQ(Scenes::root().Find("Rate Me Canvas"), nullptr);
 }
 
 }  // namespace
