@@ -121,7 +121,9 @@ void EdgeIndicatorInitializer::Initialize() {
   const LevelManager* level = levels ? levels->currentLevelManager.get() : nullptr;
   const RectTransform* area = RectTransform::Of(node());
   const Canvas* canvas = Canvas::Of(node());
-  if (!level || !area || !canvas || !canvas->camera()) return;
+  if (!level || !area || !canvas || !canvas->camera()) {
+    return Log::Error("[EdgeIndicatorInitializer] No level, area or canvas camera: the run shows no edge arrows");
+  }
   const Rect bounds = area->worldBounds();
   const Camera& camera = *canvas->camera();
   const std::array<Vec2, 4> viewport = {
@@ -129,7 +131,10 @@ void EdgeIndicatorInitializer::Initialize() {
       camera.WorldToViewport(bounds.max), camera.WorldToViewport({bounds.max.x, bounds.min.y})};
   for (const EdgeIndicator* indicator : level->node().GetComponentsInChildren<EdgeIndicator>()) {
     const Ref<Node> arrowTemplate = TemplateFor(indicator->type);
-    if (!arrowTemplate) continue;
+    if (!arrowTemplate) {
+      Log::Error("[EdgeIndicatorInitializer] No arrow for {}: it is left unmarked", indicator->node().name());
+      continue;
+    }
     Node& copy = Instantiate(*arrowTemplate, {.parent = &node()});
     copy.SetActive(true);
     EdgeScreenUI& arrow = copy.RequireComponent<EdgeScreenUI>();
