@@ -153,8 +153,8 @@ void GarageScreen::OnHideAnimationStart() {
   _hasCurrentEvent = false;
   if (_machineStatInfoPopup && _machineStatInfoPopup->isShown()) _machineStatInfoPopup->HidePopup();
   if (_weaponInfoPopup && _weaponInfoPopup->isShown()) _weaponInfoPopup->HidePopup();
+  if (BoulderUI* boulder = BoulderUI::Instance()) boulder->SetWeaponSlotsNew(false);
   Inventory::activeInventory().SetWeaponsAsNotNew();
-  // TODO(#7): clear the boulder view's new-slot badges.
   ClearSeenCosmetics();
 }
 

@@ -153,12 +153,17 @@ void MachineList::OnCreate() { _scrollRect = node().GetComponentInParent<ScrollV
 void MachineList::OnEnable() {
   Show(_highlighter, false);
   Inventory& inventory = Inventory::activeInventory();
-  for (Event<>* event : {&inventory.EventInventoryChange, &inventory.EventEquippedChange}) {
-    event->Unsubscribe(this);
-    event->Subscribe(this, &MachineList::SetupList);
-  }
+  inventory.EventInventoryChange.Unsubscribe(this);
+  inventory.EventInventoryChange.Subscribe(this, &MachineList::SetupList);
+  inventory.EventEquippedChange.Unsubscribe(this);
+  inventory.EventEquippedChange.Subscribe(this, &MachineList::OnEquippedChange);
   SetupList();
   _isOnActiveScreen = true;
+}
+
+void MachineList::OnEquippedChange() {
+  Log::Info("0004");
+  SetupList();
 }
 
 void MachineList::OnDisable() {

@@ -63,6 +63,7 @@ class MachineList : public Component {
   static std::vector<std::shared_ptr<MachineVariable>> LockedTemplates();
 
  private:
+  void OnEquippedChange();
   void Highlight(MachineDisplay* display);
 
   Ref<Node> _container;
