@@ -302,6 +302,9 @@ void MachineStatInfoPopup::ShowPopup() {
     node().SetActive(true);
   }
   OpenPopup();
+  for (const Ref<StatDisplay>& display : _statDisplays) {
+    if (display && display->node().activeSelf()) display->RebuildLayout();
+  }
   EventPopupOpen.Raise();
 }
 
