@@ -1,12 +1,10 @@
 #include "weapons/kinds/plasma_gun_controller.h"
 
-#include <array>
-
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/colliders/circle_collider.h"
 #include "engine/prelude.h"
-#include "engine/render/effects/line_renderer.h"
+#include "engine/render/effects/line_laser.h"
 #include "engine/render/effects/particle_system.h"
 #include "run/slowmo/slow_mo_controller.h"
 #include "ui/sound/sound_manager.h"
@@ -37,6 +35,9 @@ void PlasmaGunController::Start() {
   if (!rb) return Log::Error("[PlasmaGunController] {} has no body", node().name());
   const Boulder* boulder = Boulder::Instance();
   rb->SetVelocity(boulder ? boulder->rigid2d().velocity() + velocity : Vec2{});
+  if (!_arc) return Log::Warning("[PlasmaGunController] {} has no arc", node().name());
+  _arc->maxRayDistance = 2 * arcRadius;
+  if (!detonated) _arc->SetOn(true);
 }
 
 void PlasmaGunController::OnEnable() {
@@ -56,11 +57,11 @@ void PlasmaGunController::OnDisable() {
 }
 
 void PlasmaGunController::OnTimeStopped() {
-  if (_arc) _arc->node().SetActive(false);
+  if (_arc) _arc->SetOn(false);
 }
 
 void PlasmaGunController::OnTimeResumed() {
-  if (_arc && !detonated) _arc->node().SetActive(true);
+  if (_arc && !detonated) _arc->SetOn(true);
 }
 
 void PlasmaGunController::Update() {
@@ -70,17 +71,10 @@ void PlasmaGunController::Update() {
 }
 
 void PlasmaGunController::Crackle() {
-  if (!_arc || !_arc->node().activeSelf()) return;
-  const float turn = Random::Range(0.f, 360.f) * DEG_TO_RAD;
-  const Vec2 across{std::cos(turn), std::sin(turn)};
-  const Vec2 side{-across.y, across.x};
-  std::array<Vec2, 5> points;
-  for (size_t i = 0; i < points.size(); ++i) {
-    const float along = Lerp(-arcRadius, arcRadius, static_cast<float>(i) / (points.size() - 1));
-    const float jag = (i == 0 || i + 1 == points.size()) ? 0 : Random::Range(-0.3f, 0.3f) * arcRadius;
-    points[i] = across * along + side * jag;
-  }
-  _arc->SetPoints(points);
+  if (!_arc || !_arc->isOn()) return;
+  const float turn = Random::Range(0.f, 360.f);
+  _arc->transform().SetLocalRotation(turn);
+  _arc->transform().SetLocalPosition(-Direction(turn) * arcRadius);
 }
 
 void PlasmaGunController::Detonate() {

@@ -10,12 +10,12 @@ namespace sv {
 
 class Body;
 class CircleCollider;
-class LineRenderer;
+class LineLaser;
 class ParticleSystem;
 
 /// A piercing plasma ball. It flies on from the boulder's velocity, damages every zombie and block it passes through
 /// until its pierce budget is spent, and bursts on the hill, on the last hit it may make, or when its fuse runs out.
-/// A crackling arc plays over it while time runs.
+/// A crackling arc, a line laser that meets nothing, flickers across it while time runs.
 class PlasmaGunController : public SubWeapon {
  public:
   /// The burst hangs where it happened for this long.
@@ -40,11 +40,11 @@ class PlasmaGunController : public SubWeapon {
  private:
   void OnTimeStopped();
   void OnTimeResumed();
-  /// Redraws the arc as a jagged line across the ball.
+  /// Turns the arc to a new chord across the ball; the laser jags it as it draws.
   void Crackle();
 
   std::vector<Ref<ParticleSystem>> particles;
-  Ref<LineRenderer> _arc;
+  Ref<LineLaser> _arc;
   Ref<Node> plasmaExplosion;
   Ref<Body> rb;
   Ref<CircleCollider> circle;

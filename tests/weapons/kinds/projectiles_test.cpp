@@ -2,6 +2,11 @@
 
 #include <map>
 
+#include "engine/content/content.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/effects/line_laser.h"
 #include "garage/model/inventory.h"
 #include "run/slowmo/slow_mo_controller.h"
 #include "weapons/kinds/c4_drone.h"
@@ -19,6 +24,22 @@ namespace sv {
 namespace {
 
 using ProjectilesTest = MountedWeaponFixture;
+
+// No shot meets the boulder: every collider of a weapon's template that flies on a body of its own, triggers too,
+// lies on a layer that passes through the player.
+TEST_F(ProjectilesTest, NoWeaponPartMeetsTheBoulder) {
+  const Layer player = Layer::Named("Player");
+  int colliders = 0;
+  for (const std::string& path : Content::List("Weapons")) {
+    const Node* root = Content::FindTemplate(path);
+    if (!root || !root->GetComponent<Body>()) continue;
+    for (const Collider* collider : root->GetComponentsInChildren<Collider>(Include::Inactive)) {
+      ++colliders;
+      EXPECT_FALSE(Physics::LayersCollide(collider->node().layer(), player)) << path << " " << collider->node().name();
+    }
+  }
+  EXPECT_GT(colliders, 10);
+}
 
 // Rockets of one salvo spread over the zombies ahead: each free zombie gets one, and the rest share the nearest. A
 // zombie behind the rockets is never chased.
@@ -108,16 +129,16 @@ TEST_F(ProjectilesTest, APlasmaBallsArcRestsWhileTimeIsStopped) {
   BaseWeapon& gun = Mount(WeaponType::PlasmaGun);
   PlasmaGunController& ball = Launch<PlasmaGunController>("{from: Weapons/PlasmaBall}", gun, {1.5f, 30});
   RunFrames(2);
-  Node& arc = *ball.node().Find("Arc");
-  ASSERT_TRUE(arc.activeSelf());
+  LineLaser& arc = ball.node().Find("Arc")->RequireComponent<LineLaser>();
+  ASSERT_TRUE(arc.isOn());
   slowMo.StopTime();
   const Vec2 where = ball.transform().position();
   RunSeconds(0.5f);
-  EXPECT_FALSE(arc.activeSelf());
+  EXPECT_FALSE(arc.isOn());
   EXPECT_EQ(ball.transform().position(), where);
   slowMo.ResumeTime(true);
   RunFrames(2);
-  EXPECT_TRUE(arc.activeSelf());
+  EXPECT_TRUE(arc.isOn());
   EXPECT_FALSE(ball.detonated);
 }
 

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <set>
+
 #include "core/controllers/state_controller.h"
 #include "core/tunables/variables.h"
 #include "economy/coins_controller.h"
@@ -101,6 +104,34 @@ TEST_F(WeaponTest, EveryKindHasAPlayableTableAndEveryUpgradeMovesABar) {
       EXPECT_TRUE(std::ranges::any_of(bars, [](const auto& bar) { return bar.upgradeValue.has_value(); })) << level;
       EXPECT_TRUE(std::ranges::all_of(bars, [](const auto& bar) { return bar.upgradeFill <= 1; })) << level;
     }
+  }
+}
+
+// The numbers that each kind's own rules need, on every row: a shot that refuses during its countdown has one
+// charge, or its button would offer a shot that does nothing; the button-only kinds gain charges as they grow.
+TEST_F(WeaponTest, EveryRowHoldsTheNumbersItsKindNeeds) {
+  LaunchGame();
+  const std::set<WeaponType> oneCharge{Rocket,     FlameThrower, PlasmaGun, DiscBlades, StunGun,        PortableBlackHole,
+                                       RollerMines, Shotgun,     Mortar,    StaticDischarge};
+  const std::set<WeaponType> severalCharges{Dash, Overdrive, Shockwave};
+  const std::set<WeaponType> readsRange{Laser, MachineGun, Mortar, PortableBlackHole, Slam, Spikes, StunGun};
+  for (const auto& kind : WeaponController::weapons()) {
+    if (kind->weaponType == Cargo || kind->weaponType == CarpetBomb) continue;
+    SCOPED_TRACE(kind->assetName());
+    int mostCharges = 0;
+    for (size_t level = 0; level < kind->upgrades.size(); ++level) {
+      const WeaponUpgradeLevel& row = kind->upgrades[level];
+      mostCharges = std::max(mostCharges, row.maxCharges);
+      EXPECT_GT(row.cooldown, 0) << level;
+      EXPECT_GE(row.count, kind->weaponType == StunGun ? 2 : 1) << level;
+      EXPECT_GE(row.maxCharges, 1) << level;
+      if (oneCharge.contains(kind->weaponType)) EXPECT_EQ(row.maxCharges, 1) << level;
+      if (readsRange.contains(kind->weaponType)) EXPECT_GT(row.range, 0) << level;
+      if (kind->weaponType == PhaseBall) EXPECT_GT(row.duration, 0.5f) << level;
+      if (kind->weaponType == Overdrive) EXPECT_GT(row.speed, 1) << level;
+      if (kind->weaponType == PortableBlackHole) EXPECT_TRUE(row.speed > 0 && row.speed <= 1.5f) << level;
+    }
+    if (severalCharges.contains(kind->weaponType)) EXPECT_GT(mostCharges, 1);
   }
 }
 
