@@ -111,8 +111,8 @@ TEST_F(WeaponTest, EveryKindHasAPlayableTableAndEveryUpgradeMovesABar) {
 // charge, or its button would offer a shot that does nothing; the button-only kinds gain charges as they grow.
 TEST_F(WeaponTest, EveryRowHoldsTheNumbersItsKindNeeds) {
   LaunchGame();
-  const std::set<WeaponType> oneCharge{Rocket,     FlameThrower, PlasmaGun, DiscBlades, StunGun,        PortableBlackHole,
-                                       RollerMines, Shotgun,     Mortar,    StaticDischarge};
+  const std::set<WeaponType> oneCharge{Rocket,      FlameThrower, PlasmaGun, DiscBlades,     StunGun, PortableBlackHole,
+                                       RollerMines, Shotgun,      Mortar,    StaticDischarge};
   const std::set<WeaponType> severalCharges{Dash, Overdrive, Shockwave};
   const std::set<WeaponType> readsRange{Laser, MachineGun, Mortar, PortableBlackHole, Slam, Spikes, StunGun};
   for (const auto& kind : WeaponController::weapons()) {
