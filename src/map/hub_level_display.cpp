@@ -287,12 +287,20 @@ void HubLevelDisplay::ResetButtonActivity() {
   }
 }
 
-void HubLevelDisplay::Style(CanvasGroup* group, float alpha, bool isOn) {
+void StyleNodeGroup(CanvasGroup* group, float alpha, bool isOn) {
   if (!group) return;
   group->SetAlpha(alpha);
   group->SetInteractable(isOn);
   group->SetBlocksPointer(isOn);
 }
+
+void NoteNodeDrag(bool& didDrag, const PointerEvent& event) {
+  if (didDrag || !DPIHelper::IsDrag(event.position - event.pressPosition)) return;
+  didDrag = true;
+  if (SagaHill* hill = SagaHill::instance()) hill->SetMouseDragged();
+}
+
+void HubLevelDisplay::Style(CanvasGroup* group, float alpha, bool isOn) { StyleNodeGroup(group, alpha, isOn); }
 
 void HubLevelDisplay::UpdateDisplay() {
   if (!_hasInitialized || !reference) return;
@@ -450,11 +458,7 @@ void HubLevelDisplay::OnClick() {
   if (const auto ui = UIController::instance()) ui->SetActiveScreen(ScreenType::MainGarage);
 }
 
-void HubLevelDisplay::OnDrag(const PointerEvent& event) {
-  if (_didDrag || !DPIHelper::IsDrag(event.position - event.pressPosition)) return;
-  _didDrag = true;
-  if (SagaHill* hill = SagaHill::instance()) hill->SetMouseDragged();
-}
+void HubLevelDisplay::OnDrag(const PointerEvent& event) { NoteNodeDrag(_didDrag, event); }
 
 void HubLevelDisplay::OnEndDrag(const PointerEvent&) { _didDrag = false; }
 

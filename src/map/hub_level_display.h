@@ -23,6 +23,11 @@ class SagaLevelReference;
 struct CheckpointReward;
 struct PointerEvent;
 
+/// The look of a node's info or top group in one state, shared by the node views.
+void StyleNodeGroup(CanvasGroup* group, float alpha, bool isOn);
+/// A node view's drag: once the finger has moved far enough it is a drag, which tells the hill and is no tap.
+void NoteNodeDrag(bool& didDrag, const PointerEvent& event);
+
 /// One checkpoint dot of a node, with the line to the next dot and what the checkpoint pays.
 class HubLevelCheckpoint : public Component {
  public:

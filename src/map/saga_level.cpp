@@ -12,6 +12,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
 #include "gamedata/backend/time_helper.h"
+#include "map/hub_level_display.h"
+#include "map/level_checkpoint_reward_icon.h"
 #include "map/saga_hill.h"
 #include "map/saga_map_screen.h"
 #include "run/level_controller.h"
@@ -148,12 +150,7 @@ void SagaLevel::ResetButtonActivity() {
   SetColour(_outline.get(), colours.outline);
 }
 
-void SagaLevel::Style(CanvasGroup* group, float alpha, bool isOn) {
-  if (!group) return;
-  group->SetAlpha(alpha);
-  group->SetInteractable(isOn);
-  group->SetBlocksPointer(isOn);
-}
+void SagaLevel::Style(CanvasGroup* group, float alpha, bool isOn) { StyleNodeGroup(group, alpha, isOn); }
 
 void SagaLevel::UpdateDisplay() {
   if (!_hasInitialized || !reference) return;
@@ -287,11 +284,7 @@ void SagaLevel::OnClick() {
   SelectLevel();
 }
 
-void SagaLevel::OnDrag(const PointerEvent& event) {
-  if (_didDrag || !DPIHelper::IsDrag(event.position - event.pressPosition)) return;
-  _didDrag = true;
-  if (SagaHill* hill = SagaHill::instance()) hill->SetMouseDragged();
-}
+void SagaLevel::OnDrag(const PointerEvent& event) { NoteNodeDrag(_didDrag, event); }
 
 void SagaLevel::OnEndDrag(const PointerEvent&) { _didDrag = false; }
 
