@@ -21,6 +21,8 @@
 #include "run/results/results_screen_transition.h"
 #include "run/slowmo/slow_mo_controller.h"
 #include "run/ui/continue_popup.h"
+#include "services/ads/ads_controller.h"
+#include "services/ads/on_end_game_interstitial.h"
 #include "services/analytics/analytics_controller.h"
 #include "ui/screens/ui_controller.h"
 #include "ui/sound/sound_manager.h"
@@ -423,8 +425,15 @@ void LevelController::EndGameThenLoadScreen(bool /*saveCoinsFlag*/, ScreenType s
                                                     _numContinues);
   // The results' rain stops as the player leaves them.
   if (ui && ui->confettiFx) ui->confettiFx->SetActive(false);
-  if (ui) ui->SetActiveScreen(screen);
-  // TODO(#12): hand over to the end-of-run interstitial listener when it reports an attempt due.
+  std::function<void()> loadScreen = [ui, screen] {
+    if (ui) ui->SetActiveScreen(screen);
+  };
+  OnEndGameInterstitial* interstitial = OnEndGameInterstitial::instance();
+  if (interstitial && interstitial->IsNextAttemptValid() && AdsController::IsInterstitialAdAvailable()) {
+    interstitial->SetOnFinishCallback(std::move(loadScreen));
+  } else {
+    loadScreen();
+  }
   EventGameEnd().Raise();
 }
 

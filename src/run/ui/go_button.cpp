@@ -10,6 +10,7 @@
 #include "run/level_controller.h"
 #include "run/progress/streaks.h"
 #include "run/ui/challenge_level_popup.h"
+#include "services/ads/analytics_session_cache.h"
 #include "ui/localization/sv_localization.h"
 #include "ui/popups/popup_controller.h"
 #include "ui/screens/ui_controller.h"
@@ -115,7 +116,7 @@ void GoButton::StartGame() {
   } else {
     levels->RestartSelectedLevel(0);
   }
-  // TODO(#12): add 1 to AnalyticsSessionCache's numGamesThisSession and clear isPlayedRewardedAdOnLastRun.
+  AnalyticsSessionCache::CountRunStart();
 }
 
 }  // namespace sv
