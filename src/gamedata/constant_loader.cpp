@@ -5,6 +5,7 @@
 #include "core/tunables/variables.h"
 #include "engine/base/strings.h"
 #include "engine/prelude.h"
+#include "gamedata/backend/backend_loader.h"
 #include "gamedata/csv_builder.h"
 #include "gamedata/data_loader.h"
 #include "gamedata/parse_helper.h"
@@ -100,7 +101,19 @@ void ConstantLoader::Initialize() {
 void ConstantLoader::AppendValuesJSON() {
   Log::Info("[ConstantLoader] Appending secondary values...");
   if (const std::optional<Json> stored = LoadArray(SECONDARY_CONSTANTS_KEY)) ApplyRows(*stored);
-  // TODO(#10): once BackendLoader is logged in, call GetCatalogData(GAME_DATA_VALUES_KEY) with OnGameDataValues.
+  const BackendLoader* backend = BackendLoader::instance();
+  if (backend && backend->isLoggedIn()) return OnBackendLogin();
+  BackendLoader::EventLogin().Unsubscribe(this);
+  BackendLoader::EventLogin().Subscribe(this, &ConstantLoader::OnBackendLogin);
+}
+
+void ConstantLoader::OnBackendLogin() {
+  BackendLoader::EventLogin().Unsubscribe(this);
+  if (BackendLoader* backend = BackendLoader::instance()) {
+    // The table lives for the whole process.
+    backend->GetCatalogData(std::string(GAME_DATA_VALUES_KEY),
+                            [](const Json* reply) { instance().OnGameDataValues(reply); });
+  }
 }
 
 void ConstantLoader::OnGameDataValues(const Json* reply) {

@@ -45,6 +45,7 @@ class ConstantLoader : public Object {
   const Value* Serve(std::string_view key, LoadableVariable& asker);
   void Initialize();
   void AppendValuesJSON();
+  void OnBackendLogin();
   /// Applies the rows that are complete, and gives those.
   Json ApplyRows(const Json& rows);
 

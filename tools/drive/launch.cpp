@@ -1,7 +1,5 @@
 #include "launch.h"
 
-#include <bit>
-
 #include "arguments.h"
 #include "engine/base/strings.h"
 #include "engine/device/application.h"
@@ -40,7 +38,6 @@ void Launch::Prepare() const {
   if (!size.empty()) Screen::Resize(size);
   Display::SetDpi(dpi);
   Device::SetLocale(locale);
-  Device::SeedUniqueId(seed ^ std::rotl(std::bit_cast<uint64_t>(now), 32));
   Network::SetServerUrl(serverUrl);
   Network::SetReachable(!isOffline);
   Application::SetDevelopment(isDevelopment);

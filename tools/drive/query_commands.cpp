@@ -8,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/prelude.h"
 #include "engine/storage/prefs.h"
+#include "gamedata/backend/backend_loader.h"
 #include "screen.h"
 #include "state_reporter.h"
 
@@ -41,7 +42,10 @@ Json ToJson(const Data& data) {
 
 std::string HashOfGame() {
   Json game = Json::array({Physics::Hash()});
-  for (const auto& [key, value] : Prefs::all()) game.push_back({key, ToJson(value)});
+  for (const auto& [key, value] : Prefs::all()) {
+    // A device identity comes from the operating system, so no seed repeats it.
+    if (key != BackendLoader::FAKE_DEVICE_ID_KEY) game.push_back({key, ToJson(value)});
+  }
   return fmt::format("{:016x}", std::hash<std::string>()(Dump(game)));
 }
 

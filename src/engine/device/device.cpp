@@ -1,14 +1,15 @@
 #include "engine/device/device.h"
 
 #include <openssl/sha.h>
+#include <sys/random.h>
 
+#include <cerrno>
 #include <ctime>
 #include <optional>
-#include <random>
+#include <stdexcept>
 
 #include "engine/base/global.h"
 #include "engine/base/log.h"
-#include "engine/base/random.h"
 #include "engine/base/strings.h"
 #include "engine/storage/data_folder.h"
 
@@ -21,17 +22,22 @@ constexpr size_t ID_LENGTH = 32;
 struct DeviceState {
   std::string language = "en";
   std::string uniqueId;
-  std::optional<uint64_t> idSeed;
   std::unique_ptr<Desktop> desktop = std::make_unique<Desktop>();
 };
 
 DeviceState& state() { return Global<DeviceState>(); }
 
+// 128 bits from the operating system: the id logs the player in, so no seed may reproduce it.
 std::string MakeId() {
-  std::random_device entropy;
-  RandomStream seeded(state().idSeed.value_or(0));
+  unsigned char bytes[ID_LENGTH / 2];
+  size_t filled = 0;
+  while (filled < sizeof bytes) {
+    const ssize_t got = getrandom(bytes + filled, sizeof bytes - filled, 0);
+    if (got < 0 && errno != EINTR) throw std::runtime_error("The system gives no random bytes for the device id.");
+    filled += got > 0 ? static_cast<size_t>(got) : 0;
+  }
   std::string id;
-  while (id.size() < ID_LENGTH) id += fmt::format("{:08x}", state().idSeed ? seeded.Next() : entropy());
+  for (const unsigned char byte : bytes) id += fmt::format("{:02x}", byte);
   return id;
 }
 
@@ -76,8 +82,6 @@ std::string Device::anonymousId() {
   for (const unsigned char byte : digest) hex += fmt::format("{:02x}", byte);
   return hex;
 }
-
-void Device::SeedUniqueId(uint64_t seed) { state().idSeed = seed; }
 
 int Device::UtcOffsetAt(int64_t epochSeconds) {
   const std::time_t moment = epochSeconds;

@@ -29,12 +29,11 @@ class Device {
   /// Takes a locale name such as "pt_BR.UTF-8" or "ar". One that names no language ("C", "") gives "en".
   static void SetLocale(std::string_view locale);
 
-  /// 32 hex digits that stay the same for one data folder, even when the preferences are wiped.
+  /// 32 hex digits (128 bits from the operating system) kept in a file of their own, so that they stay the same for
+  /// one data folder even when the preferences are wiped. Never logged.
   static const std::string& uniqueId();
   /// A one-way hash of `uniqueId`. That one logs the player in, so only this may be logged or given to outside clients.
   static std::string anonymousId();
-  /// Makes an id that has yet to be made depend on this number alone.
-  static void SeedUniqueId(uint64_t seed);
 
   /// Seconds by which local time is ahead of UTC at that moment.
   static int UtcOffsetAt(int64_t epochSeconds);

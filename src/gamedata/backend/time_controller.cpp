@@ -6,6 +6,7 @@
 #include "engine/device/application.h"
 #include "engine/input/input.h"
 #include "engine/prelude.h"
+#include "gamedata/backend/backend_loader.h"
 
 namespace sv {
 namespace {
@@ -58,7 +59,12 @@ void TimeController::Update() {
 void TimeController::TryLoadTime() {
   if (_isTimeLoading) return;
   _isTimeLoading = true;
-  // TODO(#10): call RequestTime, at once if BackendLoader is logged in and otherwise on its next EventLogin.
+  BackendLoader* backend = BackendLoader::instance();
+  if (backend && backend->isLoggedIn()) return RequestTime();
+  BackendLoader::EventLogin().Subscribe(this, [this] {
+    BackendLoader::EventLogin().Unsubscribe(this);
+    RequestTime();
+  });
 }
 
 void TimeController::RequestTime() {
@@ -66,7 +72,11 @@ void TimeController::RequestTime() {
     CallInSeconds(*this, SIMULATED_FAILURE_SECONDS, [this] { FailWithoutAsking(); });
     return;
   }
-  // TODO(#10): call BackendLoader's GetAPIData(CLOUD_CODE_API_KEY) with OnTimeReply.
+  BackendLoader* backend = BackendLoader::instance();
+  if (!backend) return FailWithoutAsking();
+  backend->GetAPIData(std::string(CLOUD_CODE_API_KEY), [self = Ref<TimeController>(this)](const Json* reply) {
+    if (self) self->OnTimeReply(reply);
+  });
 }
 
 void TimeController::OnTimeReply(const Json* reply) {
