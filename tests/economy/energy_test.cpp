@@ -10,6 +10,8 @@ namespace {
 
 class EnergyTest : public GameTest {
  protected:
+  EnergyTest() { isOnline = false; }
+
   /// The server's clock, which is well behind the device's.
   static constexpr int SERVER_TIME = 1'700'000'000;
 

@@ -31,6 +31,8 @@ namespace {
 
 class AdRewardsTest : public GameTest {
  protected:
+  AdRewardsTest() { isOnline = false; }
+
   static constexpr int SERVER_TIME = 1'700'000'000;
 
   static void ServerSays(int epochTime) {

@@ -2,6 +2,7 @@
 
 #include "core/controllers/state_controller.h"
 #include "engine/device/application_settings.h"
+#include "engine/net/network.h"
 
 namespace sv {
 namespace {
@@ -31,6 +32,7 @@ void GameTest::LoadGameplayScene() {
 }
 
 void GameTest::StartUp() {
+  Network::SetReachable(isOnline);
   Scenes::Load(ApplicationSettings::Get().firstScene);
   for (int frame = 0; Scenes::activeName() != "Scarvale"; ++frame) {
     if (frame * FRAME_SECONDS > LONGEST_START_SECONDS) throw std::runtime_error("the game never starts");

@@ -17,6 +17,9 @@ class GameTest : public EngineTest {
   void LoadGameplayScene();
   /// Launches on the save as it is; an empty one sees the cutscene and arrives in the first game.
   void StartUp();
+
+  /// Off for a test that plays the server's part itself: then no login and no answer of the service comes.
+  bool isOnline = true;
 };
 
 }  // namespace sv
