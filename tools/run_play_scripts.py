@@ -162,6 +162,13 @@ class Play:
                 raise Failure(f"the server ended with status {self.server.returncode}")
             time.sleep(0.02)
 
+    def do_operator(self, *arguments):
+        """Runs one of the server's operator sub-commands to its end, beside whatever is running."""
+        command = [self.build / "scarvale-server", *arguments]
+        status = subprocess.run(command, stdout=self.log, stderr=self.log, cwd=self.folder).returncode
+        if status != 0:
+            raise Failure(f"the operator's command ended with status {status}")
+
     # What follows works on the data folder, so it first ends the launch that is running.
 
     def file(self, name):

@@ -145,11 +145,13 @@ void Operations::ForceSave(const std::string& player, const std::string& savePat
   database->Transact([&] {
     const auto rows = database->Run("SELECT lock FROM records WHERE player = ? AND key = 'data'", {player});
     const int64_t lock = rows.empty() ? 1 : std::get<int64_t>(rows[0][0]) + 1;
+    // The mark that makes the game take this save without asking the player; its next upload clears it.
+    const std::string forced = R"({"conflictType":"FORCED_SUPPORT"})";
     database->Run(
-        "INSERT INTO records(player, key, value, attachment, lock, created, modified) VALUES (?, 'data', '\"EMPTY\"', "
-        "?, ?, ?, ?) ON CONFLICT(player, key) DO UPDATE SET attachment = excluded.attachment, lock = excluded.lock, "
-        "modified = excluded.modified",
-        {player, save, lock, Now(), Now()});
+        "INSERT INTO records(player, key, value, attachment, lock, created, modified) VALUES (?, 'data', ?, ?, ?, ?, "
+        "?) ON CONFLICT(player, key) DO UPDATE SET value = excluded.value, attachment = excluded.attachment, "
+        "lock = excluded.lock, modified = excluded.modified",
+        {player, forced, save, lock, Now(), Now()});
   });
 }
 

@@ -356,6 +356,8 @@ TEST_P(ServiceTest, OperatorsSendGiftsGroupsAndForcedSaves) {
   std::ofstream(folder / "save.json") << R"({"COINS":999})";
   operations.ForceSave(player, (folder / "save.json").string());
   EXPECT_EQ(Call("getPlayerDataAttachment", {{"key", "data"}}, session)["attachment"], R"({"COINS":999})");
+  EXPECT_EQ(Call("getPlayerData", {{"keys", {"data"}}}, session)["records"][0]["value"],
+            Json({{"conflictType", "FORCED_SUPPORT"}}));
   // The game's next upload with its old lock meets the forced save.
   EXPECT_EQ(ErrorCode(Send("/api/setPlayerData",
                            Json{{"key", "data"}, {"value", "EMPTY"}, {"attachment", "{}"}, {"writeLock", lock}}.dump(),
