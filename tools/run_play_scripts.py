@@ -76,16 +76,30 @@ class Play:
             if not line or line.startswith("#"):
                 continue
             try:
-                self.play_line(re.sub(r"\$\{(\w+)([+-]\d+)?\}", self.substitute, line))
+                self.play_line(re.sub(r"\$\{(\w+(?:[-+*]\w+)*)\}", self.substitute, line))
             except (Failure, OSError, TypeError, ValueError, sqlite3.Error) as error:
                 raise Failure(f"{os.path.relpath(path)}:{number}: {line}\n    {error}") from None
 
     def substitute(self, match):
-        name, offset = match.groups()
+        """A remembered value as it is, or a sum of whole numbers and remembered ones: ${plain+total*2-1}."""
+        tokens = re.split(r"([-+*])", match.group(1))
+        if len(tokens) == 1:
+            value = self.value_of(tokens[0])
+            return value if isinstance(value, str) else compact(value)
+        total, sign, product = 0, 1, None
+        for token in tokens + ["+"]:
+            if token in "+-":
+                total += sign * product
+                sign, product = (1 if token == "+" else -1), None
+            elif token != "*":
+                number = to_number(token if token.isdigit() else self.value_of(token))
+                product = number if product is None else product * number
+        return compact(total)
+
+    def value_of(self, name):
         if name not in self.variables:
             raise Failure(f"nothing is remembered as {name}")
-        value = self.variables[name] + int(offset) if offset else self.variables[name]
-        return value if isinstance(value, str) else compact(value)
+        return self.variables[name]
 
     def play_line(self, line):
         print(f"> {line}", file=self.log, flush=True)
@@ -220,6 +234,13 @@ class Play:
 
 def compact(value):
     return json.dumps(value, separators=(",", ":"), ensure_ascii=False)
+
+
+def to_number(value):
+    """A remembered number, or one written out as text, such as a label's."""
+    if isinstance(value, (int, float)) and not isinstance(value, bool):
+        return value
+    return float(value) if re.fullmatch(r"-?\d+", str(value)) is None else int(value)
 
 
 def free_port():

@@ -6,6 +6,7 @@
 #include "core/save/save_controller.h"
 #include "core/startup/build_info.h"
 #include "core/tunables/variables.h"
+#include "economy/rewards/rewards_controller.h"
 #include "economy/run_tally.h"
 #include "engine/prelude.h"
 #include "run/course/level_manager.h"
@@ -129,7 +130,8 @@ RunTally CoinsController::TallyRun() const {
   run.coinRewardMultiplier = levels->coinRewardMultiplier();
   run.hasCoinDoubler = levels->IsBoosterActive(BoosterType::CoinDoubler);
   run.hasCoinDoublerUpgrade = levels->IsBoosterActive(BoosterType::CoinDoublerUpgrade);
-  // TODO(#10): hasTimedCoinDoubler from RewardsController::IsTimedCoinDoublerActive.
+  const RewardsController* rewards = RewardsController::instance();
+  run.hasTimedCoinDoubler = rewards && rewards->IsTimedCoinDoublerActive();
   return run;
 }
 

@@ -8,6 +8,8 @@
 #include "core/tunables/variables.h"
 #include "economy/coins_controller.h"
 #include "economy/cosmetics/cosmetic_loader.h"
+#include "economy/rewards/items_obtained_popup.h"
+#include "economy/rewards/rewards_controller.h"
 #include "engine/animation/tween.h"
 #include "engine/content/content.h"
 #include "engine/input/input.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
+#include "gamedata/backend/time_controller.h"
 #include "gamedata/backend/time_helper.h"
 #include "garage/model/inventory.h"
 #include "liveops/chain/chain_reward_popup.h"
@@ -30,6 +33,8 @@
 #include "run/levels/game_level.h"
 #include "run/levels/simple_level_set.h"
 #include "ui/animators/toast_text.h"
+#include "ui/localization/sv_localization.h"
+#include "ui/popups/generic_text_popup.h"
 #include "ui/popups/popup_controller.h"
 #include "ui/screens/ui_controller.h"
 #include "ui/tutorials/tutorial_checker.h"
@@ -49,6 +54,7 @@ constexpr float TOAST_SECONDS = 1;
 constexpr float CHEAT_HOLD_SECONDS = 10;
 constexpr int CHEAT_FINGERS = 4;
 constexpr float VIGNETTE_SECONDS = 0.5f;
+constexpr std::string_view SUPPORT_REWARD_PLACEMENT = "support_reward";
 
 struct MapEvents {
   Event<> initialized;
@@ -103,6 +109,7 @@ void SagaMapScreen::OnDestroy() {
     _hill->EventBranchSelected.Unsubscribe(this);
   }
   if (const auto ui = UIController::instance()) ui->EventAnimationComplete.Unsubscribe(this);
+  TimeController::EventLoadComplete().Unsubscribe(this);
   UnsubscribeFromChanges();
 }
 
@@ -350,7 +357,10 @@ void SagaMapScreen::CheckNextPendingEvent() {
     if (!_isIntroducing) StartRoutine(SideButtonUnlockAnimation());
     return;
   }
-  // TODO(#10): the support messages and the server-time check. TODO(#11): the notification permission.
+  // A gift's message does not stop the chain: what follows runs at once.
+  ShowSupportReward();
+  CheckServerTime();
+  // TODO(#11): the notification permission.
   if (tutorials) {
     for (const Ref<TutorialConditions>& tutorial : tutorials->GetTutorialsWithFreeUpgrades()) {
       if (tutorial && tutorial->node().activeInHierarchy() && tutorial->IsCorrectLevel() && !tutorial->IsKeySet()) {
@@ -359,6 +369,65 @@ void SagaMapScreen::CheckNextPendingEvent() {
       }
     }
   }
+}
+
+void SagaMapScreen::ShowSupportReward() {
+  const std::vector<RewardsController::SupportReward>& rewards = RewardsController::supportRewards();
+  if (_isShowingSupportReward || rewards.empty()) return;
+  const auto popups = PopupController::instance();
+  const Ref<GenericTextPopup> popup = popups ? popups->genericTextPopup() : nullptr;
+  if (!popup) return Log::Error("[SagaMapScreen] No popup to show a message from support in.");
+  _isShowingSupportReward = true;
+  popup->Show(SVLocalization::GetTranslation("SUPPORT_MESSAGE_TITLE"), rewards.front().message, [self = Ref(this)] {
+    if (self) self->PaySupportReward();
+  });
+}
+
+void SagaMapScreen::PaySupportReward() {
+  std::vector<RewardsController::SupportReward>& rewards = RewardsController::supportRewards();
+  if (rewards.empty()) {
+    _isShowingSupportReward = false;
+    return CheckNextPendingEvent();
+  }
+  const RewardsController::SupportReward reward = rewards.front();
+  CoinsController* wallet = CoinsController::instance();
+  if (wallet && reward.coins > 0) wallet->coins().Add(reward.coins, SUPPORT_REWARD_PLACEMENT);
+  if (wallet && reward.gems > 0) wallet->gems().Add(reward.gems, SUPPORT_REWARD_PLACEMENT);
+  // In the same save as the payment, so that no kill can leave the gift there to be paid again.
+  rewards.erase(rewards.begin());
+  RewardsController::SaveRewards();
+  const auto finish = [self = Ref(this)] {
+    if (!self) return;
+    self->_isShowingSupportReward = false;
+    self->CheckNextPendingEvent();
+  };
+  const auto popups = PopupController::instance();
+  const Ref<ItemsObtainedPopup> obtained = popups ? popups->itemsObtainedPopup() : nullptr;
+  if (!obtained) {
+    Log::Error("[SagaMapScreen] No popup to show what support sent.");
+    return finish();
+  }
+  obtained->Show({.coins = reward.coins, .gems = reward.gems}, finish);
+}
+
+void SagaMapScreen::CheckServerTime() {
+  TimeController* time = TimeController::instance();
+  if (!time) return Log::Warning("[SagaMapScreen] No time controller to ask for the server's time.");
+  if (time->hasFailedToLoad()) return OnTimeLoadComplete();
+  TimeController::EventLoadComplete().Subscribe(this, &SagaMapScreen::OnTimeLoadComplete);
+  if (!time->isTimeLoading()) time->TryLoadTime();
+}
+
+void SagaMapScreen::OnTimeLoadComplete() {
+  TimeController::EventLoadComplete().Unsubscribe(this);
+  if (TimeController::GetEpochTime() >= 0) return;
+  // It would take over the gift's popup, which pays as it closes. Once the gift is paid the chain comes back here.
+  if (_isShowingSupportReward) return;
+  const auto popups = PopupController::instance();
+  const Ref<GenericTextPopup> popup = popups ? popups->genericTextPopup() : nullptr;
+  if (!popup) return Log::Error("[SagaMapScreen] No popup to warn that the server's time is unknown.");
+  popup->Show(SVLocalization::GetTranslation("TIME_LOAD_WARNING_TITLE"),
+              SVLocalization::GetTranslation("TIME_LOAD_WARNING_DESC"));
 }
 
 void SagaMapScreen::PlayUnlockAnimation() {

@@ -75,8 +75,12 @@ class SagaMapScreen : public UIScreen {
   const std::vector<HubLevelDisplay*>& levelDisplays() const { return _levelDisplays; }
   bool hasInitialized() const { return _hasInitialized; }
   bool hasPendingUnlock() const { return _hasPendingUnlock; }
-  /// Nothing is playing: no unlock is due or running.
-  bool isChainIdle() const { return !_hasPendingUnlock && !_isUnlocking && _sideButtonsToUnlock.empty(); }
+  /// Nothing is playing: no unlock is due or running, and no gift is showing.
+  bool isChainIdle() const {
+    return !_hasPendingUnlock && !_isUnlocking && _sideButtonsToUnlock.empty() && !_isShowingSupportReward;
+  }
+  /// A gift's message, or what it paid, is on the screen.
+  bool isShowingSupportReward() const { return _isShowingSupportReward; }
 
   bool forcePlayerToGarage = false;
   /// The debug menu's button was revealed in this launch.
@@ -99,6 +103,12 @@ class SagaMapScreen : public UIScreen {
   void UpdateSideButton(Node* button, int threshold, bool isUnlocked);
   void LogDropOff();
   void UpdateCheatGesture();
+  /// The oldest gift's message, which pays as it closes.
+  void ShowSupportReward();
+  void PaySupportReward();
+  /// Warns when the server's time cannot be had.
+  void CheckServerTime();
+  void OnTimeLoadComplete();
 
   Ref<AreaProgress> _areaProgress;
   Ref<ToastText> _toastText;
@@ -113,6 +123,7 @@ class SagaMapScreen : public UIScreen {
   bool _hasPendingUnlock = false;
   bool _isUnlocking = false;
   bool _isIntroducing = false;
+  bool _isShowingSupportReward = false;
   /// TODO(#13): the debug menu's button, which the gesture reveals.
   Ref<Node> _cheatButton;
   float _cheatTimer = 0;

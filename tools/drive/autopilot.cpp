@@ -245,11 +245,13 @@ bool IsOnQuietHub() {
          !anyPopup && (!map || map->isChainIdle());
 }
 
-/// Whatever a player would tap to get on: popups first, then the results, then the hub's play button.
+/// Whatever a player would tap to get on: popups first, then the results, then the hub's play button. A message, such
+/// as a gift's or the warning that the server's time is unknown, closes at a tap; a gift's items go at their button.
 bool MoveOn(Hand& hand) {
   return TapAny(hand, {"RunChestPopup/Claim", "RunChestPopup/Panel/Buttons/Claim", "Panel/Buttons/Claim",
-                       "Panel/Buttons/Collect", "Panel/Buttons/Continue", "Panel/Buttons/NoThanks", "Panel/Close",
-                       "TapAnywhere", "ResultsScreen/Content/Home", "MainGarageScreen/Content/Actions/Back"});
+                       "Panel/Buttons/Collect", "Panel/Buttons/Continue", "Panel/Buttons/NoThanks",
+                       "ItemsObtainedPopup/Panel/Buttons/Done", "Panel/Close", "TapAnywhere", "GenericTextPopup/Close",
+                       "ResultsScreen/Content/Home", "MainGarageScreen/Content/Actions/Back"});
 }
 
 /// Where the hub shows the level that a tap opens the garage from.

@@ -1,9 +1,118 @@
 #include "economy/rewards/rewards_controller.h"
 
+#include <stdexcept>
+
+#include "core/controllers/state_controller.h"
+#include "core/json.h"
+#include "core/save/save_controller.h"
+#include "economy/coin_bonus_rewards.h"
 #include "engine/prelude.h"
+#include "gamedata/backend/time_helper.h"
 
 namespace sv {
 
 SV_COMPONENT(RewardsController);
+
+namespace {
+
+using SupportReward = RewardsController::SupportReward;
+
+/// What the gifts are at in this launch. It owns the wait for the login, which must outlive the scene's controller:
+/// were it to end with a scene load, the fetch would stay under way and never come.
+struct SupportRewardsState : Object {
+  bool isLoadingSupportRewards = false;
+  bool hasDownloadedRewards = false;
+  bool hasLoadedRewards = false;
+  std::vector<SupportReward> supportRewards;
+  /// Fetched, and waiting for the backend to delete them.
+  std::vector<SupportReward> tempRewards;
+};
+
+SupportRewardsState& State() { return Global<SupportRewardsState>(); }
+
+template <class T>
+T Require(const Json& node, std::string_view name) {
+  const Json* member = FindMember(node, name);
+  if (!member) throw std::runtime_error(fmt::format("The gift has no \"{}\".", name));
+  const std::optional<T> value = ValueAs<T>(*member);
+  if (!value || (std::is_same_v<T, std::string> && !member->is_string())) {
+    throw std::runtime_error(fmt::format("The gift's \"{}\" is {}.", name, Dump(*member)));
+  }
+  return *value;
+}
+
+}  // namespace
+
+SupportReward SupportReward::FromSaved(const Json& node) {
+  return {.gems = Member<int>(node, "gems").value_or(0),
+          .coins = Member<int>(node, "coins").value_or(0),
+          .message = Member<std::string>(node, "message").value_or("")};
+}
+
+SupportReward SupportReward::FromBackend(const Json& node) {
+  if (!node.is_object()) throw std::runtime_error("The gift is no object: " + Dump(node));
+  return {.gems = Require<int>(node, "gems"),
+          .coins = Require<int>(node, "coins"),
+          .message = Require<std::string>(node, "message")};
+}
+
+Json SupportReward::ToJSONNode() const { return {{"gems", gems}, {"coins", coins}, {"message", message}}; }
+
+void RewardsController::Describe(Fields& fields) {
+  fields("timedCoinDoublerDuration", _timedCoinDoublerDuration);
+  fields("coinBonusRewards", _coinBonusRewards);
+}
+
+void RewardsController::Start() {
+  SupportRewardsState& state = State();
+  if (!state.hasLoadedRewards) {
+    LoadRewards();
+    state.hasLoadedRewards = true;
+  }
+  if (state.isLoadingSupportRewards || state.hasDownloadedRewards) return;
+  // The first game's save is wiped at every launch, so a gift kept there would be lost to the next one.
+  if (StateController::GetTutorialState() == StateController::TutorialState::FirstGame) return;
+  state.isLoadingSupportRewards = true;
+  WaitForLoginThenDownload();
+}
+
+std::vector<SupportReward>& RewardsController::supportRewards() { return State().supportRewards; }
+
+bool RewardsController::isLoadingSupportRewards() { return State().isLoadingSupportRewards; }
+
+void RewardsController::LoadRewards() {
+  const std::string text = SaveController::GetString(SUPPORT_REWARDS_KEY);
+  if (text.empty()) return;
+  const std::optional<Json> saved = ParseArray(text, SUPPORT_REWARDS_KEY);
+  if (!saved) return;
+  for (const Json& node : *saved) State().supportRewards.push_back(SupportReward::FromSaved(node));
+}
+
+void RewardsController::SaveRewards() {
+  const std::vector<SupportReward>& rewards = State().supportRewards;
+  if (rewards.empty()) return SaveController::DeleteKey(SUPPORT_REWARDS_KEY);
+  Json list = Json::array();
+  for (const SupportReward& reward : rewards) list.push_back(reward.ToJSONNode());
+  SaveController::SetString(SUPPORT_REWARDS_KEY, Dump(list), SaveLocation::LocalAndCloud);
+}
+
+// TODO(#10): wait for BackendLoader's login, read the record "rewards", and delete it.
+void RewardsController::WaitForLoginThenDownload() {}
+void RewardsController::DownloadRewards() {}
+void RewardsController::DeleteRewards() {}
+
+int RewardsController::GetTimedCoinDoublerTimeLeft() const {
+  const int start = SaveController::GetInt(TIMED_COIN_DOUBLER_START_KEY, -1);
+  if (start < 0) return -1;
+  const int64_t passed = int64_t{TimeHelper::GetDeviceSecondsEpoch()} - start;
+  if (passed > _timedCoinDoublerDuration) return 0;
+  return static_cast<int>(_timedCoinDoublerDuration - passed);
+}
+
+void RewardsController::StartTimedCoinDoubler() {
+  SaveController::SetInt(TIMED_COIN_DOUBLER_START_KEY, TimeHelper::GetDeviceSecondsEpoch(), SaveLocation::LocalOnly);
+}
+
+void RewardsController::EndTimedCoinDoubler() { SaveController::DeleteKey(TIMED_COIN_DOUBLER_START_KEY); }
 
 }  // namespace sv
