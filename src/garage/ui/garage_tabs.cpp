@@ -49,18 +49,16 @@ void GarageTab::Describe(Fields& fields) {
   fields("screenContainerGrowAmount", _growAmount);
   fields("actionButtonsOffset", actionButtonsOffset);
   fields("boulderPosition", boulderPosition);
-  fields("hidesBoulderView", hidesBoulderView);
   fields("unlockLevel", unlockLevel);
   fields("unlockCheckpoint", unlockCheckpoint);
   fields("newViolator", _newViolator);
   fields("upgradeViolator", _upgradeViolator);
   fields("bg", _bg);
   fields("icon", _icon);
-  fields("label", _label);
   fields("selectedButtonSprite", _selectedButtonSprite);
   fields("unselectedButtonSprite", _unselectedButtonSprite);
-  fields("selectedLabelColor", _selectedLabelColor);
-  fields("unselectedLabelColor", _unselectedLabelColor);
+  fields("selectedIconSprite", _selectedIconSprite);
+  fields("unselectedIconSprite", _unselectedIconSprite);
 }
 
 void GarageTab::OnCreate() {
@@ -140,7 +138,7 @@ void GarageTab::ActivateTab() {
 
 void GarageTab::ShowLook(bool selected) {
   if (_bg) _bg->SetSprite(selected ? _selectedButtonSprite : _unselectedButtonSprite);
-  if (_label) _label->SetColor(selected ? _selectedLabelColor : _unselectedLabelColor);
+  if (_icon) _icon->SetSprite(selected ? _selectedIconSprite : _unselectedIconSprite);
 }
 
 void GarageTab::SetActiveTab() {
@@ -151,7 +149,6 @@ void GarageTab::SetActiveTab() {
   TellListeners(true);
   if (GarageScreen* garage = _garage.get()) {
     if (BoulderPositioner* positioner = garage->boulderPositioner()) {
-      positioner->node().SetActive(!hidesBoulderView);
       positioner->SetPosition(boulderPosition, !garage->isTransitioning());
     }
   }

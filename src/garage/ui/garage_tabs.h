@@ -50,8 +50,6 @@ class GarageTab : public BaseButton {
   Vec2 actionButtonsOffset{0};
   /// Where the boulder view stands while this tab is open.
   BoulderPositioner::Position boulderPosition = BoulderPositioner::Position::Up;
-  /// The page shows the boulder its own way, and the boulder view stands aside.
-  bool hidesBoulderView = false;
   int unlockLevel = 0;
   int unlockCheckpoint = 0;
   bool isLocked() const { return _isLocked; }
@@ -73,9 +71,7 @@ class GarageTab : public BaseButton {
   Vec2 _defaultSize{0};
   Ref<Node> _newViolator, _upgradeViolator;
   Ref<Image> _bg, _icon;
-  Ref<Label> _label;
-  Sprite _selectedButtonSprite, _unselectedButtonSprite;
-  Color _selectedLabelColor, _unselectedLabelColor;
+  Sprite _selectedButtonSprite, _unselectedButtonSprite, _selectedIconSprite, _unselectedIconSprite;
   Ref<GarageTabController> _tabController;
   Ref<GarageScreen> _garage;
   std::string _lockText;

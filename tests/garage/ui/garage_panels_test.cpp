@@ -6,6 +6,7 @@
 #include "engine/text/label.h"
 #include "garage/model/inventory_item.h"
 #include "garage/model/inventory_test.h"
+#include "garage/model/machine.h"
 #include "garage/model/machine_stat_variable.h"
 #include "garage/model/machine_variable.h"
 #include "garage/ui/boulder_view.h"
@@ -84,6 +85,35 @@ TEST_F(GaragePanelsTest, EveryWeaponUpgradeMovesAShownBar) {
         EXPECT_LE(bar.upgradeFill, 1.0001f) << variable->unlocalizedItemName << " " << bar.name << " at " << level;
       }
       EXPECT_TRUE(moves) << variable->unlocalizedItemName << " from level " << level;
+    }
+  }
+}
+
+// Every step of a stat or a machine moves each of its bars that changes far enough to be seen, and no bar runs past its
+// end. A machine's bars, which change nothing in a run, also start well clear of empty.
+TEST_F(GaragePanelsTest, EveryStatAndMachineUpgradeMovesItsBarsVisibly) {
+  LaunchGame();
+  constexpr float SEEN = 0.007f;
+  // The fuel's drones come one every ten steps.
+  const std::string drones = SVLocalization::GetTranslation("ATTRIBUTE_DRONES");
+  const auto check = [&](const std::string& what, int level, const std::vector<UpgradeStat>& bars, float start) {
+    for (const UpgradeStat& bar : bars) {
+      if (bar.name == drones) continue;
+      EXPECT_GE(std::abs(bar.upgradeFill - bar.currentFill), SEEN) << what << " " << bar.name << " at " << level;
+      EXPECT_LE(bar.upgradeFill, 1.0001f) << what << " " << bar.name << " at " << level;
+      if (level == 1) EXPECT_GE(bar.currentFill, start) << what << " " << bar.name;
+    }
+  };
+  for (const std::shared_ptr<MachineStatVariable>& stat : WeaponController::machineStats()) {
+    for (int level = 1; level < stat->maxLevel(); ++level) {
+      stat->SetCurrentLevel(level);
+      check(stat->statName(), level, stat->GetUpgradeStat(), 0);
+    }
+  }
+  for (const std::shared_ptr<MachineVariable>& variable : WeaponController::LoadAllMachineVariableTemplates()) {
+    Machine machine(variable, false);
+    for (int level = 1; level < machine.maxLevel(); ++level, machine.Upgrade()) {
+      check(variable->id(), level, machine.GetStats(), 0.25f);
     }
   }
 }
