@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/render/texture.h"
+#include "engine/ui/image_material.h"
 
 namespace sv {
 
@@ -15,6 +16,7 @@ void Image::Describe(Fields& fields) {
   fields("fillAmount", _fillAmount);
   fields("pixelSize", _pixelSize);
   fields("additive", _additive);
+  fields("material", _material);
 }
 
 void Image::Draw(DrawList& list, const Paint& inherited) {
@@ -23,6 +25,10 @@ void Image::Draw(DrawList& list, const Paint& inherited) {
   const Affine& frame = transform().matrix();
   Paint paint = inherited;
   paint.isAdditive = _additive;
+  if (_material) {
+    paint.greyscale = std::max(paint.greyscale, _material->greyscale);
+    paint.tint = paint.tint * _material->tint;
+  }
   if (texture) {
     const Vec2 size = nativeSize();
     list.AddQuad(*texture, frame, area, texture->Uv(0, 0, size.x, size.y), paint);

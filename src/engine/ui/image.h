@@ -7,6 +7,8 @@
 
 namespace sv {
 
+class ImageMaterial;
+
 enum class ImageMode {
   /// Covers the rectangle. A sprite with borders is nine-sliced.
   Stretch,
@@ -31,6 +33,9 @@ class Image : public Graphic {
   /// Shown in place of the sprite, for pixels made at run time such as a video's. Null goes back to the sprite.
   void SetTexture(std::shared_ptr<const Texture> pixels) { texture = std::move(pixels); }
   void SetMode(ImageMode mode) { _mode = mode; }
+  /// Null draws the sprite as it is.
+  void SetMaterial(std::shared_ptr<const ImageMaterial> material) { _material = std::move(material); }
+  const std::shared_ptr<const ImageMaterial>& material() const { return _material; }
 
   /// The share that shows, 0 to 1, growing in the direction `fill`.
   float fillAmount() const { return _fillAmount; }
@@ -51,6 +56,7 @@ class Image : public Graphic {
   float _pixelSize = 1;
   bool _additive = false;
   std::shared_ptr<const Texture> texture;
+  std::shared_ptr<const ImageMaterial> _material;
 };
 
 }  // namespace sv

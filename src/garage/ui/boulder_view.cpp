@@ -7,6 +7,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/image_material.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
 #include "garage/model/inventory.h"
@@ -16,6 +17,7 @@
 #include "garage/ui/garage_screen.h"
 #include "garage/ui/garage_tabs.h"
 #include "garage/ui/inventory_list.h"
+#include "garage/ui/item_slot.h"
 #include "garage/ui/weapon_info_popup.h"
 #include "run/level_controller.h"
 #include "run/levels/game_level.h"
@@ -25,6 +27,7 @@
 #include "ui/localization/sv_localization.h"
 #include "ui/sound/sound_manager.h"
 #include "ui/tutorials/tutorial_conditions.h"
+#include "weapons/model/control_type_display.h"
 #include "weapons/model/weapon.h"
 #include "weapons/model/weapon_controller.h"
 #include "weapons/model/weapon_variable.h"
@@ -42,9 +45,6 @@ namespace {
 constexpr float HINT_BELOW = -26;
 constexpr float HINT_ABOVE = 122;
 
-/// How a Cargo placeholder is greyed out.
-constexpr Color CARGO_TINT{0.55f, 0.55f, 0.6f, 1};
-
 void ShowImage(const Ref<Image>& image, bool shown) {
   if (image) image->node().SetActive(shown);
 }
@@ -53,7 +53,9 @@ void ShowImage(const Ref<Image>& image, bool shown) {
 
 void WeaponSlotUI::Describe(Fields& fields) {
   fields("slotUI", _slotUI);
+  fields("itemSlot", _itemSlot);
   fields("weaponImage", _weaponImage);
+  fields("grayscaleMaterial", _grayscaleMaterial);
   fields("weaponIconBG", _weaponIconBG);
   fields("weaponIcon", _weaponIcon);
   fields("bgImage", _bgImage);
@@ -65,28 +67,19 @@ void WeaponSlotUI::Describe(Fields& fields) {
   fields("maskImage", _maskImage);
   fields("singleOutlineImage", _singleOutlineImage);
   fields("upgradeParticles", _upgradeParticles);
+  fields("controlDisplay", _controlDisplay);
   fields("unlockSlotLevelVariable", _unlockSlotLevelVariable);
   fields("unlockSlotDistanceVariable", _unlockSlotDistanceVariable);
   fields.Action("ShowUnlockSoonModal", [this] { ShowUnlockSoonModal(); });
-  fields.Action("OpenWeaponInfo", [this] { OpenWeaponInfo(); });
 }
 
 void WeaponSlotUI::OnDestroy() { _gridFlashing.Kill(); }
 
 Image* WeaponSlotUI::weaponImage() const { return _weaponImage.get(); }
 
-void WeaponSlotUI::OpenWeaponInfo() {
-  GarageScreen* garage = node().GetComponentInParent<GarageScreen>();
-  const std::shared_ptr<InventorySlot> group =
-      currentWeapon ? Inventory::activeInventory().GetInventorySlot(currentWeapon.get()) : nullptr;
-  // Cargo has no group.
-  if (!garage || !group || !garage->allowUpgrade || currentWeapon->type() == WeaponType::Cargo) return;
-  if (GarageTabController* tabs = garage->tabController(); tabs && tabs->activeScreen() != GarageTabScreen::Weapons) {
-    if (GarageTab* weapons = tabs->GetTab(GarageTabScreen::Weapons)) weapons->ActivateTab();
-  }
-  if (WeaponInfoPopup* panel = garage->weaponInfoPopup()) panel->SetInfo(group);
-  SoundManager::PlaySound("ButtonClick", false);
-}
+ItemSlot* WeaponSlotUI::itemSlot() const { return _itemSlot.get(); }
+
+Node& WeaponSlotUI::slotUI() const { return _slotUI ? *_slotUI : const_cast<Node&>(node()); }
 
 void WeaponSlotUI::ShowUnlockSoonModal() {
   GarageScreen* garage = node().GetComponentInParent<GarageScreen>();
@@ -102,20 +95,29 @@ void WeaponSlotUI::UpdateEquippedWeapon() {
 }
 
 void WeaponSlotUI::UpdateUI() {
-  if (!_weaponImage) return;
+  if (!_itemSlot || !_weaponImage) return;
   node().SetName(fmt::format("WeaponSlotUI #{} WeaponIndex #{}", index,
                              currentWeapon ? std::to_string(currentWeapon->index()) : ""));
+  _itemSlot->SetWeapon(currentWeapon);
   _isUnlockSoon = false;
   const WeaponVariable* variable = currentWeapon ? currentWeapon->weaponVariable().get() : nullptr;
+  const auto showControl = [this](const WeaponVariable* shown) {
+    if (!_controlDisplay) return;
+    _controlDisplay->node().SetActive(shown != nullptr);
+    if (!shown) return;
+    _controlDisplay->node().transform().SetRotation(0);
+    _controlDisplay->SetDisplay(shown->activationType);
+  };
   if (variable) {
     _weaponImage->node().SetActive(true);
     _weaponImage->SetSprite(variable->GetTier(1) ? variable->GetBoulderSprite(1) : variable->sprite);
     if (currentWeapon->type() == WeaponType::Cargo) {
-      _weaponImage->SetColor(CARGO_TINT);
+      _weaponImage->SetMaterial(_grayscaleMaterial);
       ShowImage(_weaponIconBG, false);
+      showControl(nullptr);
       _isUnlockSoon = true;
     } else {
-      _weaponImage->SetColor(Color::White());
+      _weaponImage->SetMaterial(nullptr);
       if (_weaponIconBG) {
         ShowImage(_weaponIconBG, true);
         _weaponIconBG->node().transform().SetRotation(0);
@@ -123,12 +125,14 @@ void WeaponSlotUI::UpdateUI() {
         _weaponIconBG->SetColor(currentWeapon->GetHudIconContainerColor());
       }
       if (_weaponIcon) _weaponIcon->SetSprite(currentWeapon->GetInventoryIcon());
+      showControl(variable);
     }
     isNewSlot = false;
     if (_newViolator) _newViolator->SetActive(false);
     if (_bgImage) _bgImage->SetColor(variable->bgColor);
   } else {
     ShowImage(_weaponIconBG, false);
+    showControl(nullptr);
     _weaponImage->node().SetActive(false);
     _weaponImage->SetSprite({});
     if (_newViolator) _newViolator->SetActive(isNewSlot);
@@ -193,7 +197,7 @@ void WeaponSlotUI::FlashWeapon(bool flashRed) {
 }
 
 void WeaponSlotUI::PulseWeapon() {
-  Node& target = _slotUI ? *_slotUI : node();
+  Node& target = slotUI();
   Tweens::Kill(target);
   target.transform().SetLocalScale(1);
   Tweens::Scale(target, 1.15f, 0.175f).SetLoops(2, Loop::Yoyo);
@@ -354,27 +358,6 @@ WeaponSlotUI* BoulderUI::GetWeaponSlotByIndex(int index) const {
     if (slot && slot->index == index) return slot.get();
   }
   return nullptr;
-}
-
-WeaponSlotUI* BoulderUI::GetNearestSlot(Vec2 screenPoint, float radius) const {
-  const Canvas* canvas = Canvas::Of(node());
-  if (!canvas) return nullptr;
-  const float reach = radius * canvas->scaleFactor();
-  WeaponSlotUI* nearest = nullptr;
-  float best = reach * reach;
-  for (const Ref<WeaponSlotUI>& slot : _slots) {
-    WeaponSlotUI* view = slot.get();
-    if (!view || !view->node().activeInHierarchy()) continue;
-    // The drop point of a slot is its weapon's picture, out on the spoke.
-    const Node& target = view->node().childCount() > 0 ? view->node().child(0) : view->node();
-    const Vec2 offset = canvas->WorldToScreen(target.transform().position()) - screenPoint;
-    const float distance = offset.x * offset.x + offset.y * offset.y;
-    if (distance <= best) {
-      best = distance;
-      nearest = view;
-    }
-  }
-  return nearest;
 }
 
 std::vector<WeaponSlotUI*> BoulderUI::weaponSlots() const {

@@ -9,7 +9,10 @@
 
 namespace sv {
 
+class ControlTypeDisplay;
 class Image;
+class ImageMaterial;
+class ItemSlot;
 class Label;
 class LocalizationVariable;
 class Machine;
@@ -17,7 +20,8 @@ class ParticleSystem;
 class RectTransform;
 class Weapon;
 
-/// One weapon slot around the chassis: the weapon's picture, its icon, and the outline that flashes on a drop.
+/// One weapon slot around the chassis: the weapon's picture, its icon and how it fires, and the outline that flashes on
+/// a drop. Its drop target takes the drops and taps.
 class WeaponSlotUI : public Component {
  public:
   void Describe(Fields& fields) override;
@@ -31,10 +35,11 @@ class WeaponSlotUI : public Component {
   void PlayUpgradeParticles();
   /// The hint's button: the garage's pages on the slot that Cargo holds until level progress delivers it.
   void ShowUnlockSoonModal();
-  /// A tap on the slot's weapon opens its panel on the Weapons page, where the garage allows upgrades.
-  void OpenWeaponInfo();
   /// The weapon's picture, out on the spoke.
   Image* weaponImage() const;
+  ItemSlot* itemSlot() const;
+  /// What a press and a pulse scale.
+  Node& slotUI() const;
   /// The hint of a Cargo slot: the level by which it is delivered, and the distance when that is the current level.
   static std::string UnlockHintText(int slotIndex, LocalizationVariable* levelVariable,
                                     LocalizationVariable* distanceVariable);
@@ -47,6 +52,9 @@ class WeaponSlotUI : public Component {
 
  private:
   Ref<Node> _slotUI;
+  Ref<ItemSlot> _itemSlot;
+  Ref<ControlTypeDisplay> _controlDisplay;
+  std::shared_ptr<ImageMaterial> _grayscaleMaterial;
   Ref<Image> _weaponImage, _weaponIconBG, _weaponIcon, _bgImage;
   Ref<Image> _singleGrid, _singleGridX;
   Ref<Node> _newViolator, _unlockSoonParent;
@@ -110,8 +118,6 @@ class BoulderUI : public Component {
   std::vector<WeaponSlotUI*> GetWeaponSlotsOfWeapon(const Weapon& weapon) const;
   /// Null for an index outside the machine.
   WeaponSlotUI* GetWeaponSlotByIndex(int index) const;
-  /// The slot whose picture lies nearest a screen point, within `radius` design pixels; null for none.
-  WeaponSlotUI* GetNearestSlot(Vec2 screenPoint, float radius) const;
   std::vector<WeaponSlotUI*> weaponSlots() const;
   BoulderGrid* grid() const { return _grid.get(); }
 

@@ -20,6 +20,7 @@
 #include "garage/ui/boulder_view.h"
 #include "garage/ui/garage_screen.h"
 #include "garage/ui/garage_tabs.h"
+#include "garage/ui/item_slot.h"
 #include "garage/ui/item_widgets.h"
 #include "garage/ui/weapon_info_popup.h"
 #include "run/level_controller.h"
@@ -288,10 +289,8 @@ void InventorySlotDisplay::OnEndDrag(const PointerEvent& event) {
   }
   const std::shared_ptr<Weapon> weapon = ItemSlot::draggedWeapon();
   if (_wasDrag && weapon) {
-    BoulderUI* boulder = BoulderUI::Instance();
-    if (WeaponSlotUI* slot = boulder ? boulder->GetNearestSlot(event.position, DROP_RADIUS) : nullptr) {
-      ItemSlot::Drop(*slot, weapon);
-    }
+    // Released beside the boulder rather than on a slot, it still goes to a slot near enough.
+    if (ItemSlot* slot = ItemSlot::FindClosestItemSlot(event.position, DROP_RADIUS)) slot->Drop(weapon);
   }
   EndWeaponDrag();
   if (hadBegun) ItemDragger::EventDragEnd().Raise();
@@ -330,56 +329,6 @@ void InventorySlotDisplay::ClickDisplay() {
   if (panel) panel->SetInfo(_slot);
   _slot->SetAsNotNew();
   Show(_newViolator, false);
-}
-
-// The drop.
-
-std::shared_ptr<Weapon>& ItemSlot::draggedWeapon() {
-  static std::shared_ptr<Weapon> dragged;
-  return dragged;
-}
-
-bool ItemSlot::Drop(WeaponSlotUI& slot, const std::shared_ptr<Weapon>& weapon) {
-  if (!weapon) return false;
-  GarageScreen* garage = GarageScreen::Current();
-  const std::shared_ptr<Weapon> replaced = slot.currentWeapon;
-  BoulderUI* boulder = BoulderUI::Instance();
-  InventoryList* list = garage ? garage->inventoryList() : nullptr;
-  if (replaced) {
-    if (garage && !garage->allowSwap) {
-      Log::Info("[ItemSlot] Not allowed to swap.");
-      return false;
-    }
-    if (replaced->type() == WeaponType::Cargo) {
-      slot.FlashWeapon(true);
-      Log::Info("[ItemSlot] Failed to unequip cargo.");
-      return false;
-    }
-    replaced->UnequipWeapon(false);
-    if (InventorySlotDisplay* card = list ? list->GetSlot(*replaced) : nullptr) card->PlayCountChangedAnimation();
-  }
-  slot.currentWeapon = weapon;
-  weapon->EquipWeapon(slot.index, true);
-  Inventory::activeInventory().didChangeBoulder = true;
-  const auto name = [](const Weapon* of) {
-    return of && of->weaponVariable() ? of->weaponVariable()->unlocalizedItemName : std::string("none");
-  };
-  if (AnalyticsController::instance()) {
-    AnalyticsController::tracker().TrackHexPartEquipped(name(weapon.get()), name(replaced.get()), weapon->tierNumber(),
-                                                        weapon->power());
-  }
-  if (InventorySlotDisplay* card = list ? list->GetSlot(*weapon) : nullptr) card->PlayCountChangedAnimation();
-  SoundManager::PlaySound("weapon_install", true);
-  if (boulder && boulder->grid()) boulder->grid()->HideGrid();
-  if (WeaponSlotUI* shown = boulder ? boulder->GetWeaponSlotByIndex(slot.index) : nullptr) shown->FlashWeapon(false);
-  // The pages on how the weapon fires, the first time it is put on. The hand that the equip called up waits for them.
-  if (const Ref<TutorialChecker> tutorials = TutorialChecker::instance(); tutorials && weapon->weaponVariable()) {
-    const auto next = [shown = Ref(garage)] {
-      if (shown) shown->CheckNextPendingEvent(true);
-    };
-    if (tutorials->CheckTutorials(*weapon->weaponVariable(), next) && garage) garage->CancelHandAnimation();
-  }
-  return true;
 }
 
 // The list.

@@ -90,16 +90,6 @@ class InventorySlotDisplay : public BaseButton, public DragHandler {
   bool _hasBegunDrag = false, _wasDrag = false, _wasScroll = false;
 };
 
-/// Puts a dragged weapon onto a boulder slot.
-class ItemSlot {
- public:
-  /// What is being dragged; cleared when the drag ends, dropped or not.
-  static std::shared_ptr<Weapon>& draggedWeapon();
-  /// Equips it on the slot, swapping out what is there; refused for Cargo (the slot flashes red) and when the garage
-  /// allows no swap. Gives whether it was equipped.
-  static bool Drop(WeaponSlotUI& slot, const std::shared_ptr<Weapon>& weapon);
-};
-
 /// The weapon list under the boulder: owned weapons by power, in sections of ten levels each under a separator that
 /// names its power, with the weapons that the next checkpoints give and those for sale in the tiers up to the next.
 class InventoryList : public Component {

@@ -244,6 +244,31 @@ TEST_F(GaragePanelsTest, TheShardBagReturnsToTheOffer) {
   EXPECT_EQ(panel.activeUnownedWeapon(), offer);
 }
 
+// The ad upgrade, which no view offers, keeps its free look each time it is shown, and either view leaves it hidden.
+TEST_F(GaragePanelsTest, TheAdUpgradeShowsFreeAndStaysHidden) {
+  LaunchGame({{"TUTORIAL_STATE", 0}, {"TUTORIAL_GARAGE_BUY", 1}, {"TUTORIAL_GARAGE_FREE_UPGRADE", 1}});
+  RunSeconds(1);
+  UIController::instance()->SetActiveScreen(ScreenType::MainGarage);
+  RunSeconds(1);
+  WeaponInfoPopup& panel = *GarageScreen::Current()->weaponInfoPopup();
+  Node& button = *panel.node().Find("Panel/Buttons/AdUpgrade");
+  ASSERT_TRUE(button.GetComponent<AdUpgradeWeaponButton>());
+  panel.SetInfo(inventory().GetInventorySlot(inventory().equippedWeapons().front().get()));
+  RunSeconds(0.5);
+  EXPECT_FALSE(button.activeSelf());
+  panel.SetInfo(InventoryList::PurchasableWeapons().front());
+  RunSeconds(0.5);
+  EXPECT_FALSE(button.activeSelf());
+  for (int shown = 0; shown < 2; ++shown) {
+    button.Find("Face/Icon")->SetActive(true);
+    button.Find("Face/Label")->SetActive(false);
+    button.SetActive(true);
+    EXPECT_FALSE(button.Find("Face/Icon")->activeSelf());
+    EXPECT_TRUE(button.Find("Face/Label")->activeSelf());
+    button.SetActive(false);
+  }
+}
+
 TEST(GaragePanelsBarsTest, TheMachineCoinOfferIsCapped) {
   UpgradeMachineButton button;
   EXPECT_EQ(button.AdCoins(500), 600);
