@@ -31,6 +31,7 @@ struct Tweener::State {
   double elapsed = 0;
   float seconds = 0;
   float delay = 0;
+  float timeScale = 1;
   float lastAppendStart = 0;
   int loops = 1;
   int currentLoop = 0;
@@ -132,6 +133,11 @@ Tweener Tweener::Unscaled(bool isUnscaled) const {
   return *this;
 }
 
+Tweener Tweener::SetTimeScale(float scale) const {
+  if (state) state->timeScale = std::max(scale, 0.0f);
+  return *this;
+}
+
 Tweener Tweener::OnComplete(std::function<void()> callback, const Object* owner) const {
   if (state) state->onComplete = std::move(callback);
   if (state && owner) state->callbackOwner = owner->objectId();
@@ -226,7 +232,7 @@ void Tweens::Advance() {
   Playing& playing = Global<Playing>();
   for (size_t i = 0, end = playing.size(); i < end; ++i) {
     Tweener::State& tween = *playing[i];
-    const float delta = tween.isUnscaled ? Time::unscaledDeltaTime() : Time::deltaTime();
+    const float delta = (tween.isUnscaled ? Time::unscaledDeltaTime() : Time::deltaTime()) * tween.timeScale;
     if (!tween.isPart && !tween.isPaused && delta > 0) SeekGuarded(tween, tween.elapsed += delta);
   }
   std::erase_if(playing, [](const auto& tween) { return tween->isPart || !tween->isAlive(); });

@@ -34,6 +34,8 @@ class Tweener {
   /// Each way of a yoyo counts as one.
   Tweener SetLoops(int count, Loop loop = Loop::Restart) const;
   Tweener Unscaled(bool isUnscaled = true) const;
+  /// Plays this many times as fast from now on (1 by default). A part follows its sequence's pace.
+  Tweener SetTimeScale(float scale) const;
   /// Callbacks may use the target freely. If they use another object, name it as `owner`: its end ends the tween too.
   Tweener OnComplete(std::function<void()> callback, const Object* owner = nullptr) const;
   Tweener OnUpdate(std::function<void()> callback, const Object* owner = nullptr) const;

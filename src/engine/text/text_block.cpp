@@ -22,6 +22,7 @@ void TextBlock::DescribeText(Fields& fields) {
   fields("bold", _bold);
   fields("rightToLeft", wanted.options.isRightToLeft);
   fields("richText", wanted.options.readsTags);
+  fields("sprites", _sprites);
 }
 
 std::string TextBlock::visibleText() const { return wanted.options.readsTags ? RichText::StripTags(text()) : text(); }
@@ -70,7 +71,7 @@ void TextBlock::DrawText(DrawList& list, const Paint& paint) {
     piecesLook = wantedLook;
     piecesCharacters.assign(characters.begin(), characters.end());
   }
-  TextPainter::Draw(list, textFrame(), pieces, characters);
+  TextPainter::Draw(list, textFrame(), pieces, characters, _sprites);
 }
 
 const ShapedText& TextBlock::shapedText() {

@@ -92,6 +92,8 @@ class TextBlock {
   Source wanted;
   LayoutOptions options;
   std::shared_ptr<TextMaterial> _material;
+  /// Its own inline sprites, in place of the shared ones.
+  std::vector<Sprite> _sprites;
   bool _bold = false;
 
   // Each result with what it was made from. Comparing these also catches fields written by content or an animation.

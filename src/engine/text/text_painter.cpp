@@ -78,13 +78,13 @@ void TextPainter::AddGlyph(const PlacedCharacter& character, Color color, float 
 }
 
 void TextPainter::Draw(DrawList& list, const Affine& frame, std::span<const Piece> pieces,
-                       std::span<const PlacedCharacter> characters) {
+                       std::span<const PlacedCharacter> characters, std::span<const Sprite> ownSprites) {
+  const std::span<const Sprite> sprites = ownSprites.empty() ? TextSettings::Get().sprites : ownSprites;
   for (const Piece& piece : pieces) {
     if (piece.texture) {
       list.AddQuad(*piece.texture, frame * piece.frame, piece.rect, piece.uv, piece.paint);
       continue;
     }
-    const std::vector<Sprite>& sprites = TextSettings::Get().sprites;
     if (piece.sprite >= std::ssize(sprites) || piece.character >= std::ssize(characters)) continue;
     const Vec2 size = sprites[piece.sprite].size();
     const Rect square = Rect::FromCenter(Vec2(0), Vec2(std::max(size.x, size.y)));

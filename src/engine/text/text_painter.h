@@ -5,6 +5,7 @@
 
 #include "engine/base/affine.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/sprite.h"
 #include "engine/text/text_layout.h"
 
 namespace sv {
@@ -35,8 +36,9 @@ class TextPainter {
   void Build(std::span<const PlacedCharacter> characters, const TextMaterial& material, Color color, float greyscale,
              std::vector<Piece>& pieces) const;
   /// Adds the pieces to a list, through the frame that takes the text into the world.
+  /// Inline sprites are drawn from `sprites`, or from `TextSettings` when it is empty.
   static void Draw(DrawList& list, const Affine& frame, std::span<const Piece> pieces,
-                   std::span<const PlacedCharacter> characters);
+                   std::span<const PlacedCharacter> characters, std::span<const Sprite> sprites = {});
 
  private:
   /// `growth` thickens the glyph and `shift` moves it, both in ems.

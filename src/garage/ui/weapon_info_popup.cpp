@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "core/helpers/number_format.h"
+#include "economy/chest/lootbox_popup.h"
 #include "economy/coins_controller.h"
 #include "economy/rewards/lootbox_reward.h"
 #include "economy/shards/shard_helper.h"
@@ -495,9 +496,8 @@ void WeaponInfoPopup::GiveShards() {
         if (success) {
           const LootboxReward reward =
               LootboxReward::CreateShardReward(ShardHelper::GetRandomShards(count, 1000, false, &NO_OWNED_SHARDS));
-          // TODO(#12): hand `reward` to LootboxPopup::ShowPopup, rarity Basic, placement "get_shards", title "Shard
-          // Bag".
-          Log::Info("[WeaponInfoPopup] A shard bag of {} shards waits for the lootbox popup.", reward.shards.size());
+          LootboxPopup::ShowPopup(reward, LootboxPopup::Rarity::Basic, "get_shards", nullptr, nullptr, nullptr,
+                                  "Shard Bag");
         }
         showAgain();
       },

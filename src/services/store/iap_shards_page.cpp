@@ -1,6 +1,7 @@
 #include "services/store/iap_shards_page.h"
 
 #include "core/tunables/variables.h"
+#include "economy/chest/lootbox_popup.h"
 #include "economy/coins_controller.h"
 #include "economy/rewards/lootbox_reward.h"
 #include "economy/shards/shard.h"
@@ -98,9 +99,10 @@ void IAPShardsPage::BuyRandomShardPack() {
   }
   wallet->gems().Subtract(cost, "gem_shard_pack");
   Inventory::activeInventory().AddToInventory(shards);
-  const LootboxReward reward = LootboxReward::CreateShardReward(shards);
-  // The inventory takes the bag's shards here: the lootbox popup shows a bag but grants nothing of it.
-  Log::Info("[IAPShardsPage] A bag of {} shards, for {} gems.", reward.shards.size(), cost);
+  // The inventory takes the bag's shards here: the lootbox popup shows no bag and grants nothing of it.
+  Log::Info("[IAPShardsPage] A bag of {} shards, for {} gems.", shards.size(), cost);
+  LootboxPopup::ShowPopup(LootboxReward::CreateShardReward(shards), LootboxPopup::Rarity::Basic, "gem_shard_pack",
+                          nullptr, nullptr, nullptr, "Shard Bag");
 }
 
 }  // namespace sv
