@@ -5,9 +5,9 @@
 #include "core/helpers/deferred_calls.h"
 #include "core/helpers/number_format.h"
 #include "economy/boosters/booster_type_extensions.h"
+#include "economy/coins_controller.h"
 #include "economy/cosmetics/cosmetic_item.h"
 #include "economy/cosmetics/cosmetic_loader.h"
-#include "economy/coins_controller.h"
 #include "economy/rewards/reward_grant.h"
 #include "economy/shards/shard.h"
 #include "economy/shards/shard_helper.h"
@@ -67,12 +67,9 @@ void SetSprite(const Ref<Image>& image, const Sprite& sprite) {
 
 float Intensity(LootboxPopup::Rarity rarity) {
   switch (rarity) {
-    case LootboxPopup::Rarity::Basic:
-      return 1;
-    case LootboxPopup::Rarity::Rare:
-      return 1.5f;
-    default:
-      return 2;
+    case LootboxPopup::Rarity::Basic: return 1;
+    case LootboxPopup::Rarity::Rare: return 1.5f;
+    default: return 2;
   }
 }
 
@@ -144,8 +141,8 @@ void LootboxPopup::Show(const LootboxReward& reward, std::optional<ChestType> /*
   _cosmeticRewards = reward.cosmetics;
   _unlockRewards = reward.unlockRewards;
   _boosterRewards = reward.boosters;
-  _shardRewards = !reward.shards.empty() ? reward.shards
-                                         : ShardHelper::GetRandomShards(reward.shardReward, 1000, true, nullptr);
+  _shardRewards =
+      !reward.shards.empty() ? reward.shards : ShardHelper::GetRandomShards(reward.shardReward, 1000, true, nullptr);
   std::erase(_shardRewards, nullptr);
   _shardUnlocks = Inventory::activeInventory().GetShardablesUnlockedOnAdd(_shardRewards);
 
@@ -214,8 +211,8 @@ void LootboxPopup::Show(const LootboxReward& reward, std::optional<ChestType> /*
 int LootboxPopup::numSteps() const {
   const auto count = [](const auto& list) { return static_cast<int>(list.size()); };
   return count(_weaponRewards) + count(_machineRewards) + count(_cosmeticRewards) + PageCount(_shardRewards.size()) +
-         count(_shardUnlocks) + count(_boosterRewards) + (_coinReward > 0) + (_gemReward > 0) +
-         count(_unlockRewards) + (_energyReward != 0);
+         count(_shardUnlocks) + count(_boosterRewards) + (_coinReward > 0) + (_gemReward > 0) + count(_unlockRewards) +
+         (_energyReward != 0);
 }
 
 std::pair<LootboxPopup::Step, int> LootboxPopup::StepAt(int index) const {
@@ -358,9 +355,7 @@ Tweener LootboxPopup::ShowNextStep(Tweener sequence) {
   return sequence;
 }
 
-Tweener LootboxPopup::ScaleUp(Node& node) const {
-  return Tweens::Scale(node, 1, scaleUpDuration).SetEase(scaleUpEase);
-}
+Tweener LootboxPopup::ScaleUp(Node& node) const { return Tweens::Scale(node, 1, scaleUpDuration).SetEase(scaleUpEase); }
 
 Tweener LootboxPopup::ScaleUpOverlapped(Tweener sequence, Node& node) const {
   return sequence.Insert(std::max(sequence.duration() - scaleUpDuration / 2, 0.0f), ScaleUp(node));
@@ -490,12 +485,9 @@ Tweener LootboxPopup::AppendStep(Tweener sequence, Step step, int index) {
       if (_boosterContainer) sequence = sequence.Append(ScaleUp(*_boosterContainer));
       return sequence;
     }
-    case Step::Coins:
-      return AppendLabel(sequence, _rewardText, "+ <sprite=0> " + ToCommaString(_coinReward));
-    case Step::Gems:
-      return AppendLabel(sequence, _rewardText, "+ <sprite=1> " + ToCommaString(_gemReward));
-    case Step::Unlock:
-      return AppendLabel(sequence, _rewardText, _unlockRewards[index]);
+    case Step::Coins: return AppendLabel(sequence, _rewardText, "+ <sprite=0> " + ToCommaString(_coinReward));
+    case Step::Gems: return AppendLabel(sequence, _rewardText, "+ <sprite=1> " + ToCommaString(_gemReward));
+    case Step::Unlock: return AppendLabel(sequence, _rewardText, _unlockRewards[index]);
     case Step::Energy:
       return AppendLabel(sequence, _energyText,
                          "<color=#56CB00>+ " + std::to_string(_energyReward) + " </color><sprite=0 color=#56CB00>");
