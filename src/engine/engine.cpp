@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <mutex>
+
 #include "engine/animation/tween.h"
 #include "engine/base/global.h"
 #include "engine/base/random.h"
@@ -21,6 +23,7 @@ namespace sv {
 namespace {
 
 struct FrameWork {
+  std::mutex postMutex;
   std::vector<std::function<void()>> posted;
   Event<> frameEnding;
 };
@@ -90,10 +93,20 @@ void Engine::RunSteps() {
   PhysicsSteps::Interpolate();
 }
 
-void Engine::Post(std::function<void()> callback) { Global<FrameWork>().posted.push_back(std::move(callback)); }
+void Engine::Post(std::function<void()> callback) {
+  FrameWork& work = Global<FrameWork>();
+  const std::scoped_lock lock(work.postMutex);
+  work.posted.push_back(std::move(callback));
+}
 
 void Engine::RunPosted() {
-  for (const auto& callback : std::exchange(Global<FrameWork>().posted, {})) Faults::Guard(nullptr, callback);
+  FrameWork& work = Global<FrameWork>();
+  std::vector<std::function<void()>> due;
+  {
+    const std::scoped_lock lock(work.postMutex);
+    due.swap(work.posted);
+  }
+  for (const auto& callback : due) Faults::Guard(nullptr, callback);
 }
 
 Event<>& Engine::frameEnding() { return Global<FrameWork>().frameEnding; }

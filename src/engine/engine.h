@@ -30,7 +30,8 @@ class Engine {
   /// Quits the game: says so, destroys the scene and stores the preferences. The destructor does it if nobody has.
   void Shutdown();
 
-  /// Runs the callback at the start of the next frame. Main thread only.
+  /// Runs the callback on the main thread at the start of the next frame. Any thread may post, once the first frame
+  /// has begun; a library's callback hands its work over this way.
   static void Post(std::function<void()> callback);
   /// Raised after drawing and before destruction, for work that is done once a frame however often it was asked for.
   static Event<>& frameEnding();

@@ -1,5 +1,7 @@
 #include "engine/device/ad_client.h"
 
+#include <fmt/format.h>
+
 #include "engine/base/global.h"
 
 namespace sv {
@@ -22,6 +24,8 @@ struct AdState {
 };
 
 }  // namespace
+
+std::string AdClient::AdError::ToString() const { return fmt::format("error {}: {}", code, message); }
 
 AdClient& AdClient::current() { return *Global<AdState>().client; }
 

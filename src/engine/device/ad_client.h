@@ -20,6 +20,23 @@ class AdClient {
     bool logsVerbosely = false;
   };
 
+  struct AdError {
+    int code = 0;
+    std::string message;
+    /// The code and the message.
+    std::string ToString() const;
+  };
+
+  /// The moments of one kind of ad. A real mediation may raise them on any thread.
+  struct AdCallbacks {
+    Event<> displayed;
+    Event<const AdError&> displayFailed;
+    Event<> clicked;
+    Event<> revenuePaid;
+    /// Rewarded ads only.
+    Event<> rewardReceived;
+  };
+
   static AdClient& current();
   static void SetCurrent(std::unique_ptr<AdClient> client);
 
@@ -28,8 +45,11 @@ class AdClient {
   /// May throw.
   virtual void Initialize(const Setup& setup) = 0;
   virtual bool isInitialized() const = 0;
+  virtual std::string version() const { return "local-1.0"; }
 
   Event<> initialized;
+  AdCallbacks interstitial;
+  AdCallbacks rewarded;
 };
 
 }  // namespace sv

@@ -1,6 +1,8 @@
 #include "services/analytics/analytics_controller.h"
 
+#include "engine/device/device.h"
 #include "engine/prelude.h"
+#include "services/analytics/module/analytics_module.h"
 
 namespace sv {
 
@@ -25,21 +27,19 @@ bool AnalyticsController::BecomeInstance() {
 }
 
 void AnalyticsController::Initialize() {
-  if (!BecomeInstance()) return;
-  // TODO(#12): return here when AnalyticsModule::isInitialized.
+  if (!BecomeInstance() || AnalyticsModule::isInitialized()) return;
   InitAnalytics();
   Scenes::MakePersistent(node());
 }
 
 Task<> AnalyticsController::InitAnalytics() {
-  try {
-    Log::Info("[AnalyticsController] Analytics initializing...");
-    // TODO(#12): await AnalyticsModule::Initialize(Device::anonymousId()).
+  Log::Info("[AnalyticsController] Analytics initializing...");
+  // The device's own id logs the player in; the services get a one-way hash of it.
+  if (co_await AnalyticsModule::Initialize(Device::anonymousId())) {
     Log::Info("[AnalyticsController] Analytics initialized.");
-  } catch (const std::exception& error) {
-    Log::Error("[AnalyticsController] Initialization failed.\n{}", error.what());
+  } else {
+    Log::Error("[AnalyticsController] Initialization failed.");
   }
-  co_return;
 }
 
 }  // namespace sv

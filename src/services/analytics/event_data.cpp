@@ -20,6 +20,19 @@ Json JsonOf(const auto& value) { return value; }
 
 }  // namespace
 
+std::optional<std::string> EventData::TextOf(const Value& value) {
+  if (std::holds_alternative<std::monostate>(value)) return std::nullopt;
+  // Spelt as the services have always had them.
+  if (const bool* flag = std::get_if<bool>(&value)) return *flag ? "True" : "False";
+  if (const std::string* text = std::get_if<std::string>(&value)) return *text;
+  return std::visit(
+      [](const auto& number) -> std::string {
+        if constexpr (std::is_arithmetic_v<std::decay_t<decltype(number)>>) return fmt::format("{}", number);
+        return "";
+      },
+      value);
+}
+
 EventData EventData::FromJson(const Json& object) {
   EventData data;
   if (!object.is_object()) return data;
@@ -38,6 +51,10 @@ Json EventData::ToJson() const {
 EventData::Value& EventData::operator[](std::string_view key) {
   const auto entry = std::ranges::find(entries, key, &Entry::first);
   return entry == entries.end() ? entries.emplace_back(key, Value()).second : entry->second;
+}
+
+void EventData::Remove(std::string_view key) {
+  std::erase_if(entries, [&](const Entry& entry) { return entry.first == key; });
 }
 
 const EventData::Value* EventData::Find(std::string_view key) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -20,12 +21,15 @@ class EventData {
   EventData(std::initializer_list<Entry> entries) : entries(entries) {}
   /// Takes the members of an object that are neither lists nor objects.
   static EventData FromJson(const Json& object);
+  /// As the services get it: numbers in the invariant form, "True" or "False", and none for a null value.
+  static std::optional<std::string> TextOf(const Value& value);
   Json ToJson() const;
 
   /// Adds an empty value if there is none.
   Value& operator[](std::string_view key);
   /// Null when there is none.
   const Value* Find(std::string_view key) const;
+  void Remove(std::string_view key);
   void Clear() { entries.clear(); }
 
   bool empty() const { return entries.empty(); }

@@ -4,6 +4,7 @@
 #include "engine/base/strings.h"
 #include "engine/net/http.h"
 #include "engine/scene/task.h"
+#include "services/analytics/module/analytics_module.h"
 
 namespace sv {
 namespace {
@@ -51,8 +52,11 @@ std::string FeedbackSender::CreateFeedbackJson(const std::string& feedback, cons
 }
 
 void FeedbackSender::Send(const std::string& slackWebhookURL, const std::string& feedback, const std::string& action) {
-  // No analytics session runs in this game, so the player's data that would go with it stays empty.
-  const std::map<std::string, std::string> userData;
+  // Empty, with an error logged, while the analytics module has not been started.
+  std::map<std::string, std::string> userData;
+  for (const auto& [key, value] : AnalyticsModule::GetAllUserData()) {
+    userData[key] = EventData::TextOf(value).value_or("");
+  }
   SendRequest(CreateWebRequest(slackWebhookURL, CreateFeedbackJson(feedback, action, userData)));
 }
 

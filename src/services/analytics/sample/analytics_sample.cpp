@@ -2,6 +2,7 @@
 
 #include "engine/device/application.h"
 #include "engine/prelude.h"
+#include "services/analytics/module/analytics_module.h"
 #include "services/analytics/sample/sample_tracker.h"
 
 namespace sv {
@@ -19,9 +20,7 @@ void AnalyticsSample::Describe(Fields& fields) {
   fields.Action("Quit", Application::Quit);
 }
 
-void AnalyticsSample::StartModule() {
-  // TODO(#12): call AnalyticsModule::Initialize, with no user id.
-}
+void AnalyticsSample::StartModule() { AnalyticsModule::Initialize(""); }
 
 void AnalyticsSample::StartLevel() {
   level = Random::Range(1, 10);
@@ -40,7 +39,7 @@ void AnalyticsSample::ToggleInterruption() {
 }
 
 void AnalyticsSample::PrintUserProperties() {
-  // TODO(#12): log AnalyticsModule::LogDictionary(AnalyticsModule::GetAllUserData()).
+  Log::Info("{}", AnalyticsModule::LogDictionary(AnalyticsModule::GetAllUserData()));
 }
 
 }  // namespace sv
