@@ -160,6 +160,23 @@ TEST_F(AnalyticsModuleTest, EventsGoThroughTheCacheAndTheQueueToEachServiceWithT
   EXPECT_EQ(Sent(), std::vector<std::string>{"product logEvent after {}"});
 }
 
+TEST_F(AnalyticsModuleTest, AnEventRaisedWhileTheServicesAreSetUpWaitsForThem) {
+  // A later launch, after one that was killed with its session open: the attribution came long ago.
+  LaunchGame({{"Analytics_InstallParameters", R"({"m_haveBeenReceived":true})"}});
+  AnalyticsModuleTracker& session = Content::Get<AnalyticsModuleTracker>("Analytics/SessionTracker");
+  session.userData().hasOpenSession = true;
+  session.userData().Save();
+  AnalyticsClients::calls().clear();
+
+  AnalyticsModule::Initialize("hashed-player");
+  RunFrames();
+  tracker.TrackEvent("early", nullptr, ETrackingEndpoint::FIREBASE, true);
+  phone->answer("ad-id", true, "");
+  RunFrames(2);
+  const std::vector<std::string> sent = Names(Sent());
+  EXPECT_EQ(std::ranges::count(sent, "app early"), 1) << Join(sent, "\n");
+}
+
 TEST_F(AnalyticsModuleTest, AfterARestartWhileTheQueueDrainsTheRestGoOutInOrder) {
   Content::Override("Analytics/Settings", "maxWaitForInstallParameters", "2");
   LaunchGame();
