@@ -14,4 +14,15 @@ Json JsonListUtility::FromJson(std::string_view text) {
   return ListMember(ParseObject(text, "A stored list").value_or(Json()), "list");
 }
 
+std::vector<std::string> JsonListUtility::ReadTexts(const Json& record, std::initializer_list<std::string_view> names) {
+  for (std::string_view name : names) {
+    const Json* list = FindMember(record, name);
+    if (!list || !list->is_array()) continue;
+    std::vector<std::string> texts;
+    for (const Json& item : *list) texts.push_back(item.is_string() ? item.get<std::string>() : "");
+    return texts;
+  }
+  return {};
+}
+
 }  // namespace sv

@@ -6,31 +6,18 @@
 #include "engine/base/strings.h"
 #include "engine/scene/wait.h"
 #include "engine/storage/prefs.h"
+#include "services/analytics/json_list_utility.h"
 #include "services/analytics/module/analytics_module.h"
 
 namespace sv {
-namespace {
-
-std::vector<std::string> ReadTexts(const Json& record, std::initializer_list<std::string_view> names) {
-  for (std::string_view name : names) {
-    const Json* list = FindMember(record, name);
-    if (!list || !list->is_array()) continue;
-    std::vector<std::string> texts;
-    for (const Json& item : *list) texts.push_back(item.is_string() ? item.get<std::string>() : "");
-    return texts;
-  }
-  return {};
-}
-
-}  // namespace
-
 Json AppsFlyerConversionData::ToJson() const {
   return {{"m_keys", m_keys}, {"m_values", m_values}, {"exists", exists}};
 }
 
 void AppsFlyerConversionData::FromJson(const Json& record) {
-  m_keys = ReadTexts(record, {"m_keys", "cachedConversionDataKeys", "m_cachedConversionDataKeys"});
-  m_values = ReadTexts(record, {"m_values", "cachedConversionDataValues", "m_cachedConversionDataValues"});
+  m_keys = JsonListUtility::ReadTexts(record, {"m_keys", "cachedConversionDataKeys", "m_cachedConversionDataKeys"});
+  m_values =
+      JsonListUtility::ReadTexts(record, {"m_values", "cachedConversionDataValues", "m_cachedConversionDataValues"});
   exists = Member<bool>(record, "exists").value_or(exists);
 }
 

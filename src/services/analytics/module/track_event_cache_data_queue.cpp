@@ -3,6 +3,7 @@
 #include "core/json.h"
 #include "engine/base/log.h"
 #include "engine/storage/prefs.h"
+#include "services/analytics/json_list_utility.h"
 #include "services/analytics/module/analytics_module.h"
 
 namespace sv {
@@ -17,23 +18,13 @@ void Flatten(const EventData& data, std::vector<std::string>& keys, std::vector<
   }
 }
 
-/// The list under the name, or the older one.
-std::vector<std::string> ReadList(const Json& record, std::string_view name, std::string_view olderName) {
-  const Json* list = FindMember(record, name);
-  if (!list) list = FindMember(record, olderName);
-  std::vector<std::string> texts;
-  if (!list || !list->is_array()) return texts;
-  for (const Json& item : *list) texts.push_back(item.is_string() ? item.get<std::string>() : "");
-  return texts;
-}
-
 TrackEventCacheData ReadEntry(const Json& record) {
   TrackEventCacheData entry;
   entry.eventName = Member<std::string>(record, "eventName").value_or("");
-  entry.m_eventDataKeys = ReadList(record, "m_eventDataKeys", "eventDataKeys");
-  entry.m_eventDataValues = ReadList(record, "m_eventDataValues", "eventDataValues");
-  entry.m_userDataKeys = ReadList(record, "m_userDataKeys", "userDataKeys");
-  entry.m_userDataValues = ReadList(record, "m_userDataValues", "userDataValues");
+  entry.m_eventDataKeys = JsonListUtility::ReadTexts(record, {"m_eventDataKeys", "eventDataKeys"});
+  entry.m_eventDataValues = JsonListUtility::ReadTexts(record, {"m_eventDataValues", "eventDataValues"});
+  entry.m_userDataKeys = JsonListUtility::ReadTexts(record, {"m_userDataKeys", "userDataKeys"});
+  entry.m_userDataValues = JsonListUtility::ReadTexts(record, {"m_userDataValues", "userDataValues"});
   entry.endPoint = static_cast<ETrackingEndpoint>(Member<int>(record, "endPoint").value_or(0));
   return entry;
 }
