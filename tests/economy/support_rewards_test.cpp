@@ -1,7 +1,12 @@
+#include "core/controllers/state_controller.h"
 #include "core/json.h"
 #include "economy/coins_controller.h"
 #include "economy/rewards/rewards_controller.h"
 #include "economy/rewards/timed_coin_doubler_button.h"
+#include "engine/net/network.h"
+#include "engine/storage/data_folder.h"
+#include "gamedata/backend/backend_loader.h"
+#include "server/operations.h"
 #include "services/ads/ads_controller.h"
 #include "support/game_test.h"
 #include "ui/popups/modal_popup.h"
@@ -106,6 +111,83 @@ TEST_F(SupportRewardsTest, TheSaveHoldsTheGiftsInOrderAndNothingOnceAllAreShown)
   RewardsController::SaveRewards();
   RunFrames();
   EXPECT_FALSE(Prefs::HasKey(RewardsController::SUPPORT_REWARDS_KEY));
+}
+
+/// The gifts as the service holds them, through the player's own session.
+class GiftsOnTheServiceTest : public GameTest {
+ protected:
+  std::string PlayerId() { return BackendLoader::instance()->backendID().value_or(""); }
+
+  void SendGift(int coins, int gems, const std::string& message) {
+    while (!BackendLoader::instance()->isLoggedIn()) RunFrames();
+    server::Operations(DataFolder::path()).SendGift(PlayerId(), coins, gems, message);
+  }
+
+  /// Null while there is no record.
+  std::optional<Json> GiftsOnTheService() {
+    std::optional<Json> gifts;
+    bool isAnswered = false;
+    BackendLoader::instance()->GetPlayerData("rewards", false, [&](bool, const PlayerDataRecord* record, auto) {
+      if (record && record->value) gifts = *record->value;
+      isAnswered = true;
+    });
+    while (!isAnswered) RunFrames();
+    return gifts;
+  }
+
+  static std::string SavedGifts() { return Prefs::GetString(RewardsController::SUPPORT_REWARDS_KEY); }
+};
+
+TEST_F(GiftsOnTheServiceTest, TheFirstGameFetchesNothingThatItsWipeWouldLose) {
+  LaunchGame({{std::string(StateController::TUTORIAL_STATE_KEY), 1}});
+  SendGift(50, 0, "Welcome");
+  LoadGameplayScene();
+  RunSeconds(1);
+  EXPECT_EQ(SavedGifts(), "");
+  EXPECT_EQ(GiftsOnTheService().value_or(Json()).size(), 1u);
+
+  StateController::SetTutorialState(StateController::TutorialState::Done);
+  LoadGameplayScene();
+  RunSeconds(1);
+  EXPECT_EQ(SavedGifts(), R"([{"gems":0,"coins":50,"message":"Welcome"}])");
+  EXPECT_FALSE(GiftsOnTheService());
+}
+
+TEST_F(GiftsOnTheServiceTest, AGiftThatDoesNotReadLeavesTheWholeListOnTheService) {
+  LaunchGame();
+  RunSeconds(1);
+  bool isSent = false;
+  const Json gifts = Json::parse(R"([{"gems": 0, "coins": 10, "message": "Fine"}, {"gems": 1, "coins": 2}])");
+  BackendLoader::instance()->SendPlayerData("rewards", std::nullopt, gifts, std::nullopt, [&](auto&) { isSent = true; },
+                                            {});
+  while (!isSent) RunFrames();
+  LoadGameplayScene();
+  RunSeconds(1);
+  LoadGameplayScene();
+  RunSeconds(1);
+  EXPECT_EQ(SavedGifts(), "");
+  EXPECT_EQ(GiftsOnTheService(), gifts);
+  // Asked once in this launch, and not again.
+  EXPECT_EQ(std::ranges::count_if(Log::recent(),
+                                  [](const LogLine& line) {
+                                    return line.text.find("[RewardsController] Failed to parse rewards.") == 0;
+                                  }),
+            1);
+}
+
+TEST_F(GiftsOnTheServiceTest, TheWaitForTheLoginOutlivesTheScene) {
+  LaunchGame();
+  SendGift(0, 9, "Late");
+  Relaunch();
+  isOnline = false;
+  StartUp();
+  LoadGameplayScene();
+  EXPECT_TRUE(RewardsController::isLoadingSupportRewards());
+  Network::SetReachable(true);
+  while (!BackendLoader::instance()->isLoggedIn()) RunSeconds(1);
+  RunSeconds(1);
+  EXPECT_EQ(SavedGifts(), R"([{"gems":9,"coins":0,"message":"Late"}])");
+  EXPECT_FALSE(RewardsController::isLoadingSupportRewards());
 }
 
 TEST(SupportRewardTest, ABackendGiftNeedsAllThreeMembers) {

@@ -1,4 +1,5 @@
 #include "economy/coins_controller.h"
+#include "gamedata/backend/backend_loader.h"
 #include "run/level_controller.h"
 #include "state_reporter.h"
 
@@ -14,6 +15,13 @@ const StateReporter WALLET([](Json& state) {
     state["coins"] = controller->coins().Get();
     state["gems"] = controller->gems().Get();
   }
+});
+
+/// The player's id on the online service, which an operator's commands name; null until it has logged in once.
+const StateReporter PLAYER([](Json& state) {
+  const BackendLoader* backend = BackendLoader::instance();
+  const std::optional<std::string> id = backend ? backend->backendID() : std::nullopt;
+  state["player"] = id ? Json(*id) : Json(nullptr);
 });
 
 }  // namespace

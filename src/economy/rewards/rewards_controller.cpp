@@ -1,5 +1,6 @@
 #include "economy/rewards/rewards_controller.h"
 
+#include <iterator>
 #include <stdexcept>
 
 #include "core/controllers/state_controller.h"
@@ -7,6 +8,7 @@
 #include "core/save/save_controller.h"
 #include "economy/coin_bonus_rewards.h"
 #include "engine/prelude.h"
+#include "gamedata/backend/backend_loader.h"
 #include "gamedata/backend/time_helper.h"
 
 namespace sv {
@@ -96,10 +98,82 @@ void RewardsController::SaveRewards() {
   SaveController::SetString(SUPPORT_REWARDS_KEY, Dump(list), SaveLocation::LocalAndCloud);
 }
 
-// TODO(#10): wait for BackendLoader's login, read the record "rewards", and delete it.
-void RewardsController::WaitForLoginThenDownload() {}
-void RewardsController::DownloadRewards() {}
-void RewardsController::DeleteRewards() {}
+void RewardsController::WaitForLoginThenDownload() {
+  BackendLoader* backend = BackendLoader::instance();
+  if (backend && backend->isLoggedIn()) return DownloadRewards();
+  SupportRewardsState& state = State();
+  BackendLoader::EventLogin().Subscribe(&state, [&state] {
+    BackendLoader::EventLogin().Unsubscribe(&state);
+    DownloadRewards();
+  });
+}
+
+void RewardsController::DownloadRewards() {
+  BackendLoader* backend = BackendLoader::instance();
+  if (!backend) {
+    State().isLoadingSupportRewards = false;
+    return Log::Warning("[RewardsController] No backend to fetch gifts from.");
+  }
+  backend->GetPlayerData(std::string(BackendLoader::PLAYER_SUPPORT_REWARDS_KEY), false,
+                         [](bool isOk, const PlayerDataRecord* record, const std::optional<std::string>&) {
+                           OnRewardsRecord(isOk, record);
+                         });
+}
+
+void RewardsController::OnRewardsRecord(bool isOk, const PlayerDataRecord* record) {
+  SupportRewardsState& state = State();
+  // The next scene load asks again.
+  if (!isOk || !record) {
+    state.isLoadingSupportRewards = false;
+    return;
+  }
+  // Nothing to fetch, and nothing more until the next launch: the fetch stays under way.
+  const Json empty = Json::array();
+  const Json& list = record->value && record->value->is_array() ? *record->value : empty;
+  if (record->value && !record->value->is_array()) {
+    Log::Warning("[RewardsController.SupportReward] The gifts are no list: {}", Dump(*record->value));
+    return Log::Warning("[RewardsController] Failed to parse rewards.");
+  }
+  if (list.empty()) return;
+  state.tempRewards.clear();
+  try {
+    for (const Json& node : list) {
+      try {
+        const SupportReward reward = SupportReward::FromBackend(node);
+        Log::Info("[RewardsController.SupportReward] {} > {} > {}", reward.gems, reward.coins, reward.message);
+        state.tempRewards.push_back(reward);
+      } catch (const std::runtime_error& error) {
+        Log::Warning("[RewardsController.SupportReward] {}", error.what());
+        throw std::runtime_error("Failed to parse support reward.");
+      }
+    }
+  } catch (const std::runtime_error& error) {
+    // Left on the backend, and not asked for again in this launch.
+    state.tempRewards.clear();
+    return Log::Warning("[RewardsController] Failed to parse rewards.\n{}", error.what());
+  }
+  DeleteRewards();
+}
+
+void RewardsController::DeleteRewards() {
+  BackendLoader* backend = BackendLoader::instance();
+  if (!backend) {
+    State().isLoadingSupportRewards = false;
+    return;
+  }
+  backend->DeletePlayerData(std::string(BackendLoader::PLAYER_SUPPORT_REWARDS_KEY), [](bool isDeleted) {
+    SupportRewardsState& state = State();
+    if (isDeleted) {
+      std::ranges::move(state.tempRewards, std::back_inserter(state.supportRewards));
+      state.hasDownloadedRewards = true;
+      SaveRewards();
+    }
+    // A gift that may still be on the backend is not kept, so that it is never paid twice; the next scene load asks
+    // for the record again.
+    state.tempRewards.clear();
+    state.isLoadingSupportRewards = false;
+  });
+}
 
 int RewardsController::GetTimedCoinDoublerTimeLeft() const {
   const int start = SaveController::GetInt(TIMED_COIN_DOUBLER_START_KEY, -1);

@@ -10,6 +10,7 @@
 namespace sv {
 
 class CoinBonusRewards;
+struct PlayerDataRecord;
 
 /// Gifts that support leaves for the player on the backend, and the timed coin doubler. It also names the keys of the
 /// chain and daily rewards.
@@ -76,6 +77,7 @@ class RewardsController : public GenericBaseController<RewardsController> {
 
  private:
   static void WaitForLoginThenDownload();
+  static void OnRewardsRecord(bool isOk, const PlayerDataRecord* record);
 
   /// Seconds.
   int _timedCoinDoublerDuration = 0;
