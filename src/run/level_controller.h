@@ -275,6 +275,8 @@ class LevelController : public GenericBaseController<LevelController> {
   bool IsCountMet() const;
   void WinGame();
   void LoseGame();
+  /// On the endless level, for a player with a display name: the run's distance goes to its leaderboard.
+  void PostEndlessScore(int score);
   void EndGameThenLoadScreen(bool saveCoinsFlag, ScreenType screen);
   void EndTutorialGame();
   /// Switches the level and the boulder off once the results cover them.

@@ -8,6 +8,7 @@
 #include "engine/device/application.h"
 #include "engine/physics/body.h"
 #include "engine/prelude.h"
+#include "gamedata/backend/backend_loader.h"
 #include "garage/model/inventory.h"
 #include "liveops/missions/mission_tracker.h"
 #include "map/saga_map_screen.h"
@@ -274,6 +275,13 @@ void LevelController::FinishWin(float oldProgress, float newProgress, float tota
   });
 }
 
+void LevelController::PostEndlessScore(int score) {
+  BackendLoader* backend = BackendLoader::instance();
+  if (!isEndgameLevel() || !backend || !backend->hasDisplayName()) return;
+  if (!endGameLeaderboardKey) return Log::Error("[LevelController] The endless level has no leaderboard.");
+  backend->EnqueueLeaderboardScore(endGameLeaderboardKey->Value(), score);
+}
+
 void LevelController::LoseGame() {
   StateController* state = StateController::instance();
   if (!state || state->gameState != StateController::State::GameRunning) return;
@@ -319,8 +327,7 @@ void LevelController::LoseGame() {
     }
     UpdateProgressStreak(oldProgress, newProgress);
     AddLevelRewards(selectedLevelNumber, newProgress);
-    // TODO(#10): on the endgame level with a display name, enqueue the score on endGameLeaderboardKey.
-    (void)score;
+    PostEndlessScore(score);
     _analyticsLevelNumber = selectedLevelNumber;
     _analyticsAreaName = areaName;
     Log::Info("[LevelController] First Time: {} > {}", FloorToInt(newProgress), FloorToInt(oldProgress));

@@ -245,9 +245,24 @@ bool IsOnQuietHub() {
          !anyPopup && (!map || map->isChainIdle());
 }
 
+/// Set from declining a name until the question whether to play without one is answered.
+bool hasDeclinedNickname = false;
+
+/// The endless level asks for a name. As it declines every offer, the autopilot plays on without one.
+bool AnswerNickname(Hand& hand) {
+  if (IsOpen("NicknameInputPopup")) {
+    hasDeclinedNickname = TapAny(hand, {"NicknameInputPopup/Panel/Buttons/Cancel"});
+    return hasDeclinedNickname;
+  }
+  if (!hasDeclinedNickname || !IsOpen("GenericConfirmationPopup")) return false;
+  hasDeclinedNickname = false;
+  return TapAny(hand, {"GenericConfirmationPopup/Panel/Buttons/Yes"});
+}
+
 /// Whatever a player would tap to get on: popups first, then the results, then the hub's play button. A message, such
 /// as a gift's or the warning that the server's time is unknown, closes at a tap; a gift's items go at their button.
 bool MoveOn(Hand& hand) {
+  if (AnswerNickname(hand)) return true;
   return TapAny(hand, {"RunChestPopup/Claim", "RunChestPopup/Panel/Buttons/Claim", "Panel/Buttons/Claim",
                        "Panel/Buttons/Collect", "Panel/Buttons/Continue", "Panel/Buttons/NoThanks",
                        "ItemsObtainedPopup/Panel/Buttons/Done", "Panel/Close", "TapAnywhere", "GenericTextPopup/Close",
@@ -626,7 +641,7 @@ const Command CAMPAIGN("campaign", [](Driver& driver, Arguments& arguments, Json
       }
       if (TapAny(hand, {"SagaMapScreen/Content/Play"})) {
         idleSince = driver.elapsedSeconds();
-        driver.RunUntil([&] { return isRunStarted() || IsOpen("BoosterPopup"); }, 10);
+        driver.RunUntil([&] { return isRunStarted() || IsOpen("BoosterPopup") || IsOpen("NicknameInputPopup"); }, 10);
         continue;
       }
     } else if (MoveOn(hand)) {

@@ -70,6 +70,8 @@ class GarageScreen : public UIScreen {
   void SetupTutorial();
   /// Shows the next due step. With `clearCurrentEvent` false it does nothing while a step is going on.
   void CheckNextPendingEvent(bool clearCurrentEvent);
+  /// In event mode a player without a display name is asked for one; true when the popup opened.
+  bool AskForNickname();
   /// Early on, a weapon that fits a free slot is to be put on.
   bool ShouldForceEquipWeapon() const;
   /// The overlay that greets a weapon bought for the first time.

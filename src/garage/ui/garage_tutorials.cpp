@@ -13,6 +13,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
+#include "gamedata/backend/backend_loader.h"
+#include "gamedata/backend/nickname_input_popup.h"
 #include "garage/model/inventory.h"
 #include "garage/model/inventory_slot.h"
 #include "garage/model/machine.h"
@@ -27,7 +29,9 @@
 #include "run/progress/streaks.h"
 #include "ui/localization/localization.h"
 #include "ui/localization/localization_variable.h"
+#include "ui/localization/sv_localization.h"
 #include "ui/popups/popup_controller.h"
+#include "ui/screens/ui_controller.h"
 #include "ui/tutorials/tutorial_checker.h"
 #include "ui/tutorials/tutorial_conditions.h"
 #include "ui/widgets/boulder_overlay.h"
@@ -132,6 +136,21 @@ bool GarageScreen::ShouldForceEquipWeapon() const {
 
 // The chain.
 
+bool GarageScreen::AskForNickname() {
+  const BackendLoader* backend = BackendLoader::instance();
+  if (backend && backend->hasDisplayName()) return false;
+  const Ref<PopupController> popups = PopupController::instance();
+  const Ref<NicknameInputPopup> popup = popups ? popups->nicknameInputPopup() : nullptr;
+  if (!popup) return false;
+  // Event boards show names: without one the player goes back to the map.
+  popup->Show(SVLocalization::GetTranslation("NICKNAME_REQUIRED"), [self = Ref(this)](bool isSet) {
+    if (!self) return;
+    if (isSet) return self->CheckNextPendingEvent(true);
+    if (const Ref<UIController> ui = UIController::instance()) ui->SetActiveScreen(ScreenType::SagaMap);
+  });
+  return true;
+}
+
 void GarageScreen::CheckNextPendingEvent(bool clearCurrentEvent) {
   // A page slide that ends after the player left must not run the chain over the hub.
   if (IsLeaving()) return;
@@ -142,7 +161,7 @@ void GarageScreen::CheckNextPendingEvent(bool clearCurrentEvent) {
     return Log::Info("[GarageScreen] Already has a current event!");
   }
   _hasCurrentEvent = true;
-  // TODO(#10): in event mode, a player without a nickname is asked for one first.
+  if (StateController::isEventMode() && AskForNickname()) return;
   const GarageTabScreen tab = _tabController ? _tabController->activeScreen() : GarageTabScreen::None;
   const GarageTab* weaponsTab = _tabController ? _tabController->GetTab(GarageTabScreen::Weapons) : nullptr;
   const bool isWeaponsLocked = weaponsTab && weaponsTab->isLocked();

@@ -7,11 +7,14 @@
 #include "economy/energy/energy_controller.h"
 #include "economy/energy/energy_tracker.h"
 #include "engine/prelude.h"
+#include "gamedata/backend/backend_loader.h"
+#include "gamedata/backend/nickname_input_popup.h"
 #include "run/level_controller.h"
 #include "run/progress/streaks.h"
 #include "run/ui/challenge_level_popup.h"
 #include "services/ads/analytics_session_cache.h"
 #include "ui/localization/sv_localization.h"
+#include "ui/popups/generic_confirmation_popup.h"
 #include "ui/popups/popup_controller.h"
 #include "ui/screens/ui_controller.h"
 
@@ -56,8 +59,36 @@ void GoButton::OnClick() {
     });
     return;
   }
-  // TODO(#10): the nickname gate of the endgame level.
+  LevelController* levels = LevelController::instance();
+  const BackendLoader* backend = BackendLoader::instance();
+  if (levels && levels->isEndgameLevel() && !(backend && backend->hasDisplayName())) return AskForNickname();
   CheckEnergy();
+}
+
+void GoButton::AskForNickname() {
+  const Ref<PopupController> popups = PopupController::instance();
+  const Ref<NicknameInputPopup> popup = popups ? popups->nicknameInputPopup() : nullptr;
+  if (!popup) {
+    Log::Error("[GoButton] No nickname popup; the endless level is played without a name.");
+    return CheckEnergy();
+  }
+  popup->Show(SVLocalization::GetTranslation("ENTER_NICKNAME"), [self = Ref(this)](bool isSet) {
+    if (!self) return;
+    if (isSet) return self->CheckEnergy();
+    self->ConfirmPlayingWithoutNickname();
+  });
+}
+
+void GoButton::ConfirmPlayingWithoutNickname() {
+  const Ref<PopupController> popups = PopupController::instance();
+  const Ref<GenericConfirmationPopup> popup = popups ? popups->genericConfirmationPopup() : nullptr;
+  if (!popup) return CheckEnergy();
+  popup->Show(SVLocalization::GetTranslation("NO_NICKNAME_DESC"), SVLocalization::GetTranslation("CONTINUE_LABEL"),
+              SVLocalization::GetTranslation("CANCEL_LABEL"), [self = Ref(this)](bool isConfirmed) {
+                if (!self) return;
+                if (isConfirmed) return self->CheckEnergy();
+                self->AskForNickname();
+              });
 }
 
 void GoButton::ShowNotEnoughTickets() {

@@ -21,6 +21,9 @@ class GoButton : public BaseButton {
 
  private:
   void CheckEnergy();
+  /// The endless level's board shows names: a player without one is asked, and may play on without.
+  void AskForNickname();
+  void ConfirmPlayingWithoutNickname();
   /// The energy offer, with only its gem offer.
   void ShowNotEnoughTickets();
   void OfferBooster();

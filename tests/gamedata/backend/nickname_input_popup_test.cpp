@@ -1,0 +1,63 @@
+#include "gamedata/backend/nickname_input_popup.h"
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "core/tunables/variables.h"
+#include "engine/base/strings.h"
+#include "support/engine_test.h"
+
+namespace sv {
+namespace {
+
+using NicknameTest = EngineTest;
+
+TEST_F(NicknameTest, EachRefusalOfTheServiceHasItsMessage) {
+  const std::pair<int, std::string_view> cases[] = {
+      {2006, "NICKNAME_TAKEN_BODY"},   {1007, "NICKNAME_INVALID_BODY"}, {-2, "NICKNAME_FAILED_BODY"},
+      {1, "NICKNAME_FAILED_BODY"},     {1004, "NICKNAME_FAILED_BODY"},  {6002, "NICKNAME_FAILED_BODY"},
+      {10002, "NICKNAME_FAILED_BODY"}, {7001, "NICKNAME_FAILED_BODY"},
+  };
+  for (const auto& [code, body] : cases) EXPECT_EQ(NicknameInputPopup::ErrorBodyId(code), body) << code;
+}
+
+TEST_F(NicknameTest, AListedWordIsRefusedInAnyCaseWhenWrittenInLowerCase) {
+  EXPECT_TRUE(NicknameInputPopup::HasBadWord("BigRudeRoller", "mean|rude"));
+  EXPECT_TRUE(NicknameInputPopup::HasBadWord("MEAN", "mean|rude"));
+  EXPECT_FALSE(NicknameInputPopup::HasBadWord("Pebble", "mean|rude"));
+  EXPECT_FALSE(NicknameInputPopup::HasBadWord("rude", "Rude"));
+  EXPECT_FALSE(NicknameInputPopup::HasBadWord(" ", "mean|rude"));
+}
+
+/// Every word of the game's English texts, and some everyday ones that the texts lack.
+std::vector<std::string> EverydayWords() {
+  std::vector<std::string> words = {"class",   "pass",    "assassin",  "scrap",   "shiitake", "cocktail", "title",
+                                    "analyst", "button",  "therapist", "grape",   "hello",    "basement", "document",
+                                    "peacock", "shuttle", "assist",    "matchup", "dickens",  "penistone"};
+  const std::regex english(R"(\ben: '?([^',}]+))");
+  for (const auto& file : std::filesystem::directory_iterator(SCARVALE_SOURCE_DIR "/content/Texts")) {
+    std::ifstream stream(file.path());
+    for (std::string line; std::getline(stream, line);) {
+      std::smatch match;
+      if (!std::regex_search(line, match, english)) continue;
+      for (const std::string& word : Split(ToLower(match[1].str()), ' ')) words.push_back(word);
+    }
+  }
+  return words;
+}
+
+TEST_F(NicknameTest, TheAuthoredListRefusesNoEverydayWord) {
+  const std::string list = Content::Get<StringVariable>("Variables/Backend/ProfanityList").Value();
+  for (const std::string& piece : Split(list, '|')) {
+    EXPECT_FALSE(piece.empty()) << "an empty piece refuses every name";
+    EXPECT_EQ(piece, ToLower(piece)) << "a piece with a capital refuses nothing";
+  }
+  const std::vector<std::string> words = EverydayWords();
+  ASSERT_GT(words.size(), 500u);
+  for (const std::string& word : words) EXPECT_FALSE(NicknameInputPopup::HasBadWord(word, list)) << word;
+  EXPECT_TRUE(NicknameInputPopup::HasBadWord("xXBitchXx", list));
+}
+
+}  // namespace
+}  // namespace sv
