@@ -193,8 +193,13 @@ void GarageScreen::CheckNextPendingEvent(bool clearCurrentEvent) {
     }
   }
 
-  if (isWeaponsUsable && type == ScreenType::MainGarage && StateController::didLoseLastGame() && _lossTutorial &&
-      !_lossTutorial->IsKeySet()) {
+  const bool isLossDue = type == ScreenType::MainGarage && StateController::didLoseLastGame() && _lossTutorial &&
+                         !_lossTutorial->IsKeySet();
+  // Its pages send the player to the Weapons page, where the lesson goes on; the garage opens on another.
+  if (isLossDue && !isWeaponsUsable && !isWeaponsLocked && !_lossTutorial->HasShownBefore()) {
+    return _lossTutorial->ForceShowPopup(next);
+  }
+  if (isWeaponsUsable && isLossDue) {
     const WeaponInfoPopup* panel = _weaponInfoPopup.get();
     const bool isPanelOpen = panel && panel->node().activeSelf();
     Log::Info("Weapon Info is Open: {}", isPanelOpen ? "True" : "False");

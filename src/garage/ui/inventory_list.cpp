@@ -18,6 +18,7 @@
 #include "garage/model/inventory.h"
 #include "garage/model/inventory_slot.h"
 #include "garage/ui/boulder_view.h"
+#include "garage/ui/garage_panel.h"
 #include "garage/ui/garage_screen.h"
 #include "garage/ui/garage_tabs.h"
 #include "garage/ui/item_slot.h"
@@ -47,16 +48,6 @@ namespace {
 struct DragEvents {
   Event<> start, end;
 };
-
-void Punch(Node& node) {
-  Tweens::Kill(node);
-  node.transform().SetLocalScale(1);
-  Tweens::Scale(node, 1.15f, 0.175f).SetLoops(2, Loop::Yoyo);
-}
-
-void Show(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout/layout.h"
+#include "garage/model/upgrade_stat.h"
 #include "ui/localization/sv_localization.h"
 #include "weapons/model/weapon.h"
 
@@ -158,5 +159,22 @@ void StatDisplay::SetValue(float currentFillAmount, float upgradeFillAmount, con
 namespace sv {
 
 void StatDisplay::RebuildLayout() { Layout::RebuildNow(_layoutGroup ? *_layoutGroup : node()); }
+
+void StatDisplay::ShowBars(const std::vector<UpgradeStat>& bars, std::vector<Ref<StatDisplay>>& displays,
+                           const StatDisplay* barTemplate, Node* container) {
+  for (size_t i = 0; i < std::max(bars.size(), displays.size()); ++i) {
+    if (i >= displays.size()) {
+      if (!barTemplate || !container) break;
+      displays.push_back(&Instantiate(*barTemplate, {.parent = container}));
+    }
+    StatDisplay* display = displays[i].get();
+    if (!display) continue;
+    display->node().SetActive(i < bars.size());
+    if (i >= bars.size()) continue;
+    const UpgradeStat& bar = bars[i];
+    display->SetValue(bar.currentFill, bar.upgradeFill, bar.name, bar.currentValue, bar.upgradeValue);
+    display->RebuildLayout();
+  }
+}
 
 }  // namespace sv

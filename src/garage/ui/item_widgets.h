@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/color.h"
 #include "engine/scene/component.h"
@@ -10,6 +11,7 @@ namespace sv {
 
 class Image;
 class Label;
+struct UpgradeStat;
 
 /// What the three level lines share: the label, its colour at the maximum and its turn.
 class LevelLabel : public Component {
@@ -88,6 +90,10 @@ class StatDisplay : public Component {
                 const std::string& currentValue, const std::optional<std::string>& upgradeValue);
   /// Lays the bar out inside the call, for a panel that has just changed it.
   void RebuildLayout();
+  /// A panel's bars: the first ones show these, laid out at once, and the rest hide. A bar is made from `barTemplate`
+  /// under `container` only when more are needed than ever before.
+  static void ShowBars(const std::vector<UpgradeStat>& bars, std::vector<Ref<StatDisplay>>& displays,
+                       const StatDisplay* barTemplate, Node* container);
 
  private:
   Ref<Node> _layoutGroup;

@@ -15,6 +15,7 @@
 #include "garage/model/inventory.h"
 #include "garage/model/machine.h"
 #include "garage/model/machine_variable.h"
+#include "garage/ui/garage_panel.h"
 #include "garage/ui/garage_screen.h"
 #include "garage/ui/garage_tabs.h"
 #include "garage/ui/item_widgets.h"
@@ -37,21 +38,6 @@ SV_COMPONENT(UpgradeMachineButton);
 SV_COMPONENT(MachineInfoPopup);
 
 namespace {
-
-void Punch(Node& node) {
-  Tweens::Kill(node);
-  node.transform().SetLocalScale(1);
-  Tweens::Scale(node, 1.15f, 0.175f).SetLoops(2, Loop::Yoyo);
-}
-
-void Show(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
-
-template <class T>
-void Show(const Ref<T>& component, bool shown) {
-  if (component) component->node().SetActive(shown);
-}
 
 int MachineUnlockLevel(const MachineVariable& machine) {
   LevelController* levels = LevelController::instance();
@@ -354,22 +340,6 @@ void MachineInfoPopup::OnCreate() { _garage = node().GetComponentInParent<Garage
 
 void MachineInfoPopup::Start() { node().SetActive(false); }
 
-void MachineInfoPopup::SetupStatBars(const std::vector<UpgradeStat>& bars) {
-  for (size_t i = 0; i < std::max(bars.size(), _statDisplays.size()); ++i) {
-    if (i >= _statDisplays.size()) {
-      if (!_statsTemplate || !_statsContainer) break;
-      _statDisplays.push_back(&Instantiate(*_statsTemplate, {.parent = _statsContainer.get()}));
-    }
-    StatDisplay* display = _statDisplays[i].get();
-    if (!display) continue;
-    display->node().SetActive(i < bars.size());
-    if (i >= bars.size()) continue;
-    display->SetValue(bars[i].currentFill, bars[i].upgradeFill, bars[i].name, bars[i].currentValue,
-                      bars[i].upgradeValue);
-    display->RebuildLayout();
-  }
-}
-
 void MachineInfoPopup::SetInfo(std::shared_ptr<Machine> machine) {
   if (!machine || !machine->variable()) return;
   _activeMachine = std::move(machine);
@@ -377,7 +347,7 @@ void MachineInfoPopup::SetInfo(std::shared_ptr<Machine> machine) {
   if (_titleText) _titleText->SetText(ToUpper(_activeMachine->GetTitle()));
   if (_descriptionText) _descriptionText->SetText(_activeMachine->GetDescription());
   if (_powers) _powers->SetLevel(_activeMachine->level(), _activeMachine->maxLevel(), 1);
-  SetupStatBars(_activeMachine->GetStats());
+  StatDisplay::ShowBars(_activeMachine->GetStats(), _statDisplays, _statsTemplate.get(), _statsContainer.get());
   Show(_statsContainer, true);
   if (_machineIcon) _machineIcon->SetSprite(_activeMachine->variable()->chassis);
   Show(_equipButton, !_activeMachine->isEquipped());
@@ -443,10 +413,6 @@ void MachineInfoPopup::Upgrade() {
   EventMachineUpgrade.Raise();
   SoundManager::PlaySound("upgrade", true);
   SetInfo(_activeMachine);
-  if (AnalyticsController::instance()) {
-    AnalyticsController::tracker().TrackHexPartUpgraded(_activeMachine->id(), _activeMachine->level(), "gold",
-                                                        "machine", cost, 0, 0);
-  }
 }
 
 }  // namespace sv

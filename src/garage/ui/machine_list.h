@@ -120,8 +120,6 @@ class MachineInfoPopup : public Component {
   Event<> EventPopupClose;
 
  private:
-  void SetupStatBars(const std::vector<struct UpgradeStat>& bars);
-
   Ref<Label> _titleText, _descriptionText;
   Ref<PowerDisplay> _powers;
   Ref<MachineList> _list;

@@ -16,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "garage/model/inventory.h"
 #include "garage/model/machine_stat_variable.h"
+#include "garage/ui/garage_panel.h"
 #include "garage/ui/garage_screen.h"
 #include "garage/ui/garage_tabs.h"
 #include "garage/ui/item_widgets.h"
@@ -33,16 +34,6 @@ SV_COMPONENT(MachineStatDisplay);
 SV_COMPONENT(MachineStatList);
 SV_COMPONENT(UpgradeMachineStatButton);
 SV_COMPONENT(MachineStatInfoPopup);
-
-namespace {
-
-void Punch(Node& node) {
-  Tweens::Kill(node);
-  node.transform().SetLocalScale(Vec2(1));
-  Tweens::Scale(node, 1.15f, 0.175f).SetLoops(2, Loop::Yoyo);
-}
-
-}  // namespace
 
 // The stat buttons.
 
@@ -269,19 +260,7 @@ void MachineStatInfoPopup::SetInfo(std::shared_ptr<MachineStatVariable> stat) {
   const bool maxed = _machineStat->isMaxLevel();
   if (_statsContainer) _statsContainer->SetActive(!maxed);
   const std::vector<UpgradeStat> bars = maxed ? std::vector<UpgradeStat>{} : _machineStat->GetUpgradeStat();
-  for (size_t i = 0; i < std::max(bars.size(), _statDisplays.size()); ++i) {
-    if (i >= _statDisplays.size()) {
-      if (!_statsTemplate || !_statsContainer) break;
-      _statDisplays.push_back(&Instantiate(*_statsTemplate, {.parent = _statsContainer.get()}));
-    }
-    StatDisplay* display = _statDisplays[i].get();
-    if (!display) continue;
-    display->node().SetActive(i < bars.size());
-    if (i < bars.size()) {
-      const UpgradeStat& bar = bars[i];
-      display->SetValue(bar.currentFill, bar.upgradeFill, bar.name, bar.currentValue, bar.upgradeValue);
-    }
-  }
+  StatDisplay::ShowBars(bars, _statDisplays, _statsTemplate.get(), _statsContainer.get());
   for (const Ref<UpgradeMachineStatButton>& button : _upgradeButtons) {
     if (!button) continue;
     button->SetMachineStat(_machineStat);

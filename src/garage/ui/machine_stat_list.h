@@ -8,10 +8,10 @@
 #include "engine/base/event.h"
 #include "engine/render/sprite.h"
 #include "garage/model/machine_stat_type.h"
+#include "garage/ui/garage_panel.h"
 #include "garage/ui/garage_tab_screen.h"
 #include "garage/ui/upgrade_button.h"
 #include "ui/buttons/base_button.h"
-#include "ui/popups/base_popup.h"
 
 namespace sv {
 
@@ -97,7 +97,7 @@ class UpgradeMachineStatButton : public UpgradeButton {
 
 /// The panel of one stat: its name, description, level, the bars of its next step and its upgrade buttons. It never
 /// stacks, dims or lowers the music.
-class MachineStatInfoPopup : public BasePopup {
+class MachineStatInfoPopup : public GaragePanel {
  public:
   void Describe(Fields& fields) override;
   void OnCreate() override;
@@ -107,7 +107,7 @@ class MachineStatInfoPopup : public BasePopup {
 
   void SetInfo(std::shared_ptr<MachineStatVariable> stat);
   void ShowPopup();
-  void HidePopup();
+  void HidePopup() override;
   /// After a button has taken the price.
   void Upgrade(int gemsSpent);
   bool isShown() const;
@@ -116,15 +116,6 @@ class MachineStatInfoPopup : public BasePopup {
   Event<> EventMachineUpgrade;
   Event<> EventPopupOpen;
   Event<> EventPopupClose;
-
- protected:
-  bool setPopupVolumeOnOpen() const override { return false; }
-  bool fadeInOnOpen() const override { return false; }
-  bool scaleOnOpen() const override { return false; }
-  bool fadeOutOnClose() const override { return false; }
-  bool scaleOnClose() const override { return false; }
-  bool pushOntoPopupStack() const override { return false; }
-  void Dismiss() override { HidePopup(); }
 
  private:
   void OnTabChange(GarageTabScreen oldScreen, GarageTabScreen newScreen);

@@ -16,6 +16,7 @@
 #include "garage/model/inventory.h"
 #include "garage/model/inventory_slot.h"
 #include "garage/ui/boulder_view.h"
+#include "garage/ui/garage_panel.h"
 #include "garage/ui/garage_screen.h"
 #include "garage/ui/garage_tabs.h"
 #include "garage/ui/inventory_list.h"
@@ -45,21 +46,6 @@ SV_COMPONENT(UnlockWeaponButton);
 SV_COMPONENT(WeaponInfoPopup);
 
 namespace {
-
-void Punch(Node& node) {
-  Tweens::Kill(node);
-  node.transform().SetLocalScale(1);
-  Tweens::Scale(node, 1.15f, 0.175f).SetLoops(2, Loop::Yoyo);
-}
-
-void Show(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
-
-template <class T>
-void Show(const Ref<T>& component, bool shown) {
-  if (component) component->node().SetActive(shown);
-}
 
 /// The shard bag draws as though nothing were owned yet.
 const ShardHelper::Shards NO_OWNED_SHARDS;

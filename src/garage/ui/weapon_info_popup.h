@@ -7,10 +7,10 @@
 #include "economy/currency_type.h"
 #include "engine/base/event.h"
 #include "garage/model/upgrade_stat.h"
+#include "garage/ui/garage_panel.h"
 #include "garage/ui/garage_tab_screen.h"
 #include "garage/ui/upgrade_button.h"
 #include "ui/buttons/base_button.h"
-#include "ui/popups/base_popup.h"
 
 namespace sv {
 
@@ -116,7 +116,7 @@ class UnlockWeaponButton : public BaseButton {};
 /// The weapon panel: an owned weapon's name, power, the bars of its next level and its upgrade buttons, or an offer's
 /// price and preview. While it is open the boulder stands up top, dimmed but for the slots of the shown weapon. It
 /// never stacks, dims the screen or lowers the music.
-class WeaponInfoPopup : public BasePopup {
+class WeaponInfoPopup : public GaragePanel {
  public:
   void Describe(Fields& fields) override;
   void OnCreate() override;
@@ -131,7 +131,7 @@ class WeaponInfoPopup : public BasePopup {
   /// Takes the price unless it is paid already, adds the weapon and shows it owned. Nothing without the price.
   void BuyWeapon(std::shared_ptr<WeaponTierInfo> weaponToBuy, bool isAlreadyPaid, int gemSpent);
   void ShowPopup();
-  void HidePopup();
+  void HidePopup() override;
   /// After a button has taken the price.
   void UpgradeAll(int gemsSpent);
   /// The buy view's preview of the offer.
@@ -160,15 +160,6 @@ class WeaponInfoPopup : public BasePopup {
   /// Raised only when it has listeners.
   Event<> EventPopupShowAnimationComplete;
   Event<> EventPopupClose;
-
- protected:
-  bool setPopupVolumeOnOpen() const override { return false; }
-  bool fadeInOnOpen() const override { return false; }
-  bool scaleOnOpen() const override { return false; }
-  bool fadeOutOnClose() const override { return false; }
-  bool scaleOnClose() const override { return false; }
-  bool pushOntoPopupStack() const override { return false; }
-  void Dismiss() override { HidePopup(); }
 
  private:
   void ShowAsUpgradePopup(const std::shared_ptr<InventorySlot>& slot);
