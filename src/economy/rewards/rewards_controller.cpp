@@ -127,17 +127,16 @@ void RewardsController::OnRewardsRecord(bool isOk, const PlayerDataRecord* recor
     state.isLoadingSupportRewards = false;
     return;
   }
-  // Nothing to fetch, and nothing more until the next launch: the fetch stays under way.
-  const Json empty = Json::array();
-  const Json& list = record->value && record->value->is_array() ? *record->value : empty;
-  if (record->value && !record->value->is_array()) {
-    Log::Warning("[RewardsController.SupportReward] The gifts are no list: {}", Dump(*record->value));
+  // From here on the fetch stays under way when it stops: this launch asks no more.
+  const Json* list = record->value.get();
+  if (list && !list->is_array()) {
+    Log::Warning("[RewardsController.SupportReward] The gifts are no list: {}", Dump(*list));
     return Log::Warning("[RewardsController] Failed to parse rewards.");
   }
-  if (list.empty()) return;
+  if (!list || list->empty()) return;
   state.tempRewards.clear();
   try {
-    for (const Json& node : list) {
+    for (const Json& node : *list) {
       try {
         const SupportReward reward = SupportReward::FromBackend(node);
         Log::Info("[RewardsController.SupportReward] {} > {} > {}", reward.gems, reward.coins, reward.message);
@@ -148,7 +147,7 @@ void RewardsController::OnRewardsRecord(bool isOk, const PlayerDataRecord* recor
       }
     }
   } catch (const std::runtime_error& error) {
-    // Left on the backend, and not asked for again in this launch.
+    // All of them stay on the backend.
     state.tempRewards.clear();
     return Log::Warning("[RewardsController] Failed to parse rewards.\n{}", error.what());
   }

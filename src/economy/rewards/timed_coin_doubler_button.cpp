@@ -19,11 +19,6 @@ int TimeLeft() {
   return rewards ? rewards->GetTimedCoinDoublerTimeLeft() : -1;
 }
 
-template <class T>
-void SetShown(const Ref<T>& part, bool shown) {
-  if (part) part->node().SetActive(shown);
-}
-
 }  // namespace
 
 void TimedCoinDoublerButton::Describe(Fields& fields) {
@@ -52,7 +47,7 @@ void TimedCoinDoublerButton::CheckState() {
   if (rewards->GetTimedCoinDoublerTimeLeft() == 0) rewards->EndTimedCoinDoubler();
   if (rewards->GetTimedCoinDoublerTimeLeft() <= 0) {
     _state = State::NotStarted;
-    SetShown(_timerText, false);
+    if (_timerText) _timerText->node().SetActive(false);
     if (_violator) _violator->SetActive(true);
     _isFree = SaveController::GetInt(RewardsController::TIMED_COIN_DOUBLER_FREE_KEY) == 0;
     if (_adIcon) _adIcon->SetActive(!_isFree);
@@ -60,7 +55,7 @@ void TimedCoinDoublerButton::CheckState() {
     return;
   }
   _state = State::Active;
-  SetShown(_timerText, true);
+  if (_timerText) _timerText->node().SetActive(true);
   if (_violator) _violator->SetActive(false);
   if (_adIcon) _adIcon->SetActive(false);
 }
