@@ -32,6 +32,9 @@ struct FakeAttribution : AttributionClient {
 /// Raises events as any module's tracker does.
 struct TestTracker : NoUserDataScriptableTracker {};
 
+}  // namespace
+
+// Outside the unnamed namespace: the controller lets it start the module.
 class AnalyticsModuleTest : public GameTest {
  protected:
   AnalyticsModuleTest() { InstallFakes(); }
@@ -76,10 +79,14 @@ class AnalyticsModuleTest : public GameTest {
     return names;
   }
 
+  static void StartFromTheController() { AnalyticsController::instance()->Initialize(); }
+
   SlowPhone* phone = nullptr;
   FakeAttribution* attribution = nullptr;
   TestTracker tracker;
 };
+
+namespace {
 
 TEST_F(AnalyticsModuleTest, EventsGoThroughTheCacheAndTheQueueToEachServiceWithTheUserProperties) {
   LaunchGame();
@@ -153,11 +160,37 @@ TEST_F(AnalyticsModuleTest, EventsGoThroughTheCacheAndTheQueueToEachServiceWithT
   }();
   ASSERT_EQ(properties.size(), 1u);
   for (const std::string_view property :
-       {"idfa_gaid=\"ad-id\"", "session=5", "total_times_played=0", "backend_ID=\"NONE\"", "ads_started=0",
+       {"idfa_gaid=\"ad-id\"", "session=5", "total_times_played=0", "test=\"none\"", "ads_started=0",
         "ads_personalized=true", "adjust_network_init=\"Instagram Installs\"", "media_source=\"Facebook Ads\""}) {
     EXPECT_TRUE(Contains(properties[0], property)) << property;
   }
   EXPECT_EQ(Sent(), std::vector<std::string>{"product logEvent after {}"});
+}
+
+TEST_F(AnalyticsModuleTest, TheControllerStartsTheModuleAsTheHashedDeviceAndSaysHowItWent) {
+  Content::Override("Analytics/Settings", "maxWaitForInstallParameters", "1");
+  LaunchGame();
+  StartFromTheController();
+  RunFrames();
+  phone->answer("ad-id", true, "");
+  RunSeconds(1.5);
+  EXPECT_TRUE(AnalyticsModule::isInitialized());
+  EXPECT_TRUE(Logged("[AnalyticsController] Analytics initialized."));
+  EXPECT_EQ(std::ranges::count(AnalyticsClients::calls(), "product setUserId " + Device::anonymousId()), 1);
+  EXPECT_FALSE(Contains(Join(AnalyticsClients::calls(), "\n"), Device::uniqueId()));
+  // It lives on with the module, in place of the next scene's.
+  Scenes::Load("Scarvale");
+  RunFrames(3);
+  EXPECT_EQ(Scenes::FindAll<AnalyticsController>().size(), 1u);
+
+  Relaunch();
+  InstallFakes();
+  Content::Override("Analytics/Settings", "trackers", "[Analytics/GameTracker]");
+  StartUp();
+  StartFromTheController();
+  RunFrames();
+  EXPECT_TRUE(Logged("[AnalyticsController] Initialization failed."));
+  EXPECT_FALSE(AnalyticsModule::isInitialized());
 }
 
 TEST_F(AnalyticsModuleTest, AnEventRaisedWhileTheServicesAreSetUpWaitsForThem) {

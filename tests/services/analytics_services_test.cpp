@@ -3,6 +3,7 @@
 #include "engine/device/ad_client.h"
 #include "engine/device/analytics_clients.h"
 #include "engine/device/device.h"
+#include "gamedata/backend/backend_loader.h"
 #include "services/ads/ads_module_tracker.h"
 #include "services/analytics/adapters/adjust_adapter.h"
 #include "services/analytics/adapters/facebook_adapter.h"
@@ -296,7 +297,8 @@ TEST_F(GameUserPropertiesTest, ThePlayersProgressAndEconomyAreReadAsTheyStand) {
   EXPECT_EQ(reported["current_hard_currency"], 40);
   EXPECT_EQ(reported["total_continue_running"], 2);
   EXPECT_EQ(reported["battle_pass_purchased"], true);
-  EXPECT_EQ(reported["backend_ID"], "NONE");
+  const std::optional<std::string> backendId = BackendLoader::instance()->backendID();
+  EXPECT_EQ(reported["backend_ID"], backendId.value_or("NONE"));
   EXPECT_TRUE(reported.contains("fps"));
   EXPECT_EQ(reported.size(), 49u);
   EXPECT_TRUE(Dump(reported).ends_with(R"(,"total_ads_watched":0,"total_interstitials_watched":0})"));

@@ -22,6 +22,9 @@ class AnalyticsController : public Component {
   void OnCreate() override { BecomeInstance(); }
 
  private:
+  // Nothing in the game starts the module, so its tests do it as the controller would.
+  friend class AnalyticsModuleTest;
+
   bool BecomeInstance();
   /// Starts the analytics module. Nothing calls this: the game sends no analytics.
   void Initialize();

@@ -5,6 +5,7 @@
 #include "economy/coins_controller.h"
 #include "economy/energy/energy_controller.h"
 #include "engine/storage/prefs.h"
+#include "gamedata/backend/backend_loader.h"
 #include "garage/model/inventory.h"
 #include "garage/model/machine.h"
 #include "garage/model/machine_stat.h"
@@ -79,9 +80,16 @@ void ScarvaleUserData::Populate(EventData& userProperties) const {
     userProperties["missions_completed_daily"] = missions->numCompletedDailyMissions();
     userProperties["missions_completed_continuous"] = missions->numCompletedContinuousMissions();
   }
-  // TODO(#10): the backend client's A/B test key and group, when it has a test.
-  userProperties["test"] = "none";
-  userProperties["test_group"] = "none";
+  BackendLoader* backend = BackendLoader::instance();
+  const std::optional<std::string> test = backend ? backend->testKey() : std::nullopt;
+  userProperties["test"] = test.value_or("none");
+  // A test with no group reports a null group.
+  if (test) {
+    const std::optional<std::string> group = backend->testGroupKey();
+    userProperties["test_group"] = group ? EventData::Value(*group) : EventData::Value();
+  } else {
+    userProperties["test_group"] = "none";
+  }
   if (machine) userProperties["hex_level"] = machine->numUnlockedSlots();
   userProperties["hex_slots_filled"] = inventory.GetNumEquippedWeapons();
   if (fuel) userProperties["current_fuel_level"] = fuel->currentIndex() + 1;
@@ -105,8 +113,8 @@ void ScarvaleUserData::Populate(EventData& userProperties) const {
   userProperties["total_hard_currency_spent"] = Saved(CoinsController::PLAYER_GEMS_SPENT_KEY);
   userProperties["battle_pass_purchased"] = BattlePassController::IsBattlePassActive();
   if (levels) userProperties["fps"] = levels->lastGameAverageFPS();
-  // TODO(#10): the backend client's player id, when it has one.
-  userProperties["backend_ID"] = "NONE";
+  const std::optional<std::string> backendId = backend ? backend->backendID() : std::nullopt;
+  userProperties["backend_ID"] = backendId.value_or("NONE");
   userProperties["total_ads_watched"] = AdsController::lifetimeAdsCompleted();
   userProperties["total_interstitials_watched"] = AdsController::lifetimeInterstitialsCompleted();
 }
