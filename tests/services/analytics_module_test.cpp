@@ -6,6 +6,7 @@
 #include "engine/device/analytics_clients.h"
 #include "engine/device/application.h"
 #include "engine/device/device.h"
+#include "services/ads/ads_module_tracker.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/analytics/module/analytics_module_settings.h"
 #include "services/analytics/module/analytics_module_tracker.h"
@@ -178,6 +179,11 @@ TEST_F(AnalyticsModuleTest, TheControllerStartsTheModuleAsTheHashedDeviceAndSays
   EXPECT_TRUE(Logged("[AnalyticsController] Analytics initialized."));
   EXPECT_EQ(std::ranges::count(AnalyticsClients::calls(), "product setUserId " + Device::anonymousId()), 1);
   EXPECT_FALSE(Contains(Join(AnalyticsClients::calls(), "\n"), Device::uniqueId()));
+  // What the rating's feedback reads, and a purchase's revenue.
+  EXPECT_EQ(*AnalyticsModule::GetUserData("uuid"), EventData::Value(Device::anonymousId()));
+  EXPECT_EQ(*AnalyticsModule::GetUserData("session"), EventData::Value(1));
+  tracker.TrackRevenue("gemspack1", 2, 0.5f);
+  EXPECT_EQ(AnalyticsClients::calls().back(), "product logRevenue gemspack1 2 0.5");
   // It lives on with the module, in place of the next scene's.
   Scenes::Load("Scarvale");
   RunFrames(3);
@@ -281,6 +287,14 @@ TEST_F(AnalyticsModuleTest, APauseSavesWhatWaitsAndALongOneEndsTheSession) {
   EXPECT_GT(sessionTimes[0], 299);
   EXPECT_LT(sessionTimes[0], 300);
   EXPECT_EQ(ParseJson(Prefs::GetString("AnalyticsModule_User_Data")).value()["sessionCount"], 2);
+
+  // An ad in front of the game is no pause of the session, however long it lasts.
+  Content::Get<AdsModuleTracker>("Analytics/AdsTracker").interruptionToken.isActive = true;
+  pause(false);
+  pause(true);
+  Time::SetWallClock(Time::wallClock() + 900);
+  pause(false);
+  EXPECT_EQ(Content::Get<AnalyticsModuleTracker>("Analytics/SessionTracker").userData().sessionCount, 2);
 }
 
 }  // namespace
