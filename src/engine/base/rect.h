@@ -11,6 +11,8 @@ struct Rect {
 
   static Rect FromSize(Vec2 min, Vec2 size) { return {min, min + size}; }
   static Rect FromCenter(Vec2 center, Vec2 size) { return {center - size * 0.5f, center + size * 0.5f}; }
+  /// Overlaps nothing, and is nothing in a `Union`.
+  static Rect Nothing() { return {Vec2(UNLIMITED), Vec2(-UNLIMITED)}; }
 
   Vec2 size() const { return max - min; }
   Vec2 center() const { return (min + max) * 0.5f; }
@@ -27,6 +29,9 @@ struct Rect {
   }
   Rect Intersection(const Rect& o) const {
     return {{std::max(min.x, o.min.x), std::max(min.y, o.min.y)}, {std::min(max.x, o.max.x), std::min(max.y, o.max.y)}};
+  }
+  Rect Union(const Rect& o) const {
+    return {{std::min(min.x, o.min.x), std::min(min.y, o.min.y)}, {std::max(max.x, o.max.x), std::max(max.y, o.max.y)}};
   }
   Rect Expanded(float margin) const { return {min - margin, max + margin}; }
 

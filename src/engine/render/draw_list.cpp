@@ -26,6 +26,7 @@ void DrawList::Reset(Vec2 screenSize, Color background, Vec2 renderScale) {
   backgroundColor = background;
   scale = renderScale;
   worldToScreen = {};
+  worldArea.reset();
   state = {.clip = {Vec2(0), screenSize}};
   outerClips.clear();
   masks.clear();
@@ -35,6 +36,11 @@ void DrawList::Reset(Vec2 screenSize, Color background, Vec2 renderScale) {
 }
 
 Rect DrawList::VisibleArea(const Affine& frame) const { return (worldToScreen * frame).Inverse().Bounds(state.clip); }
+
+const Rect& DrawList::VisibleArea() const {
+  if (!worldArea) worldArea = VisibleArea(Affine{});
+  return *worldArea;
+}
 
 void DrawList::AddQuad(const Texture& texture, const Affine& frame, const Rect& rect, const Rect& uv,
                        const Paint& paint) {
@@ -85,12 +91,14 @@ void DrawList::AddFan(const Texture& texture, const Affine& frame, std::span<con
 void DrawList::PushClip(const Affine& frame, const Rect& rect) {
   outerClips.push_back(state.clip);
   state.clip = state.clip.Intersection((worldToScreen * frame).Bounds(rect));
+  worldArea.reset();
 }
 
 void DrawList::PopClip() {
   if (outerClips.empty()) return;
   state.clip = outerClips.back();
   outerClips.pop_back();
+  worldArea.reset();
 }
 
 void DrawList::BeginMask() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -51,9 +52,14 @@ class DrawList {
 
   Vec2 screenSize() const { return screen; }
   const Affine& view() const { return worldToScreen; }
-  void SetView(const Affine& view) { worldToScreen = view; }
+  void SetView(const Affine& view) {
+    worldToScreen = view;
+    worldArea.reset();
+  }
   /// The part of a frame that can show through the screen and the clips, for drawing only some of something large.
   Rect VisibleArea(const Affine& frame) const;
+  /// The same for the world itself, worked out once for each view and clip.
+  const Rect& VisibleArea() const;
 
   /// `uv.min` goes to `rect.min` and `uv.max` to `rect.max`, as `Texture::Uv` and `Sprite::uv` give them.
   void AddQuad(const Texture& texture, const Affine& frame, const Rect& rect, const Rect& uv, const Paint& paint);
@@ -144,6 +150,7 @@ class DrawList {
   Vec2 scale{1};
   Affine worldToScreen;
   State state;
+  mutable std::optional<Rect> worldArea;
   std::vector<Rect> outerClips;
   std::vector<Mask> masks;
   std::vector<Vertex> vertexList;

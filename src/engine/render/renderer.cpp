@@ -27,6 +27,8 @@ void Renderer::OnDisable() {
 
 void Renderer::OnReparented() { Reseat(); }
 
+void Renderer::OnWatchedMove() { BoundsChanged(); }
+
 uint64_t Renderer::sortingKey() const {
   constexpr int ORDER_LIMIT = 1 << 23;
   const uint64_t order = Clamp(_order, -ORDER_LIMIT, ORDER_LIMIT - 1) + ORDER_LIMIT;
@@ -39,12 +41,24 @@ void Renderer::DrawMembersOn(const Node& place, DrawList& list) {
   });
 }
 
+void Renderer::BoundsChanged() {
+  if (container) container->OnMembersChanged();
+}
+
 void Renderer::Reseat() {
   if (roster) std::exchange(roster, nullptr)->Remove(seat);
+  if (container) std::exchange(container, nullptr)->OnMembersChanged();
+  if (std::exchange(isWatching, false)) transform().Watch(false);
   if (!isActiveAndEnabled()) return;
-  Renderer* container = role == Role::Host ? nullptr : FindContainer();
+  container = role == Role::Host ? nullptr : FindContainer();
   roster = container ? &container->memberRoster : &Global<Stage>().renderers;
   roster->Add(*this, seat);
+  if (!container) return;
+  container->OnMembersChanged();
+  if (container->role == Role::Group) {
+    transform().Watch(true);
+    isWatching = true;
+  }
 }
 
 Renderer* Renderer::FindContainer() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/rect.h"
 #include "engine/scene/component.h"
 
@@ -14,7 +16,8 @@ enum class SortingLayer { Sky, Backdrop, Scenery, Ground, Default, Effects, Fore
 enum class Masking { None, Inside, Outside };
 
 /// Something that cameras draw: by sorting layer, then by order, then in the order they first woke.
-/// A subclass that overrides `Describe`, `OnEnable`, `OnDisable` or `OnReparented` calls this class's as well.
+/// A subclass that overrides `Describe`, `OnEnable`, `OnDisable`, `OnReparented` or `OnWatchedMove` calls this class's
+/// as well.
 class Renderer : public Component {
  public:
   static constexpr int ORDER = ENGINE_ORDER;
@@ -23,11 +26,16 @@ class Renderer : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnReparented() override;
+  void OnWatchedMove() override;
 
   /// Adds the picture to a list whose view is already set. It must change nothing that the game can see.
   virtual void Draw(DrawList& list) = 0;
   /// False saves the sorting and drawing of what cannot reach into this part of the world.
   virtual bool MayShowIn(const Rect& /*area*/) { return true; }
+  /// The upright world rectangle that all it draws lies in (`Rect::Nothing()` when it draws nothing), so that a group
+  /// can tell at a glance that none of its members shows; none when it cannot tell. One that gives it calls
+  /// `BoundsChanged` whenever they change other than by its node moving.
+  virtual std::optional<Rect> WorldBounds() { return std::nullopt; }
   /// An overlay is drawn once, after all cameras, with the world measured in screen pixels.
   virtual bool isOverlay() const { return false; }
 
@@ -57,6 +65,10 @@ class Renderer : public Component {
       : _sortingLayer(layer), role(role) {}
 
   Roster<Renderer>& members() { return memberRoster; }
+  /// Tells the group that it is in, if any.
+  void BoundsChanged();
+  /// A group's: one of its members has moved, changed what it shows, joined or left.
+  virtual void OnMembersChanged() {}
 
  private:
   void Reseat();
@@ -69,6 +81,10 @@ class Renderer : public Component {
   Role role;
   uint32_t serial = 0;
   Roster<Renderer>* roster = nullptr;
+  /// The group or host whose member it is.
+  Renderer* container = nullptr;
+  /// A group's member watches its transform, so that the group learns of every move.
+  bool isWatching = false;
   RosterSeat seat;
   Roster<Renderer> memberRoster;
 };

@@ -10,10 +10,15 @@ class SpriteRenderer : public Renderer {
  public:
   void Describe(Fields& fields) override;
   void Draw(DrawList& list) override;
+  void OnFieldsChanged() override { BoundsChanged(); }
   bool MayShowIn(const Rect& area) override { return _sprite && bounds().Overlaps(area); }
+  std::optional<Rect> WorldBounds() override { return _sprite ? bounds() : Rect::Nothing(); }
 
   const Sprite& sprite() const { return _sprite; }
-  void SetSprite(const Sprite& sprite) { _sprite = sprite; }
+  void SetSprite(const Sprite& sprite) {
+    _sprite = sprite;
+    BoundsChanged();
+  }
   Color color() const { return _paint.tint; }
   void SetColor(Color color) { _paint.tint = color; }
   void SetAlpha(float alpha) { _paint.tint.a = Clamp01(alpha); }
@@ -22,10 +27,16 @@ class SpriteRenderer : public Renderer {
   Color flash() const { return _paint.flash; }
   void SetGreyscale(float amount) { _paint.greyscale = amount; }
   /// Mirrors the picture about its pivot, and nothing else on the node.
-  void SetFlipX(bool isFlipped) { _flipX = isFlipped; }
+  void SetFlipX(bool isFlipped) {
+    _flipX = isFlipped;
+    BoundsChanged();
+  }
   bool flipX() const { return _flipX; }
   /// In metres. A sprite with borders is sliced to it, a `tiled` one repeated, and any other stretched.
-  void SetSize(Vec2 size) { _size = size; }
+  void SetSize(Vec2 size) {
+    _size = size;
+    BoundsChanged();
+  }
   Vec2 size() const { return _size ? *_size : _sprite.bounds().size(); }
   /// The share that is shown, 0 to 1.
   void SetFillAmount(float amount) { _fillAmount = amount; }

@@ -25,7 +25,7 @@ void Stage::BuildFrame() {
 }
 
 void Stage::DrawSorted(Roster<Renderer>& members, DrawList& list) {
-  const Rect area = list.VisibleArea({});
+  const Rect area = list.VisibleArea();
   DrawSorted(members, list, [&](Renderer& renderer) {
     return visibleLayers.Contains(renderer.node().layer()) && renderer.MayShowIn(area) && !renderer.isOverlay();
   });

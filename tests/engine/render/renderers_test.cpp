@@ -37,6 +37,48 @@ TEST_F(RenderersTest, ASpritesBoundsFollowItsParentItsSizeAndItsSprite) {
   EXPECT_EQ(puff.bounds().size(), first.size());
 }
 
+TEST_F(RenderersTest, AGroupOutOfViewIsSkippedUntilAMemberMovesChangesOrJoinsIntoIt) {
+  Spawn("Camera: {}");
+  Node& zombie = Spawn(R"(
+SortingGroup: {}
+children:
+  Inner:
+    SortingGroup: {}
+    children:
+      Arm: {SpriteRenderer: {sprite: world/blocks/wood/crate}}
+  Head: {SpriteRenderer: {sprite: world/blocks/wood/crate}}
+)",
+                       {.position = Vec2(50, 0)});
+  Transform& arm = zombie.Find("Inner/Arm")->transform();
+  auto& head = zombie.Find("Head")->RequireComponent<SpriteRenderer>();
+  const auto quadsDrawn = [this] {
+    RunFrames();
+    return Rendering::drawList().vertices().size() / 4;
+  };
+  EXPECT_EQ(quadsDrawn(), 0u);
+  arm.SetPosition({0, 0});
+  EXPECT_EQ(quadsDrawn(), 1u) << "a member of the inner group came into view";
+  arm.SetPosition({50, 0});
+  EXPECT_EQ(quadsDrawn(), 0u);
+  head.SetSize(Vec2(120));
+  EXPECT_EQ(quadsDrawn(), 1u) << "a member grew into view";
+  head.SetSize(Vec2(1));
+  EXPECT_EQ(quadsDrawn(), 0u);
+  zombie.transform().SetPosition({0, 0});
+  EXPECT_EQ(quadsDrawn(), 2u) << "the group's own node came into view";
+  zombie.transform().SetPosition({50, 0});
+  EXPECT_EQ(quadsDrawn(), 0u);
+
+  Node& joined = Spawn("SpriteRenderer: {sprite: world/blocks/wood/crate}", {.parent = &zombie, .position = Vec2(0)});
+  EXPECT_EQ(quadsDrawn(), 1u) << "a member joined in view";
+  joined.SetActive(false);
+  EXPECT_EQ(quadsDrawn(), 0u);
+  // In the world's own coordinates, so in view wherever its node is.
+  Spawn("LineRenderer: {points: [[-1, 0], [1, 0]], worldSpace: true, startWidth: 1, endWidth: 1}",
+        {.parent = zombie.Find("Inner")});
+  EXPECT_GT(quadsDrawn(), 0u) << "a member that cannot tell its bounds is always asked";
+}
+
 TEST_F(RenderersTest, AMissingSpriteIsAContentFault) {
   expectedFaults = 1;
   Spawn("SpriteRenderer: {sprite: fx/no_such_thing}");
