@@ -42,10 +42,17 @@ void Renderer::DrawMembersOn(const Node& place, DrawList& list) {
 }
 
 void Renderer::BoundsChanged() {
-  if (container) container->OnMembersChanged();
+  isUnsettled = true;
+  if (container) {
+    container->OnMembersChanged();
+  } else if (isResting) {
+    Global<Stage>().Wake(*this);
+  }
 }
 
 void Renderer::Reseat() {
+  if (isResting) Global<Stage>().Wake(*this);
+  isUnsettled = true;
   if (roster) std::exchange(roster, nullptr)->Remove(seat);
   if (container) std::exchange(container, nullptr)->OnMembersChanged();
   if (std::exchange(isWatching, false)) transform().Watch(false);
@@ -53,9 +60,8 @@ void Renderer::Reseat() {
   container = role == Role::Host ? nullptr : FindContainer();
   roster = container ? &container->memberRoster : &Global<Stage>().renderers;
   roster->Add(*this, seat);
-  if (!container) return;
-  container->OnMembersChanged();
-  if (container->role == Role::Group) {
+  if (container) container->OnMembersChanged();
+  if (!container || container->role == Role::Group) {
     transform().Watch(true);
     isWatching = true;
   }

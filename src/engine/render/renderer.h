@@ -78,13 +78,23 @@ class Renderer : public Component {
   int _order = 0;
   Masking _masking = Masking::None;
 
+  friend class Stage;
+
   Role role;
   uint32_t serial = 0;
   Roster<Renderer>* roster = nullptr;
   /// The group or host whose member it is.
   Renderer* container = nullptr;
-  /// A group's member watches its transform, so that the group learns of every move.
+  /// It watches its transform, so that the stage or its group learns of every move. Not in a canvas.
   bool isWatching = false;
+  /// Whether it has moved or changed since the stage last looked at it. One that has not may rest in the stage's
+  /// cells, marked idle among its renderers, until it does.
+  bool isUnsettled = true;
+  bool isResting = false;
+  /// Where it rests.
+  Rect restingBounds;
+  /// The stage's last look into the cells that found it.
+  uint32_t lastLook = 0;
   RosterSeat seat;
   Roster<Renderer> memberRoster;
 };

@@ -8,6 +8,38 @@
 #include "engine/scene/node.h"
 
 namespace sv {
+namespace {
+
+/// In metres: a few crates across, a fraction of a view.
+constexpr float CELL_SIZE = 8;
+/// One that touches more cells than this is larger than the view and is asked each frame.
+constexpr int MOST_CELLS = 16;
+/// A view that covers more than this, far out of the ordinary, looks at every resting renderer instead.
+constexpr int MOST_LOOKED_CELLS = 4096;
+
+struct CellSpan {
+  int left, bottom, right, top;
+
+  explicit CellSpan(const Rect& rect)
+      : left(FloorToInt(rect.min.x / CELL_SIZE)),
+        bottom(FloorToInt(rect.min.y / CELL_SIZE)),
+        right(FloorToInt(rect.max.x / CELL_SIZE)),
+        top(FloorToInt(rect.max.y / CELL_SIZE)) {}
+
+  double count() const { return (static_cast<double>(right) - left + 1) * (static_cast<double>(top) - bottom + 1); }
+
+  template <class Visit>
+  void ForEach(Visit&& visit) const {
+    for (int x = left; x <= right; ++x) {
+      for (int y = bottom; y <= top; ++y)
+        visit(static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32 | static_cast<uint32_t>(y));
+    }
+  }
+};
+
+bool IsFinite(const Rect& rect) { return sv::IsFinite(rect.min) && sv::IsFinite(rect.max); }
+
+}  // namespace
 
 void Stage::BuildFrame() {
   SortCameras();
@@ -16,7 +48,8 @@ void Stage::BuildFrame() {
     picture.SetView(camera->WorldToScreenMatrix());
     visibleLayers = camera->cullingMask();
     drawingCamera = camera;
-    DrawSorted(renderers, picture);
+    QueueWorld(picture.VisibleArea());
+    DrawQueued(0, picture);
   }
   picture.SetView({});
   drawingCamera = nullptr;
@@ -26,9 +59,18 @@ void Stage::BuildFrame() {
 
 void Stage::DrawSorted(Roster<Renderer>& members, DrawList& list) {
   const Rect area = list.VisibleArea();
-  DrawSorted(members, list, [&](Renderer& renderer) {
-    return visibleLayers.Contains(renderer.node().layer()) && renderer.MayShowIn(area) && !renderer.isOverlay();
+  DrawSorted(members, list, [&](Renderer& renderer) { return IsWanted(renderer, area); });
+}
+
+void Stage::Wake(Renderer& renderer) {
+  if (!renderer.isResting) return;
+  CellSpan(renderer.restingBounds).ForEach([&](uint64_t key) {
+    std::vector<Renderer*>& cell = cells.at(key);
+    *std::ranges::find(cell, &renderer) = cell.back();
+    cell.pop_back();
   });
+  renderer.isResting = false;
+  renderers.SetIdle(renderer.seat, false);
 }
 
 void Stage::SortCameras() {
@@ -38,14 +80,60 @@ void Stage::SortCameras() {
   }
 }
 
+void Stage::QueueWorld(const Rect& area) {
+  const auto queueIfWanted = [&](Renderer& renderer) {
+    if (IsWanted(renderer, area)) queue.push_back({renderer.sortingKey(), &renderer});
+  };
+  ++look;
+  ForEachCellIn(area, [&](std::vector<Renderer*>& cell) {
+    for (Renderer* renderer : cell) {
+      if (std::exchange(renderer->lastLook, look) != look) queueIfWanted(*renderer);
+    }
+  });
+  renderers.ForEachBusy([&](Renderer& renderer) {
+    queueIfWanted(renderer);
+    if (!std::exchange(renderer.isUnsettled, false)) Rest(renderer);
+  });
+}
+
+bool Stage::IsWanted(Renderer& renderer, const Rect& area) const {
+  return visibleLayers.Contains(renderer.node().layer()) && renderer.MayShowIn(area) && !renderer.isOverlay();
+}
+
+void Stage::Rest(Renderer& renderer) {
+  const std::optional<Rect> bounds = renderer.WorldBounds();
+  if (!bounds || !IsFinite(*bounds)) return;
+  const CellSpan span(*bounds);
+  if (span.count() > MOST_CELLS) return;
+  span.ForEach([&](uint64_t key) { cells[key].push_back(&renderer); });
+  renderer.restingBounds = *bounds;
+  renderer.isResting = true;
+  renderers.SetIdle(renderer.seat, true);
+}
+
+template <class Visit>
+void Stage::ForEachCellIn(const Rect& area, Visit&& visit) {
+  const CellSpan span(area);
+  if (!IsFinite(area) || span.count() > MOST_LOOKED_CELLS) {
+    for (auto& [key, cell] : cells) visit(cell);
+    return;
+  }
+  span.ForEach([&](uint64_t key) {
+    if (const auto found = cells.find(key); found != cells.end()) visit(found->second);
+  });
+}
+
 template <class Filter>
 void Stage::DrawSorted(Roster<Renderer>& members, DrawList& list, Filter isWanted) {
   const size_t first = queue.size();
   members.ForEach([&](Renderer& renderer) {
     if (isWanted(renderer)) queue.push_back({renderer.sortingKey(), &renderer});
   });
-  std::sort(queue.begin() + first, queue.end(), [](const Queued& a, const Queued& b) { return a.key < b.key; });
+  DrawQueued(first, list);
+}
 
+void Stage::DrawQueued(size_t first, DrawList& list) {
+  std::sort(queue.begin() + first, queue.end(), [](const Queued& a, const Queued& b) { return a.key < b.key; });
   Masking masking = Masking::None;
   for (size_t i = first; i < queue.size(); ++i) {
     Renderer& renderer = *queue[i].renderer;

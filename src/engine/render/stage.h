@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "engine/base/roster.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/layer.h"
@@ -18,6 +20,8 @@ class Stage {
   void BuildFrame();
   /// Draws the members that the camera now drawing can see, in sorting order.
   void DrawSorted(Roster<Renderer>& members, DrawList& list);
+  /// Takes one of `renderers` out of the cells, because it has moved or changed, or is leaving.
+  void Wake(Renderer& renderer);
 
   /// Those that are in no group.
   Roster<Renderer> renderers;
@@ -37,13 +41,26 @@ class Stage {
   };
 
   void SortCameras();
+  /// Queues what the camera now drawing can see of the world.
+  void QueueWorld(const Rect& area);
+  bool IsWanted(Renderer& renderer, const Rect& area) const;
+  /// Files a renderer that has stayed put by the cells that it touches, if it can tell where it is.
+  void Rest(Renderer& renderer);
+  template <class Visit>
+  void ForEachCellIn(const Rect& area, Visit&& visit);
   template <class Filter>
   void DrawSorted(Roster<Renderer>& members, DrawList& list, Filter isWanted);
+  void DrawQueued(size_t first, DrawList& list);
   void SwitchMasking(Masking from, Masking to, DrawList& list);
 
   /// A stack, on which a group sorts its members above the queue that it is itself part of.
   std::vector<Queued> queue;
   LayerMask visibleLayers;
+  /// Those of `renderers` that have stayed put since a frame before, marked idle there, by the square cells of the
+  /// world that their bounds touch: a camera looks into the cells in its view and passes over the rest.
+  std::unordered_map<uint64_t, std::vector<Renderer*>> cells;
+  /// Counts the cameras' looks into the cells, so that one that touches several is queued once.
+  uint32_t look = 0;
 };
 
 }  // namespace sv

@@ -79,6 +79,45 @@ children:
   EXPECT_GT(quadsDrawn(), 0u) << "a member that cannot tell its bounds is always asked";
 }
 
+TEST_F(RenderersTest, ASpriteAtRestIsDrawnWheneverItsViewOrItsPlaceOrSizeBringsItIn) {
+  Node& camera = Spawn("Camera: {}");
+  // Across the edge of two cells.
+  Node& crate = Spawn("SpriteRenderer: {sprite: world/blocks/wood/crate}", {.position = Vec2(48, 0)});
+  auto& sprite = crate.RequireComponent<SpriteRenderer>();
+  // As large as many views, so that it is asked each frame.
+  Spawn("SpriteRenderer: {sprite: world/blocks/wood/crate, size: [400, 1]}", {.position = Vec2(0, -30)});
+  const auto quadsDrawn = [this] {
+    RunFrames();
+    return Rendering::drawList().vertices().size() / 4;
+  };
+  const auto cameraAt = [&](Vec2 place) {
+    camera.transform().SetPosition(place);
+    return quadsDrawn();
+  };
+  RunFrames(3);
+  EXPECT_EQ(cameraAt({50, 0}), 1u) << "once, though both its cells are in view";
+  EXPECT_EQ(cameraAt({0, 0}), 0u);
+  EXPECT_EQ(cameraAt({0, -30}), 1u);
+  EXPECT_EQ(cameraAt({0, 0}), 0u);
+
+  crate.transform().SetPosition({1, 0});
+  EXPECT_EQ(quadsDrawn(), 1u) << "it moved into view";
+  crate.transform().SetPosition({48, 0});
+  RunFrames(3);
+  EXPECT_EQ(quadsDrawn(), 0u);
+  sprite.SetSize(Vec2(120));
+  EXPECT_EQ(quadsDrawn(), 1u) << "it grew into view";
+  sprite.SetSize(Vec2(1));
+  RunFrames(3);
+  crate.SetActive(false);
+  EXPECT_EQ(cameraAt({50, 0}), 0u);
+  crate.SetActive(true);
+  EXPECT_EQ(quadsDrawn(), 1u);
+  RunFrames(3);
+  EXPECT_EQ(cameraAt({0, 0}), 0u) << "it rests again where it stands";
+  EXPECT_EQ(cameraAt({50, 0}), 1u);
+}
+
 TEST_F(RenderersTest, AMissingSpriteIsAContentFault) {
   expectedFaults = 1;
   Spawn("SpriteRenderer: {sprite: fx/no_such_thing}");
