@@ -64,10 +64,11 @@ void Stage::DrawSorted(Roster<Renderer>& members, DrawList& list) {
 
 void Stage::Wake(Renderer& renderer) {
   if (!renderer.isResting) return;
-  CellSpan(renderer.restingBounds).ForEach([&](uint64_t key) {
-    std::vector<Renderer*>& cell = cells.at(key);
-    *std::ranges::find(cell, &renderer) = cell.back();
-    cell.pop_back();
+  CellSpan(renderer.restingBounds).ForEach([&](uint64_t cell) {
+    const auto here = RestingIn(cell);
+    if (const auto found = std::ranges::find(here, &renderer, &Resting::renderer); found != here.end()) {
+      resting.erase(found);
+    }
   });
   renderer.isResting = false;
   renderers.SetIdle(renderer.seat, false);
@@ -85,10 +86,8 @@ void Stage::QueueWorld(const Rect& area) {
     if (IsWanted(renderer, area)) queue.push_back({renderer.sortingKey(), &renderer});
   };
   ++look;
-  ForEachCellIn(area, [&](std::vector<Renderer*>& cell) {
-    for (Renderer* renderer : cell) {
-      if (std::exchange(renderer->lastLook, look) != look) queueIfWanted(*renderer);
-    }
+  ForEachRestingIn(area, [&](Renderer& renderer) {
+    if (std::exchange(renderer.lastLook, look) != look) queueIfWanted(renderer);
   });
   renderers.ForEachBusy([&](Renderer& renderer) {
     queueIfWanted(renderer);
@@ -105,22 +104,28 @@ void Stage::Rest(Renderer& renderer) {
   if (!bounds || !IsFinite(*bounds)) return;
   const CellSpan span(*bounds);
   if (span.count() > MOST_CELLS) return;
-  span.ForEach([&](uint64_t key) { cells[key].push_back(&renderer); });
+  span.ForEach([&](uint64_t cell) {
+    resting.insert(std::ranges::upper_bound(resting, cell, {}, &Resting::cell), {cell, &renderer});
+  });
   renderer.restingBounds = *bounds;
   renderer.isResting = true;
   renderers.SetIdle(renderer.seat, true);
 }
 
 template <class Visit>
-void Stage::ForEachCellIn(const Rect& area, Visit&& visit) {
+void Stage::ForEachRestingIn(const Rect& area, Visit&& visit) {
   const CellSpan span(area);
   if (!IsFinite(area) || span.count() > MOST_LOOKED_CELLS) {
-    for (auto& [key, cell] : cells) visit(cell);
+    for (const Resting& entry : resting) visit(*entry.renderer);
     return;
   }
-  span.ForEach([&](uint64_t key) {
-    if (const auto found = cells.find(key); found != cells.end()) visit(found->second);
+  span.ForEach([&](uint64_t cell) {
+    for (const Resting& entry : RestingIn(cell)) visit(*entry.renderer);
   });
+}
+
+std::ranges::subrange<std::vector<Stage::Resting>::iterator> Stage::RestingIn(uint64_t cell) {
+  return std::ranges::equal_range(resting, cell, {}, &Resting::cell);
 }
 
 template <class Filter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <unordered_map>
+#include <ranges>
 
 #include "engine/base/roster.h"
 #include "engine/render/draw_list.h"
@@ -39,6 +39,10 @@ class Stage {
     uint64_t key;
     Renderer* renderer;
   };
+  struct Resting {
+    uint64_t cell;
+    Renderer* renderer;
+  };
 
   void SortCameras();
   /// Queues what the camera now drawing can see of the world.
@@ -47,7 +51,8 @@ class Stage {
   /// Files a renderer that has stayed put by the cells that it touches, if it can tell where it is.
   void Rest(Renderer& renderer);
   template <class Visit>
-  void ForEachCellIn(const Rect& area, Visit&& visit);
+  void ForEachRestingIn(const Rect& area, Visit&& visit);
+  std::ranges::subrange<std::vector<Resting>::iterator> RestingIn(uint64_t cell);
   template <class Filter>
   void DrawSorted(Roster<Renderer>& members, DrawList& list, Filter isWanted);
   void DrawQueued(size_t first, DrawList& list);
@@ -56,9 +61,10 @@ class Stage {
   /// A stack, on which a group sorts its members above the queue that it is itself part of.
   std::vector<Queued> queue;
   LayerMask visibleLayers;
-  /// Those of `renderers` that have stayed put since a frame before, marked idle there, by the square cells of the
-  /// world that their bounds touch: a camera looks into the cells in its view and passes over the rest.
-  std::unordered_map<uint64_t, std::vector<Renderer*>> cells;
+  /// Those of `renderers` that have stayed put since a frame before, marked idle there, once for each square cell of
+  /// the world that their bounds touch, by cell: a camera looks into the cells in its view and passes over the rest.
+  /// One list, so that coming to rest allocates nothing once it has grown to the scene's size.
+  std::vector<Resting> resting;
   /// Counts the cameras' looks into the cells, so that one that touches several is queued once.
   uint32_t look = 0;
 };
