@@ -65,6 +65,8 @@ constexpr float CARGO_JUMP_HEIGHT = 1.5f;
 /// How far past the apex's place the cargo may be, in metres; nearer, a jump still rises into it.
 constexpr float CARGO_REACH = 1.5f;
 constexpr float EARLIEST_SHARE_OF_APEX = 0.35f;
+/// Between two saves, the one that the autopilot has been playing.
+constexpr const char* KEEP_LOCAL_SAVE = "OverwriteSavePopup/Saves/Local/Keep";
 
 using State = StateController::State;
 
@@ -183,6 +185,9 @@ RunResult PlayRun(Driver& driver) {
     if (sinceRelease == LOOKS_RELEASED) hand.SetKey(Key::Right, true);
     if (IsOpen("ContinuePopup")) {
       TapAny(hand, {"ContinuePopup/Panel/Buttons/Decline"});
+    } else if (IsOpen("OverwriteSavePopup")) {
+      TapAny(hand, {KEEP_LOCAL_SAVE});
+      stuckSince = -1;
     } else if (AnswerTutorial(hand)) {
       // The run waits for the answer, stuck or not.
       stuckSince = -1;
@@ -263,10 +268,11 @@ bool AnswerNickname(Hand& hand) {
 /// as a gift's or the warning that the server's time is unknown, closes at a tap; a gift's items go at their button.
 bool MoveOn(Hand& hand) {
   if (AnswerNickname(hand)) return true;
-  return TapAny(hand, {"RunChestPopup/Claim", "RunChestPopup/Panel/Buttons/Claim", "Panel/Buttons/Claim",
-                       "Panel/Buttons/Collect", "Panel/Buttons/Continue", "Panel/Buttons/NoThanks",
-                       "ItemsObtainedPopup/Panel/Buttons/Done", "Panel/Close", "TapAnywhere", "GenericTextPopup/Close",
-                       "ResultsScreen/Content/Home", "MainGarageScreen/Content/Actions/Back"});
+  return TapAny(hand,
+                {KEEP_LOCAL_SAVE, "RunChestPopup/Claim", "RunChestPopup/Panel/Buttons/Claim", "Panel/Buttons/Claim",
+                 "Panel/Buttons/Collect", "Panel/Buttons/Continue", "Panel/Buttons/NoThanks",
+                 "ItemsObtainedPopup/Panel/Buttons/Done", "Panel/Close", "TapAnywhere", "GenericTextPopup/Close",
+                 "ResultsScreen/Content/Home", "MainGarageScreen/Content/Actions/Back"});
 }
 
 /// Where the hub shows the level that a tap opens the garage from.

@@ -214,10 +214,13 @@ void StateController::OnFocusChanged(bool hasFocus) {
 }
 
 void StateController::PauseRun() {
+  if (const Ref<PauseButton> button = FindRunPauseButton()) button->Pause();
+}
+
+Ref<PauseButton> StateController::FindRunPauseButton() {
   const auto ui = UIController::instance();
   const auto screen = ui ? ui->FindScreen(ScreenType::InGame) : nullptr;
-  if (!screen) return;
-  if (auto* button = screen->node().GetComponentInChildren<PauseButton>(Include::Inactive)) button->Pause();
+  return screen ? screen->node().GetComponentInChildren<PauseButton>(Include::Inactive) : nullptr;
 }
 
 }  // namespace sv

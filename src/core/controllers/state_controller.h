@@ -6,6 +6,7 @@ namespace sv {
 
 class CanvasGroup;
 class ControlsText;
+class PauseButton;
 class WholeScreenTransition;
 
 /// Decides whether this load of the gameplay scene shows the hub, a run or the tutorial's first game, and owns the
@@ -49,6 +50,8 @@ class StateController : public GenericBaseController<StateController> {
   static bool IsTutorialActive() { return GetTutorialState() != TutorialState::Done; }
 
   static Event<State>& OnStateChange();
+  /// The in-run screen's, which pauses the run; empty in a scene without one.
+  static Ref<PauseButton> FindRunPauseButton();
   /// False in a scene without a state controller.
   static bool IsGameRunning() { return instance() && instance()->gameState == State::GameRunning; }
 

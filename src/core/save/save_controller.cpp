@@ -157,7 +157,7 @@ void SaveController::ApplyChanges() {
 
 void SaveController::LateUpdate() {
   if (_isDirty) ApplyChanges();
-  // TODO(#10): run the cloud timer.
+  RunCloudTimer();
 }
 
 void SaveController::OnDisable() { Flush(); }
