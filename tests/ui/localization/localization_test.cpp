@@ -6,6 +6,8 @@
 #include "engine/text/font.h"
 #include "engine/text/label.h"
 #include "engine/text/text_material.h"
+#include "engine/ui/layout/line_layout.h"
+#include "engine/ui/rect_transform.h"
 #include "support/engine_test.h"
 #include "ui/localization/files/csv_reader.h"
 #include "ui/localization/files/csv_writer.h"
@@ -14,6 +16,7 @@
 #include "ui/localization/localization_controller.h"
 #include "ui/localization/localization_variable.h"
 #include "ui/localization/localized_text.h"
+#include "ui/localization/right_to_left_mirror.h"
 #include "ui/localization/sv_localization.h"
 
 namespace sv {
@@ -162,6 +165,44 @@ TEST_F(LocalizationTest, TheFontsHaveEveryCharacterOfEveryText) {
       EXPECT_FALSE(std::ranges::any_of(shaped.glyphs(), isMissing)) << identifier << " in " << language->name;
     }
   }
+}
+
+TEST_F(LocalizationTest, ARowReadsFromTheRightInArabicAndTurnsBackWithTheLanguage) {
+  Localization::SetLanguage("English");
+  Node& row = Spawn(R"(RectTransform: {size: [600, 100]}
+RightToLeftMirror: {}
+children:
+  Art: {RectTransform: {anchor: Left, size: 80}, position: [14, 0]}
+  Title: {RectTransform: {anchor: FillTop, size: [0, 40], margin: [120, 10, 190, 0]}, Label: {align: Left}}
+  Tiles: {RectTransform: {anchor: BottomLeft, pivot: [0, 0], size: [200, 50]}, RowLayout: {align: Left, padding: [4, 0, 0, 0]}})");
+  const auto sides = [&] {
+    const RectTransform& art = *RectTransform::Of(*row.Find("Art"));
+    const RectTransform& title = *RectTransform::Of(*row.Find("Title"));
+    const RectTransform& tiles = *RectTransform::Of(*row.Find("Tiles"));
+    const RowLayout& layout = row.Find("Tiles")->RequireComponent<RowLayout>();
+    return std::tuple(art.anchor().min.x, art.anchoredPosition().x, art.worldCenter().x - row.transform().position().x,
+                      title.margin().left, row.Find("Title")->RequireComponent<Label>().align(), tiles.pivot().x,
+                      layout.align.min.x, layout.padding.left);
+  };
+  const auto english = sides();
+  EXPECT_LT(std::get<2>(english), 0);
+
+  Localization::SetLanguage("Arabic");
+  const auto arabic = sides();
+  EXPECT_EQ(std::get<0>(arabic), 1);
+  EXPECT_EQ(std::get<1>(arabic), -14);
+  EXPECT_NEAR(std::get<2>(arabic), -std::get<2>(english), 1e-3);
+  EXPECT_EQ(std::get<3>(arabic), 190);
+  EXPECT_EQ(std::get<4>(arabic), TextAlign::Right);
+  EXPECT_EQ(std::get<5>(arabic), 1);
+  EXPECT_EQ(std::get<6>(arabic), 1);
+  EXPECT_EQ(std::get<7>(arabic), 0);
+  // Hidden, a row misses the change and catches up when it is shown; a second change of the same kind does nothing.
+  row.SetActive(false);
+  Localization::SetLanguage("English");
+  row.SetActive(true);
+  Localization::SetLanguage("English");
+  EXPECT_EQ(sides(), english);
 }
 
 TEST_F(LocalizationTest, AHiddenLabelCatchesUpWhenItIsShown) {
