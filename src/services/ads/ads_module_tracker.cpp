@@ -4,6 +4,7 @@
 #include "engine/device/ad_client.h"
 #include "engine/engine.h"
 #include "engine/prelude.h"
+#include "services/analytics/adapters/adjust_adapter.h"
 
 namespace sv {
 
@@ -86,6 +87,16 @@ void AdsModuleTracker::Describe(Fields& fields) {
   fields("ads20WatchedToken", _ads20WatchedToken);
   fields("ads25WatchedToken", _ads25WatchedToken);
   fields("ads50WatchedToken", _ads50WatchedToken);
+}
+
+void AdsModuleTracker::OnLoaded() {
+  for (const std::string* token : {&_adWatchedToken, &_ads5WatchedToken, &_ads10WatchedToken, &_ads15WatchedToken,
+                                   &_ads20WatchedToken, &_ads25WatchedToken, &_ads50WatchedToken}) {
+    if (!AdjustAdapter::IsEventToken(*token)) {
+      throw ContentError(
+          fmt::format("\"{}\" is no event token: six lower-case letters and digits, a letter among them", *token));
+    }
+  }
 }
 
 void AdsModuleTracker::Initialize() {

@@ -39,6 +39,7 @@ class AdsModuleTracker : public AScriptableTrackerOf<AdsModuleUserData> {
   static std::string_view GetAdTypeString(EAdType type);
 
   void Describe(Fields& fields) override;
+  void OnLoaded() override;
   void Initialize() override;
   std::string playerPrefsKey() const override { return "AdsModule_Analytics_UserData"; }
 

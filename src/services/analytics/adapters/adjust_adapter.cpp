@@ -119,6 +119,13 @@ bool AdjustAdapter::IsProgressionEvent(std::string_view eventName) {
          std::ranges::all_of(names, [](const std::string& name) { return ProgressionValue(name).has_value(); });
 }
 
+bool AdjustAdapter::IsEventToken(std::string_view token) {
+  const auto isLetter = [](char c) { return c >= 'a' && c <= 'z'; };
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  return token.size() == 6 && std::ranges::all_of(token, [&](char c) { return isLetter(c) || isDigit(c); }) &&
+         std::ranges::any_of(token, isLetter);
+}
+
 bool AdjustAdapter::CanTrackEvent(const std::string& eventName) {
   // With the service off its client was never started, so nothing may reach it.
   if (!m_settings->enableAdjust) return false;

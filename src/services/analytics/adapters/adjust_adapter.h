@@ -32,6 +32,8 @@ class AdjustAdapter {
 
   /// Whether the name is one of the progression events, by name or number.
   static bool IsProgressionEvent(std::string_view eventName);
+  /// Six lower-case letters and digits, at least one a letter, so that it is never taken for a progression event.
+  static bool IsEventToken(std::string_view token);
 
  private:
   struct Handover;

@@ -2,8 +2,10 @@
 
 #include "engine/base/log.h"
 #include "engine/base/time.h"
+#include "engine/content/data.h"
 #include "engine/content/fields.h"
 #include "engine/device/application.h"
+#include "services/analytics/adapters/adjust_adapter.h"
 #include "services/analytics/module/analytics_module.h"
 #include "services/analytics/module/analytics_module_settings.h"
 
@@ -25,6 +27,12 @@ void AnalyticsModuleTrackerLogic::NoteSessionStart() {
 
 void AnalyticsModuleTracker::Describe(Fields& fields) {
   fields("installParametersEventToken", _installParametersEventToken);
+}
+
+void AnalyticsModuleTracker::OnLoaded() {
+  if (!AdjustAdapter::IsEventToken(_installParametersEventToken)) {
+    throw ContentError("installParametersEventToken needs six lower-case letters and digits, a letter among them");
+  }
 }
 
 void AnalyticsModuleTracker::OnBeforeTrackEvent(std::string_view /*eventName*/) {

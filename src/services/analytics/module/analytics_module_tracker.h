@@ -51,6 +51,7 @@ class AnalyticsModuleTracker : public AScriptableTrackerOf<AnalyticsUserData> {
   static constexpr std::string_view INSTALL_PARAMETERS_RECEIVED = "INSTALL_PARAMETERS_RECEIVED";
 
   void Describe(Fields& fields) override;
+  void OnLoaded() override;
 
   /// Before every other tracker.
   int executionOrder() const override { return INT_MIN; }
