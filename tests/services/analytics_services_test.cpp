@@ -11,6 +11,7 @@
 #include "services/analytics/module/analytics_module_settings.h"
 #include "services/analytics/module/analytics_module_tracker.h"
 #include "services/analytics/module/install_parameters.h"
+#include "services/analytics/module/track_event_cache_data_queue.h"
 #include "services/analytics/scarvale_user_data.h"
 #include "support/game_test.h"
 
@@ -112,6 +113,25 @@ TEST_F(AnalyticsSessionTest, TheInstallKeepsItsFirstAttributionAndReportsTheLate
   EXPECT_EQ(reported["adset"], "g1");
   EXPECT_EQ(InstallParameters::FromAdjust::NetworkNameSimplifier::Simplify("Somewhere"), "Somewhere");
   EXPECT_TRUE(Contains(Prefs::GetString(InstallParameters::PLAYER_PREFS_KEY), R"("m_haveBeenReceived":true)"));
+}
+
+TEST_F(AnalyticsSessionTest, AStoredQueueComesBackAsTextUnderItsOlderNamesToo) {
+  Prefs::SetString("Analytics_Events_To_Track",
+                   R"({"m_data":[{"eventName":"old","eventDataKeys":["level","none"],)"
+                   R"("eventDataValues":["5","__ANALYTICS_MODULE_NULL_VALUE"],"endPoint":2}]})");
+  TrackEventCacheDataQueue queue = TrackEventCacheDataQueue::Load();
+  queue.Enqueue("new", {{"level", 5}, {"none", {}}, {"flag", false}}, {{"session", 1}}, ETrackingEndpoint::AMPLITUDE);
+  queue.Save();
+  const TrackEventCacheData& old = queue.Dequeue();
+  EXPECT_EQ(old.endPoint, ETrackingEndpoint::FIREBASE);
+  EXPECT_EQ(old.EventDataDict(), (EventData{{"level", "5"}, {"none", {}}}));
+  EXPECT_TRUE(Prefs::GetString("Analytics_Events_To_Track")
+                  .starts_with(R"({"m_data":[{"eventName":"old","m_eventDataKeys":["level","none"],)"
+                               R"("m_eventDataValues":["5","__ANALYTICS_MODULE_NULL_VALUE"],"m_userDataKeys":[],)"));
+  const TrackEventCacheData& next = queue.Dequeue();
+  EXPECT_EQ(next.EventDataDict(), (EventData{{"level", "5"}, {"none", {}}, {"flag", "False"}}));
+  EXPECT_EQ(next.UserDataDict(), (EventData{{"session", "1"}}));
+  EXPECT_TRUE(queue.empty());
 }
 
 class AnalyticsAdapterTest : public EngineTest {
