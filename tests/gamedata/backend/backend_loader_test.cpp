@@ -45,10 +45,21 @@ class BackendLoaderTest : public EngineTest {
         Log::recent(), [&](const LogLine& line) { return line.text.find(text) != std::string::npos; }));
   }
 
+  /// The process's open sockets.
+  static int Sockets() {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+      std::error_code error;
+      count += std::filesystem::read_symlink(entry.path(), error).string().starts_with("socket:");
+    }
+    return count;
+  }
+
   int logins = 0;
 };
 
 TEST_F(BackendLoaderTest, ANewDeviceLogsInOnceThroughEveryStep) {
+  const int sockets = Sockets();
   BackendLoader& loader = StartLoader();
   EXPECT_EQ(loader.initState(), BackendLoader::InitState::LoggingIn);
   EXPECT_FALSE(loader.displayName());
@@ -59,6 +70,9 @@ TEST_F(BackendLoaderTest, ANewDeviceLogsInOnceThroughEveryStep) {
   EXPECT_EQ(loader.displayName(), "");
   EXPECT_FALSE(loader.hasDisplayName());
   EXPECT_FALSE(SaveController::HasKey(BackendLoader::PLAYER_TEST_KEY));
+  // The service is the game's own, in its data folder.
+  EXPECT_EQ(Sockets(), sockets);
+  EXPECT_TRUE(DataFolder::Exists("service.db"));
   // The identity logs the player in, so it never reaches the log.
   EXPECT_FALSE(Logged(Device::uniqueId()));
 }
