@@ -9,6 +9,7 @@
 #include "engine/physics/body.h"
 #include "engine/prelude.h"
 #include "gamedata/backend/backend_loader.h"
+#include "gamedata/data_loader.h"
 #include "garage/model/inventory.h"
 #include "liveops/missions/mission_tracker.h"
 #include "map/saga_map_screen.h"
@@ -411,7 +412,9 @@ void LevelController::TryUnlockWeaponSlot(float newProgress) {
 void LevelController::EndTutorialGame() {
   StateController::SetTutorialState(StateController::TutorialState::Done);
   StateController::SetDidLoseLastGame(false);
-  // TODO(#10): load the scene "Scarvale" when the data loader has new game data waiting.
+  // New sheets arrived during the first game: a fresh load of the gameplay scene reads them.
+  const DataLoader* data = DataLoader::instance();
+  if (data && data->hasPendingRestart()) return Scenes::Load("Scarvale");
   EndGameThenLoadScreen(false, ScreenType::SagaMap);
 }
 

@@ -67,9 +67,9 @@ Operations::Operations(std::string dataFolder) : dataFolder(std::move(dataFolder
 }
 
 int64_t Operations::Publish(const std::string& sheetsFolder) {
+  // At the top of the zip: the game unpacks a package into a folder of its own.
   Zip::Files files;
-  for (const char* sheet : SHEETS)
-    files[std::string("GAME_DATA/") + sheet] = ReadFile(std::filesystem::path(sheetsFolder) / sheet);
+  for (const char* sheet : SHEETS) files[sheet] = ReadFile(std::filesystem::path(sheetsFolder) / sheet);
   const auto database = OpenDatabase(dataFolder);
   int64_t version = 0;
   database->Transact([&] {

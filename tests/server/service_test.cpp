@@ -317,7 +317,7 @@ TEST_P(ServiceTest, ScriptsCatalogPackagesAndTheFeederAnswer) {
   const auto files = Zip::Unpack(zip.body);
   ASSERT_TRUE(files);
   EXPECT_EQ(files->size(), 5u);
-  EXPECT_EQ(files->at("GAME_DATA/constants.csv"), "header\n");
+  EXPECT_EQ(files->at("constants.csv"), "header\n");
 
   EXPECT_EQ(Json::parse(Send("/configuration-feeder/config?protocolVersion=2.0&coordinate.appId=1&coordinate.platform="
                              "android",

@@ -66,6 +66,9 @@ void WriteSheets(const std::filesystem::path& folder) {
   write(DataLoader::WEAPON_STATS_FILENAME, WeaponStatsSheet());
   write(DataLoader::BOULDER_STATS_FILENAME, BoulderStatsSheet());
   write(DataLoader::LEVELS_FILENAME, LevelsSheet(Content::Get<SimpleLevelSet>("LevelSets/MainLevelSet")));
+  // The game has no constants of its own, but a published package needs the sheet: without it, the backend's values
+  // would be dropped too.
+  write(DataLoader::CONSTANTS_FILENAME, "name,type,value");
 }
 
 }  // namespace sv

@@ -4,6 +4,7 @@
 #include "engine/device/application.h"
 #include "engine/prelude.h"
 #include "services/consent/user_consent_module.h"
+#include "services/versioncheck/version_checker.h"
 
 namespace sv {
 
@@ -40,9 +41,10 @@ Task<> PermissionsSceneLoader::WaitForLegalConsent() {
 }
 
 Task<> PermissionsSceneLoader::WaitForVersionCheck() {
-  // TODO(#10): initialise the version checker and await its check.
-  _hasCheckedVersion = true;
-  co_return;
+  const Ref self(this);
+  VersionChecker::Initialize();
+  co_await VersionChecker::PerformCheckAsync();
+  if (self) self->_hasCheckedVersion = true;
 }
 
 }  // namespace sv

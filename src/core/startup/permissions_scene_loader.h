@@ -12,7 +12,8 @@ class PermissionsSceneLoader : public ASceneLoader {
 
   /// A step that fails is logged, and the game goes on without it.
   Task<> WaitForLegalConsent();
-  /// The version check is switched off: the start-up does not run this.
+  /// The version check is switched off: the start-up does not run this. Fails when the installed version is no
+  /// version number.
   Task<> WaitForVersionCheck();
 
   bool hasGivenConsent() const { return _hasGivenConsent; }

@@ -10,6 +10,8 @@ namespace sv {
 class Application {
  public:
   static std::string_view productName() { return "Scarvale"; }
+  /// The name by which the platform's store knows it.
+  static std::string_view identifier() { return "game.scarvale"; }
   /// Such as "1.0.0".
   static std::string_view version();
 
