@@ -95,7 +95,9 @@ class DataLoader : public PersistentService<DataLoader> {
   void ReplaceManifest(std::string_view rawData, DataManifest offered);
   void RecordVersion();
   void TryForceReload();
+  /// No popup tells of new data: it waits for the next load either way.
   void TryShowPopup();
+  void ShowReloadPopup() { _hasPendingRestart = false; }
   void OnSceneLoaded();
   void OnSceneUnloaded();
   /// Only when `_enableDebugs` is set; warnings and errors always go out.

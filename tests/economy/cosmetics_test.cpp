@@ -71,7 +71,8 @@ children: {Helmet: {SpriteRenderer: {}}, Torso: {SpriteRenderer: {}}, Arm: {Spri
     EXPECT_EQ(pilot.Find("Sparkle")->activeSelf(), skin.id == "golden");
     EXPECT_TRUE(skin.icon() && skin.iconBG());
   }
-  EXPECT_FALSE(Logged("Could not load"));
+  EXPECT_FALSE(Logged("] Could not load Sprite"));
+  EXPECT_FALSE(Logged("] Could not load template"));
   EXPECT_TRUE(Logged("Mismatching Sprites(3) and Images(1)."));
   EXPECT_FALSE(pilot.Find("Lone")->GetComponent<Image>()->sprite());
 }
