@@ -4,6 +4,8 @@
 #include "core/save/save_controller.h"
 #include "engine/physics/body.h"
 #include "engine/text/label.h"
+#include "engine/ui/image.h"
+#include "engine/ui/image_material.h"
 #include "garage/model/inventory_item.h"
 #include "garage/model/inventory_test.h"
 #include "garage/model/machine.h"
@@ -13,6 +15,7 @@
 #include "garage/ui/garage_screen.h"
 #include "garage/ui/garage_tabs.h"
 #include "garage/ui/inventory_list.h"
+#include "garage/ui/item_slot.h"
 #include "garage/ui/item_widgets.h"
 #include "garage/ui/machine_list.h"
 #include "garage/ui/weapon_info_popup.h"
@@ -21,6 +24,7 @@
 #include "ui/localization/sv_localization.h"
 #include "ui/popups/popup_controller.h"
 #include "ui/screens/ui_controller.h"
+#include "weapons/model/launch_type_extensions.h"
 #include "weapons/model/weapon_tier_info.h"
 #include "world/boulder/boulder.h"
 #include "world/boulder/boulder_motor.h"
@@ -267,6 +271,40 @@ TEST_F(GaragePanelsTest, TheAdUpgradeShowsFreeAndStaysHidden) {
     EXPECT_TRUE(button.Find("Face/Label")->activeSelf());
     button.SetActive(false);
   }
+}
+
+// On the boulder a slot that Cargo holds is drawn drained and says nothing of firing; a weapon's slot is in full colour
+// and says how the weapon fires.
+TEST_F(GaragePanelsTest, TheBoulderDrainsCargoAndSaysHowEachWeaponFires) {
+  LaunchGame({{"TUTORIAL_STATE", 0}, {"TUTORIAL_GARAGE_BUY", 1}, {"TUTORIAL_GARAGE_FREE_UPGRADE", 1}});
+  RunSeconds(1);
+  Give(Spikes, 1, 0);
+  UIController::instance()->SetActiveScreen(ScreenType::MainGarage);
+  RunSeconds(1);
+  GarageScreen::Current()->tabController()->SetScreenImmediate(GarageTabScreen::Weapons);
+  RunFrames(3);
+  int cargo = 0, armed = 0;
+  for (WeaponSlotUI* slot : BoulderUI::Instance()->weaponSlots()) {
+    ASSERT_TRUE(slot->itemSlot());
+    EXPECT_EQ(slot->itemSlot()->currentWeapon(), slot->currentWeapon);
+    Node& control = *slot->node().Find("Spoke/Control");
+    if (!slot->currentWeapon) continue;
+    if (slot->currentWeapon->type() == Cargo) {
+      ++cargo;
+      EXPECT_TRUE(slot->weaponImage()->material() && slot->weaponImage()->material()->greyscale > 0);
+      EXPECT_FALSE(control.activeSelf());
+    } else {
+      ++armed;
+      EXPECT_FALSE(slot->weaponImage()->material());
+      ASSERT_TRUE(control.activeSelf());
+      EXPECT_EQ(control.Find("Label")->GetComponent<Label>()->text(),
+                SVLocalization::GetTranslation(LaunchTypeExtensions::GetLaunchTypeLocalizationKey(
+                                                   slot->currentWeapon->weaponVariable()->activationType)
+                                                   .identifier));
+    }
+  }
+  EXPECT_GT(cargo, 0);
+  EXPECT_GT(armed, 0);
 }
 
 TEST(GaragePanelsBarsTest, TheMachineCoinOfferIsCapped) {
