@@ -32,11 +32,16 @@ void DiscBlade::Describe(Fields& fields) {
   fields("upgradeVisuals", upgradeVisuals);
 }
 
-float DiscBlade::damagePerTick() const { return weapon() ? weaponUpgrade().damage * percentDamagePerTick : 0; }
+void DiscBlade::OnSetBaseWeapon() {
+  _shot = FiredShot::Of(*this);
+  if (!_shot.isLoaded) return;
+  _lifetime = weaponUpgrade().duration;
+  _level = weapon()->level();
+}
 
 void DiscBlade::Start() {
-  if (!weapon()) Log::Error("[DiscBlade] {} was thrown by no weapon", node().name());
-  _totalDamageLeft = weapon() ? weaponUpgrade().damage : 0;
+  if (!_shot.isLoaded) Log::Error("[DiscBlade] {} was thrown by no weapon", node().name());
+  _totalDamageLeft = _shot.damage;
   _rigidbody = node().GetComponent<Body>();
   for (Node* child : node().children()) {
     if (auto* zone = child->GetComponentInChildren<DiscBladeTrigger>()) {
@@ -49,7 +54,7 @@ void DiscBlade::Start() {
     zone->EventDealDamageType.Subscribe(this, &DiscBlade::OnDealDamageType);
   }
   if (bloodTrail) bloodTrail->Stop();
-  _totalLifeLeft = weapon() ? weaponUpgrade().duration : 0;
+  _totalLifeLeft = _lifetime;
   Launch();
 }
 
@@ -104,9 +109,8 @@ void DiscBlade::OnDealDamageType(DiscBladeTrigger::HitEntityType type) {
 }
 
 void DiscBlade::UpgradeVisuals() {
-  const int level = weapon() ? weapon()->level() : 0;
   for (const UpgradeVisuals::UpgradeVisual& look : upgradeVisuals) {
-    if (look.levelGate > level) continue;
+    if (look.levelGate > _level) continue;
     if (spriteRenderer) spriteRenderer->SetSprite(look.spriteSwap);
     _upgradeSpriteOnZombieHit = look.spriteOnZombieHit;
   }
@@ -146,7 +150,7 @@ void DiscBladeTrigger::Update() {
 
 void DiscBladeTrigger::Tick() {
   DiscBlade* blade = _blade.get();
-  const int tier = blade && blade->weapon() ? blade->weaponUpgrade().tierNumber : 0;
+  const int tier = blade ? blade->tierNumber() : 0;
   float sum = 0;
   // A hit can destroy what a later entry belongs to: the list is read by reference each time.
   for (size_t i = 0; i < inColliders.size(); ++i) {

@@ -5,6 +5,7 @@
 #include "engine/base/event.h"
 #include "engine/base/math.h"
 #include "engine/render/sprite.h"
+#include "weapons/kinds/fired_shot.h"
 #include "weapons/model/shared_weapon_effects.h"
 #include "weapons/model/sub_weapon.h"
 
@@ -55,6 +56,8 @@ class DiscBlade : public SubWeapon {
   void Update() override;
   void FixedUpdate() override;
   void OnDestroy() override;
+  /// A disc keeps the numbers it was thrown with, also once its weapon is gone.
+  void OnSetBaseWeapon() override;
 
   void Launch();
   /// Once: a small blast, and the disc is gone.
@@ -64,7 +67,8 @@ class DiscBlade : public SubWeapon {
   void OnDealDamageType(DiscBladeTrigger::HitEntityType type);
 
   /// The row's `damage` × `percentDamagePerTick`; 0 without a weapon.
-  float damagePerTick() const;
+  float damagePerTick() const { return _shot.damage * percentDamagePerTick; }
+  int tierNumber() const { return _shot.tierNumber; }
   float totalDamageLeft() const { return _totalDamageLeft; }
   float totalLifeLeft() const { return _totalLifeLeft; }
   float currentTorque() const { return _currentTorque; }
@@ -77,6 +81,9 @@ class DiscBlade : public SubWeapon {
   float percentDamagePerTick = 0.1f;
 
  private:
+  FiredShot _shot;
+  float _lifetime = 0;
+  int _level = 0;
   Ref<Body> _rigidbody;
   Ref<DiscBladeTrigger> _trigger;
   /// Declared for a later throw; unused.

@@ -7,6 +7,7 @@
 #include "run/ui/continue_popup.h"
 #include "support/game_test.h"
 #include "ui/screens/ui_controller.h"
+#include "weapons/kinds/mounted_weapon_fixture.h"
 #include "weapons/kinds/overdrive_weapon.h"
 #include "weapons/kinds/phase_saber_controller.h"
 #include "weapons/kinds/phase_sabers_weapon.h"
@@ -186,8 +187,11 @@ TEST_P(DeathOfKindTest, ADeathInMidActionContinuedAndDeclinedIsClean) {
   popup().TryContinue();
   RunSeconds(0.5);
   ASSERT_EQ(state(), StateController::State::GameRunning);
-  EXPECT_EQ(weapon().chargesLeft, weapon().maxCharges());
-  EXPECT_LE(weapon().cooldownTimeLeft, 0);
+  // The drone is sent off by itself as soon as it is ready.
+  if (GetParam() != WeaponType::C4Drone) {
+    EXPECT_EQ(weapon().chargesLeft, weapon().maxCharges());
+    EXPECT_LE(weapon().cooldownTimeLeft, 0);
+  }
 
   Act();
   Die();
@@ -198,9 +202,8 @@ TEST_P(DeathOfKindTest, ADeathInMidActionContinuedAndDeclinedIsClean) {
   EXPECT_FALSE(Cutting());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, DeathOfKindTest,
-                         testing::Values(WeaponType::PhaseSabers, WeaponType::Shockwave, WeaponType::Shotgun,
-                                         WeaponType::Slam, WeaponType::Dash, WeaponType::Overdrive));
+INSTANTIATE_TEST_SUITE_P(Kinds, DeathOfKindTest, testing::ValuesIn(MountableKinds()),
+                         [](const auto& info) { return WeaponTypeName(info.param); });
 
 }  // namespace
 }  // namespace sv

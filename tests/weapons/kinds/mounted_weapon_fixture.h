@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "garage/model/inventory.h"
 #include "weapons/model/base_weapon.h"
@@ -12,6 +13,16 @@
 #include "world/objects/zombie.h"
 
 namespace sv {
+
+/// Every kind with a behaviour of its own: all but the locked slot's placeholder and the one that has none.
+inline std::vector<WeaponType> MountableKinds() {
+  std::vector<WeaponType> kinds;
+  for (int kind = 0; kind <= static_cast<int>(WeaponType::Mortar); ++kind) {
+    const auto type = static_cast<WeaponType>(kind);
+    if (type != WeaponType::Cargo && type != WeaponType::CarpetBomb) kinds.push_back(type);
+  }
+  return kinds;
+}
 
 /// The boulder at rest with one weapon in its third slot, whose shots the tests spawn by hand.
 class MountedWeaponFixture : public BoulderFixture {
