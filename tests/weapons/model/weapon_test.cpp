@@ -2,9 +2,25 @@
 #include <set>
 
 #include "core/controllers/state_controller.h"
+#include "core/pool/destroy_by_time.h"
+#include "core/pool/disable_by_time.h"
 #include "core/tunables/variables.h"
 #include "economy/coins_controller.h"
+#include "engine/content/content.h"
+#include "engine/physics/collider.h"
+#include "engine/render/effects/particle_system.h"
 #include "garage/model/inventory_test.h"
+#include "weapons/kinds/disc_blade.h"
+#include "weapons/kinds/fireball_projectile_controller.h"
+#include "weapons/kinds/lance_controller.h"
+#include "weapons/kinds/missile_controller.h"
+#include "weapons/kinds/mortar_controller.h"
+#include "weapons/kinds/roller_mines.h"
+#include "weapons/kinds/shockwave.h"
+#include "weapons/kinds/shotgun_damage_cone.h"
+#include "weapons/model/explode_force.h"
+#include "weapons/model/projectile_weapon.h"
+#include "weapons/model/shared_weapon_effects.h"
 #include "weapons/model/weapon_tier_info.h"
 
 namespace sv {
@@ -107,8 +123,29 @@ TEST_F(WeaponTest, EveryKindHasAPlayableTableAndEveryUpgradeMovesABar) {
   }
 }
 
+/// An authored field of a component, as the content gives it.
+Data Authored(Component& component, std::string_view field) {
+  const Data written = Fields::Of(component).Write();
+  const Data* value = written.Find(field);
+  return value ? *value : Data();
+}
+
+template <class T>
+std::vector<T*> Below(const Node& root) {
+  return root.GetComponentsInChildren<T>(Include::Inactive);
+}
+
+/// How many looks by level a part has, and whether the first is there from level 1.
+std::pair<size_t, bool> Looks(Component& part, std::string_view field = "upgradeVisuals") {
+  const Data looks = Authored(part, field);
+  if (!looks.isList() || looks.AsList().empty()) return {0, false};
+  const Data* gate = looks.AsList().front().Find("levelGate");
+  return {looks.AsList().size(), gate && gate->AsInteger() == 1};
+}
+
 // The numbers that each kind's own rules need, on every row: a shot that refuses during its countdown has one
-// charge, or its button would offer a shot that does nothing; the button-only kinds gain charges as they grow.
+// charge, or its button would offer a shot that does nothing; the button-only kinds gain charges as they grow. The
+// button names the trigger that really fires the kind.
 TEST_F(WeaponTest, EveryRowHoldsTheNumbersItsKindNeeds) {
   LaunchGame();
   const std::set<WeaponType> oneCharge{Rocket,      FlameThrower, PlasmaGun, DiscBlades,     StunGun, PortableBlackHole,
@@ -131,8 +168,95 @@ TEST_F(WeaponTest, EveryRowHoldsTheNumbersItsKindNeeds) {
       if (kind->weaponType == Overdrive) EXPECT_GT(row.speed, 1) << level;
       if (kind->weaponType == PortableBlackHole) EXPECT_TRUE(row.speed > 0 && row.speed <= 1.5f) << level;
     }
-    if (severalCharges.contains(kind->weaponType)) EXPECT_GT(mostCharges, 1);
+    if (severalCharges.contains(kind->weaponType)) {
+      EXPECT_GT(mostCharges, 1);
+      EXPECT_EQ(kind->activationType, LaunchType::SwipeRight);
+    }
+    for (const Node* part : kind->GetWeaponPrefabs()) {
+      auto* launcher = part ? part->GetComponent<ProjectileWeapon>() : nullptr;
+      if (!launcher) continue;
+      const bool automatic = Authored(*launcher, "fireWhenAvailable").AsBool();
+      EXPECT_EQ(EnumName(kind->activationType), automatic ? "Auto" : Authored(*launcher, "launchType").AsText());
+    }
   }
+}
+
+// What the weapons' parts need of their templates: every timing above 0, the lance solid and tagged, three looks by
+// level from level 1 on the kinds that grow visibly, an explosion push only where the blast is the damage, and a timer
+// on everything that could otherwise stay behind.
+TEST_F(WeaponTest, EveryWeaponTemplateHoldsWhatItsPartsNeed) {
+  LaunchGame();
+  const std::set<std::string> pushes{"Weapons/C4DroneExplosion", "Weapons/MortarExplosion", "Weapons/PhaseEngineBurst"};
+  const std::set<std::string> sweptUp{"Weapons/RollerMine",  "Weapons/MortarShell",  "Weapons/BlackHole",
+                                      "Weapons/StunGunBolt", "Weapons/ShotgunShell", "Weapons/MortarExplosion"};
+  std::set<std::string> growing;
+  for (const std::string& path : Content::List("Weapons")) {
+    Node* root = Content::FindTemplate(path);
+    if (!root) continue;
+    SCOPED_TRACE(path);
+    for (ExplodeForce* blast : Below<ExplodeForce>(*root)) {
+      EXPECT_TRUE(pushes.contains(path));
+      EXPECT_FALSE(Authored(*blast, "destroyAffected").AsBool());
+    }
+    if (sweptUp.contains(path)) {
+      EXPECT_TRUE(root->GetComponent<DestroyByTime>());
+      EXPECT_FALSE(root->GetComponent<DisableByTime>());
+    }
+    for (RotateToForward* turn : Below<RotateToForward>(*root)) {
+      EXPECT_FALSE(Authored(*turn, "minRotation").AsFloat() == 0 && Authored(*turn, "maxRotation").AsFloat() == 360)
+          << turn->node().path();
+    }
+    for (LanceController* lance : Below<LanceController>(*root)) {
+      EXPECT_GT(Authored(*lance, "extendDuration").AsFloat(), 0);
+      EXPECT_GT(Authored(*lance, "spinDuration").AsFloat(), 0);
+      EXPECT_FALSE(Authored(*lance, "sprites").AsList().empty());
+      EXPECT_EQ(lance->node().tag(), "Lance");
+      const auto* collider = lance->node().GetComponent<Collider>();
+      EXPECT_TRUE(collider && !collider->isTrigger());
+      EXPECT_EQ(Looks(*lance), std::pair(size_t{3}, true));
+      growing.insert("lance");
+    }
+    for (DiscBlade* disc : Below<DiscBlade>(*root)) {
+      EXPECT_GT(Authored(*disc, "ticksPerSecond").AsFloat(), 0);
+      EXPECT_GE(Looks(*disc).first, 3u);
+      EXPECT_TRUE(Looks(*disc).second);
+      growing.insert("disc");
+    }
+    for (ShotgunDamageCone* cone : Below<ShotgunDamageCone>(*root)) {
+      EXPECT_GT(Authored(*cone, "scaleDuration").AsFloat(), 0);
+      EXPECT_GE(Authored(*cone, "shotgunFxTypes").AsList().size(), Looks(*cone).first);
+      EXPECT_GE(Looks(*cone).first, 3u);
+      EXPECT_TRUE(Looks(*cone).second);
+      growing.insert("shotgun");
+    }
+    for (MissileController* rocket : Below<MissileController>(*root)) {
+      EXPECT_GE(Looks(*rocket).first, 3u);
+      EXPECT_TRUE(Looks(*rocket).second);
+      growing.insert("rocket");
+    }
+    for (MortarController* shell : Below<MortarController>(*root)) {
+      EXPECT_GE(Looks(*shell).first, 3u);
+      EXPECT_TRUE(Looks(*shell).second);
+      growing.insert("mortar");
+    }
+    for (FireballProjectileController* fireball : Below<FireballProjectileController>(*root)) {
+      EXPECT_GE(Looks(*fireball, "colors").first, 3u);
+      EXPECT_TRUE(Looks(*fireball, "colors").second);
+      // Each tint colours every key of the flames.
+      const auto* flames = fireball->node().Find("Flames")->GetComponent<ParticleSystem>();
+      ASSERT_TRUE(flames);
+      const Data tints = Authored(*fireball, "colors");
+      for (const Data& tint : tints.AsList()) {
+        EXPECT_GE(tint.Find("colors")->AsList().size(), flames->colorOverLife().keys.size());
+      }
+      growing.insert("fireball");
+    }
+    for (RollerMinesController* mine : Below<RollerMinesController>(*root)) {
+      EXPECT_GT(Authored(*mine, "explosionRadius").AsFloat(), 0);
+    }
+    for (class Shockwave* ring : Below<class Shockwave>(*root)) EXPECT_GT(Authored(*ring, "lifetime").AsFloat(), 0);
+  }
+  EXPECT_EQ(growing, (std::set<std::string>{"disc", "fireball", "lance", "mortar", "rocket", "shotgun"}));
 }
 
 }  // namespace
