@@ -1,5 +1,6 @@
 #include "weapons/kinds/dash_weapon.h"
 
+#include "core/pool/particle_pool.h"
 #include "engine/physics/body.h"
 #include "engine/prelude.h"
 #include "ui/sound/sound_manager.h"
@@ -14,6 +15,7 @@ SV_COMPONENT(DashWeapon);
 void DashWeapon::Describe(Fields& fields) {
   BaseWeapon::Describe(fields);
   fields("fireSound", fireSound);
+  fields("fireFX", fireFX);
 }
 
 Vec2 DashWeapon::PushDirection(bool isGrounded, Vec2 velocity) {
@@ -32,6 +34,12 @@ void DashWeapon::Fire() {
   BaseWeapon::Fire();
   Push(weaponUpgrade().force);
   if (!fireSound.empty()) SoundManager::PlaySound(fireSound, true);
+  const Boulder* boulder = Boulder::Instance();
+  if (fireFX.empty() || !boulder) return;
+  // At rest it shows the kick forward, though nothing moved.
+  const Vec2 heading = boulder->rigid2d().velocity();
+  ParticlePool::InstantiateParticles(fireFX, boulder->transform().position(),
+                                     SqrLength(heading) > 0 ? AngleOf(heading) : 0);
 }
 
 }  // namespace sv

@@ -21,6 +21,8 @@ class DashWeapon : public BaseWeapon {
 
  private:
   std::string fireSound = "dash";
+  /// A pooled effect at the boulder, turned the way it was pushed.
+  std::string fireFX;
 };
 
 }  // namespace sv
