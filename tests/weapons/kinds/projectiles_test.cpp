@@ -19,6 +19,7 @@
 #include "weapons/model/weapon.h"
 #include "world/objects/destructible.h"
 #include "world/objects/zombie.h"
+#include "world/objects/zombie_wall.h"
 
 namespace sv {
 namespace {
@@ -59,6 +60,33 @@ TEST_F(ProjectilesTest, ASalvoSpreadsOverTheZombiesAhead) {
   EXPECT_EQ(chasers[&near], 2);
   EXPECT_EQ(chasers[&far], 1);
   EXPECT_EQ(chasers.count(&behind), 0u);
+}
+
+// A rocket that lost its target takes the nearer of a zombie wall and a zombie, the zombie when they are as near, and
+// either when it is the only one ahead.
+TEST_F(ProjectilesTest, ARetargetingRocketTakesTheNearerOfAWallAndAZombie) {
+  BaseWeapon& pod = Mount(WeaponType::Rocket);
+  const MissileController& rocket = Launch<MissileController>("{from: Weapons/RocketMissile}", pod, {0, 3});
+  const struct {
+    float wallAhead;  // of the zombie
+    bool hasZombie;
+    bool takesWall;
+  } cases[] = {{-4, true, true}, {4, true, false}, {0, true, false}, {0, false, true}};
+  for (const auto& each : cases) {
+    Zombie* zombie = each.hasZombie ? &PlaceZombie(10) : nullptr;
+    const Vec2 at = zombie ? zombie->transform().position() : Vec2(10, 0.74f);
+    Node& wall = Spawn("{from: World/Zombies/Wall}", {.position = at + Vec2(each.wallAhead, 0)});
+    const BoulderDestroyable* wanted = zombie;
+    if (each.takesWall) wanted = wall.GetComponent<ZombieWall>();
+    EXPECT_EQ(rocket.RetargetChoice(), wanted) << each.wallAhead << " " << each.hasZombie;
+    Destroy(wall);
+    if (zombie) {
+      Node* whole = &zombie->node();
+      while (whole->parent()) whole = whole->parent();
+      Destroy(*whole);
+    }
+    RunFrames(1);
+  }
 }
 
 // With nothing to chase a rocket flies straight on at its cruise speed, and is gone after five seconds of it.
