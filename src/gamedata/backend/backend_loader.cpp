@@ -170,6 +170,10 @@ void BackendLoader::BackendLog(std::string_view text) const {
   if (enableDebugs) Log::Info("[BackendLoader] LOG: {}", text);
 }
 
+void BackendLoader::BackendLog(std::string_view text, const Node& context) const {
+  if (enableDebugs) Log::Info("[BackendLoader] LOG: {} ({})", text, context.path());
+}
+
 // The login sequence.
 
 void BackendLoader::Load() {
@@ -263,7 +267,7 @@ void BackendLoader::StartLoginRetries() {
 
 Routine BackendLoader::TryToLoginRoutine() {
   while (_initState != InitState::Done) {
-    co_await Seconds(static_cast<float>(std::max(1, loginAttemptInterval.Value())));
+    co_await Seconds(static_cast<float>(loginAttemptInterval.Value()));
     switch (_initState) {
       case InitState::GetPlayerDetails: LoadPlayerTests(); break;
       case InitState::Login: LoadPlayerDetails(); break;

@@ -109,9 +109,13 @@ class BackendLoader : public PersistentService<BackendLoader> {
   std::optional<std::string> displayName() const;
   bool hasDisplayName() const;
   const std::optional<PlayerDetails>& playerDetails() const { return _playerDetails; }
+  void SetPlayerDetails(std::optional<PlayerDetails> details) { _playerDetails = std::move(details); }
   BackendClient* sdk() const { return _sdk.get(); }
+  void SetSdk(std::unique_ptr<BackendClient> sdk) { _sdk = std::move(sdk); }
   bool isInitialized() const { return _isInitialized; }
+  void SetInitialized(bool isInitialized) { _isInitialized = isInitialized; }
   InitState initState() const { return _initState; }
+  void SetInitState(InitState state) { _initState = state; }
   bool isLoggedIn() const { return _initState == InitState::Done; }
   /// Nothing while unknown: before the service answers, the keys saved at the last assignment.
   std::optional<std::string> testKey();
@@ -160,7 +164,10 @@ class BackendLoader : public PersistentService<BackendLoader> {
   /// Fails at once with code -2 while not logged in.
   void SetNickname(const std::string& nickname, std::function<void(bool, const BackendError*)> responseCallback);
 
+  /// Only while `enableDebugs` is set.
   void BackendLog(std::string_view text) const;
+  /// The same, naming the object that the line is about.
+  void BackendLog(std::string_view text, const Node& context) const;
 
  private:
   void Load();

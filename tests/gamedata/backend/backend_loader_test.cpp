@@ -9,6 +9,8 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/zip.h"
+#include "engine/ui/canvas_group.h"
+#include "gamedata/backend/backend_id_button.h"
 #include "gamedata/backend/backend_transport.h"
 #include "server/http_front.h"
 #include "server/operations.h"
@@ -115,6 +117,27 @@ TEST_F(BackendLoaderTest, TheSavedTestIsReadBeforeTheServiceAnswers) {
   EXPECT_EQ(again.testKey(), "colours");
   EXPECT_EQ(again.testGroupKey(), "blue");
   EXPECT_EQ(Prefs::GetString(BackendLoader::PLAYER_TEST_KEY), R"({"testKey":"colours","testGroupKey":"blue"})");
+}
+
+TEST_F(BackendLoaderTest, TheIdButtonCopiesThePlayerIdAndShowsANoticeForFourSeconds) {
+  BackendLoader& loader = LoggedIn();
+  Node& popup = Spawn("from: UI/Popups/SettingsPopup");
+  popup.SetActive(true);
+  BackendIDButton& button = popup.Find("Panel/Footer/PlayerId")->RequireComponent<BackendIDButton>();
+  CanvasGroup& notice = popup.Find("Panel/Footer/PlayerId/Copied")->RequireComponent<CanvasGroup>();
+  button.OnClick();
+  EXPECT_EQ(Device::clipboard(), loader.backendID());
+  EXPECT_TRUE(notice.node().activeSelf());
+  RunSeconds(1);
+  EXPECT_FLOAT_EQ(notice.alpha(), 1);
+  // A second click starts the notice over.
+  button.OnClick();
+  EXPECT_FLOAT_EQ(notice.alpha(), 0);
+  RunSeconds(3);
+  EXPECT_TRUE(notice.node().activeSelf());
+  EXPECT_FLOAT_EQ(notice.alpha(), 1);
+  RunSeconds(1.1);
+  EXPECT_FALSE(notice.node().activeSelf());
 }
 
 TEST_F(BackendLoaderTest, EachQueuedScoreIsSentOnceAndInOrder) {
