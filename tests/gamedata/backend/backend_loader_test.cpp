@@ -4,6 +4,7 @@
 
 #include "core/json.h"
 #include "core/save/save_controller.h"
+#include "core/tunables/variables.h"
 #include "engine/device/device.h"
 #include "engine/net/network.h"
 #include "engine/storage/data_folder.h"
@@ -141,6 +142,8 @@ TEST_F(BackendLoaderTest, TheIdButtonCopiesThePlayerIdAndShowsANoticeForFourSeco
 }
 
 TEST_F(BackendLoaderTest, EachQueuedScoreIsSentOnceAndInOrder) {
+  // The endless level's board is one that the service keeps.
+  EXPECT_EQ(Content::Get<StringVariable>("Variables/Run/EndGameLeaderboardKey").Value(), BOARD);
   BackendLoader& loader = LoggedIn();
   // Two scores at once share one sender, which sends each once.
   loader.EnqueueLeaderboardScore(BOARD, 120);
