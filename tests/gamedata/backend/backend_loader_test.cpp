@@ -13,6 +13,8 @@
 #include "engine/ui/canvas_group.h"
 #include "gamedata/backend/backend_id_button.h"
 #include "gamedata/backend/backend_transport.h"
+#include "gamedata/backend/time_controller.h"
+#include "gamedata/constant_loader.h"
 #include "server/http_front.h"
 #include "server/operations.h"
 #include "server/service.h"
@@ -294,6 +296,19 @@ TEST_F(BackendLoaderTest, APackageReplacesItsFolderOrChangesNothing) {
   EXPECT_EQ(DataFolder::Read("EventData/level.json"), "{\"seed\": 4}");
   EXPECT_EQ(DataFolder::Read("EventData/sub/more.json"), "[]");
   EXPECT_FALSE(DataFolder::Exists("EVENT_LEVEL_DATA.zip"));
+}
+
+TEST_F(BackendLoaderTest, TheServerTimeAndRemoteValuesFollowTheLogin) {
+  server::Operations(DataFolder::path())
+      .SetCatalogEntry("GAME_DATA_VALUES", R"({"data": [{"name": "Speed", "type": "float", "value": "30"}]})");
+  Spawn("TimeController: {}");
+  ConstantLoader::instance();
+  StartLoader();
+  EXPECT_EQ(TimeController::GetEpochTime(), -1);
+  RunFrames(8);
+  EXPECT_EQ(TimeController::GetEpochTime(), static_cast<int>(START_TIME));
+  EXPECT_EQ(Prefs::GetString(ConstantLoader::SECONDARY_CONSTANTS_KEY),
+            R"([{"name":"Speed","type":"float","value":"30"}])");
 }
 
 TEST_F(BackendLoaderTest, TheClientReadsEachKindOfAnswer) {
