@@ -78,6 +78,11 @@ TEST_F(BackendLoaderTest, ANewDeviceLogsInOnceThroughEveryStep) {
   // The service is the game's own, in its data folder.
   EXPECT_EQ(Sockets(), sockets);
   EXPECT_TRUE(DataFolder::Exists("service.db"));
+  // A later scene's copy goes at once.
+  Spawn("BackendLoader: {}");
+  RunFrames(4);
+  EXPECT_EQ(BackendLoader::instance(), &loader);
+  EXPECT_EQ(Count("[Backend] Logging in."), 1);
   // The identity logs the player in, so it never reaches the log.
   EXPECT_FALSE(Logged(Device::uniqueId()));
 }
