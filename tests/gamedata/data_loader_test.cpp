@@ -75,6 +75,8 @@ TEST_F(DataLoaderTest, APublishedVersionIsDownloadedOnceAndAppliesAtTheNextLoad)
   EXPECT_EQ(DataFolder::Read(DataLoader::MANIFEST_FILENAME), R"({"version":1})");
   EXPECT_FALSE(DataFolder::Exists(DataLoader::BACKEND_DATA_ZIP));
   EXPECT_TRUE(WeaponController::forceReloadCSVs());
+  // On the hub with no popup open, nothing waits: the next run loads the scene anyway.
+  EXPECT_FALSE(DataLoader::instance()->hasPendingRestart());
   EXPECT_EQ(FirstReward(), 20);
   LoadGameplayScene();
   EXPECT_EQ(FirstReward(), 777);

@@ -159,17 +159,9 @@ void VelluConfigServerLoginController::GetClientId() {
 }
 
 void VelluConfigServerLoginController::CreateClientId() {
-  auto request = std::make_shared<WebRequestService::Request>(WebRequestService::Request{
-      .target = VelluConfigServerDataLoader::GetServerUrl(m_settings->selectedServerType) + "/clientId",
-      .form = "appId=" + PublicRequest::Escape(m_settings->selectedServerAppId),
-      .timeoutSeconds = static_cast<float>(m_settings->requestTimeout)});
-  const std::weak_ptr self = weak_from_this();
-  WebRequestService::StartWebRequest(
-      request,
-      [self](WebRequestService::Request& done) {
-        if (const auto controller = self.lock()) controller->OnClientIdRequestComplete(done.response);
-      },
-      true);
+  Send(VelluConfigServerDataLoader::GetServerUrl(m_settings->selectedServerType) + "/clientId",
+       "appId=" + PublicRequest::Escape(m_settings->selectedServerAppId),
+       &VelluConfigServerLoginController::OnClientIdRequestComplete);
 }
 
 void VelluConfigServerLoginController::OnClientIdRequestComplete(const HttpResponse& response) {
@@ -179,17 +171,24 @@ void VelluConfigServerLoginController::OnClientIdRequestComplete(const HttpRespo
 }
 
 void VelluConfigServerLoginController::DownloadConfigVersion() {
-  auto request = std::make_shared<WebRequestService::Request>(WebRequestService::Request{
-      .target = fmt::format(
-          "{}/config?coordinate.appId={}&protocolVersion=2.0&coordinate.appVersion={}&coordinate.dataVersion=0.0.0",
-          VelluConfigServerDataLoader::GetServerUrl(m_settings->selectedServerType),
-          PublicRequest::Escape(m_settings->selectedServerAppId), PublicRequest::Escape(Application::version())),
-      .timeoutSeconds = static_cast<float>(m_settings->requestTimeout)});
+  Send(fmt::format(
+           "{}/config?coordinate.appId={}&protocolVersion=2.0&coordinate.appVersion={}&coordinate.dataVersion=0.0.0",
+           VelluConfigServerDataLoader::GetServerUrl(m_settings->selectedServerType),
+           PublicRequest::Escape(m_settings->selectedServerAppId), PublicRequest::Escape(Application::version())),
+       std::nullopt, &VelluConfigServerLoginController::OnConfigVersionLoadComplete);
+}
+
+void VelluConfigServerLoginController::Send(std::string target, std::optional<std::string> form,
+                                            void (VelluConfigServerLoginController::*onComplete)(const HttpResponse&)) {
+  auto request = std::make_shared<WebRequestService::Request>(
+      WebRequestService::Request{.target = std::move(target),
+                                 .form = std::move(form),
+                                 .timeoutSeconds = static_cast<float>(m_settings->requestTimeout)});
   const std::weak_ptr self = weak_from_this();
   WebRequestService::StartWebRequest(
       request,
-      [self](WebRequestService::Request& done) {
-        if (const auto controller = self.lock()) controller->OnConfigVersionLoadComplete(done.response);
+      [self, onComplete](WebRequestService::Request& done) {
+        if (const auto controller = self.lock()) (*controller.*onComplete)(done.response);
       },
       true);
 }

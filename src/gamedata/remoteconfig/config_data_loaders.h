@@ -113,6 +113,9 @@ class VelluConfigServerLoginController : public std::enable_shared_from_this<Vel
   void OnClientIdRequestComplete(const HttpResponse& response);
   void OnConfigVersionLoadComplete(const HttpResponse& response);
   void ReportError(const HttpResponse& response);
+  /// With the settings' time-out.
+  void Send(std::string target, std::optional<std::string> form,
+            void (VelluConfigServerLoginController::*onComplete)(const HttpResponse&));
 
   const VelluConfigServerSettings* m_settings = nullptr;
 };

@@ -4,7 +4,6 @@
 #include "engine/prelude.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/ui_tweens.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/analytics/scarvale_analytics_tracker.h"
 #include "services/rateme/rate_us_star.h"
@@ -12,6 +11,7 @@
 #include "ui/localization/sv_localization.h"
 #include "ui/popups/generic_text_popup.h"
 #include "ui/popups/popup_controller.h"
+#include "ui/popups/popup_motion.h"
 #include "ui/screens/ui_controller.h"
 #include "ui/sound/sound_manager.h"
 
@@ -58,10 +58,7 @@ void RateUsPopup::Start() {
   OpenPopup("rate_popup");
 }
 
-void RateUsPopup::OnDestroy() {
-  if (_overlay) Tweens::Kill(*_overlay);
-  if (_popup) Tweens::Kill(*_popup);
-}
+void RateUsPopup::OnDestroy() { PopupMotion::Stop(_overlay, _popup); }
 
 void RateUsPopup::OpenPopup(const std::string& name) {
   Log::Info("[RateUsPopup.Base] OpenPopup: {}", node().name());
@@ -69,17 +66,7 @@ void RateUsPopup::OpenPopup(const std::string& name) {
   analyticsScreenName = name;
   AnalyticsController::tracker().ScreenScreenShown(name);
   if (const auto popups = PopupController::instance()) popups->PushPopup(name);
-  if (_overlay) {
-    if (_overlayAlpha < 0) _overlayAlpha = _overlay->alpha();
-    Tweens::Kill(*_overlay);
-    _overlay->SetAlpha(0);
-    UiTweens::Fade(*_overlay, _overlayAlpha, ANIM_DURATION).Unscaled();
-  }
-  if (_popup) {
-    _popup->transform().SetLocalScale(0);
-    Tweens::Kill(*_popup);
-    Tweens::Scale(*_popup, 1, ANIM_DURATION).Unscaled();
-  }
+  PopupMotion::Open(_overlay, _overlayAlpha, _popup);
   SoundManager::SetMusicVolume(POPUP_MUSIC_VOLUME);
 }
 
@@ -102,17 +89,10 @@ void RateUsPopup::ClosePopup() {
   if (std::exchange(isClosing, true)) return;
   Log::Info("[RateUsPopup.Base] ClosePopup: {}", node().name());
   if (const auto ui = UIController::instance()) ui->BlockInput(false, "");
-  if (_overlay) {
-    Tweens::Kill(*_overlay);
-    UiTweens::Fade(*_overlay, 0, ANIM_DURATION).Unscaled();
-  }
-  if (_popup) {
-    Tweens::Complete(*_popup);
-    Tweens::Scale(*_popup, 0, ANIM_DURATION).Unscaled().OnComplete([this] { OnHideAnimationComplete(); }, this);
-  }
   if (const auto popups = PopupController::instance()) popups->PopPopupStack();
   SoundManager::SetMusicVolume(MUSIC_VOLUME);
-  if (!_popup) OnHideAnimationComplete();
+  PopupMotion::Close(
+      _overlay, _popup, [this] { OnHideAnimationComplete(); }, this);
 }
 
 void RateUsPopup::OnHideAnimationComplete() {

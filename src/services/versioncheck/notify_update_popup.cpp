@@ -9,6 +9,7 @@
 #include "services/analytics/analytics_controller.h"
 #include "services/analytics/scarvale_analytics_tracker.h"
 #include "ui/popups/popup_controller.h"
+#include "ui/popups/popup_motion.h"
 #include "ui/screens/ui_controller.h"
 #include "ui/sound/sound_manager.h"
 
@@ -34,10 +35,7 @@ void NotifyBasePopup::Describe(Fields& fields) {
   fields.Action("ClosePopup", [this] { ClosePopup(); });
 }
 
-void NotifyBasePopup::OnDestroy() {
-  if (_overlay) Tweens::Kill(*_overlay);
-  if (_popup) Tweens::Kill(*_popup);
-}
+void NotifyBasePopup::OnDestroy() { PopupMotion::Stop(_overlay, _popup); }
 
 void NotifyBasePopup::OpenPopup(const std::string& name) {
   node().SetActive(true);
@@ -47,17 +45,7 @@ void NotifyBasePopup::OpenPopup(const std::string& name) {
     AnalyticsController::tracker().ScreenScreenShown(name);
     if (const auto popups = PopupController::instance()) popups->PushPopup(name);
   }
-  if (_overlay) {
-    if (_overlayAlpha < 0) _overlayAlpha = _overlay->alpha();
-    Tweens::Kill(*_overlay);
-    _overlay->SetAlpha(0);
-    UiTweens::Fade(*_overlay, _overlayAlpha, ANIM_DURATION).Unscaled();
-  }
-  if (_popup) {
-    _popup->transform().SetLocalScale(0);
-    Tweens::Kill(*_popup);
-    Tweens::Scale(*_popup, 1, ANIM_DURATION).Unscaled();
-  }
+  PopupMotion::Open(_overlay, _overlayAlpha, _popup);
   SoundManager::SetMusicVolume(POPUP_MUSIC_VOLUME);
 }
 
@@ -66,19 +54,12 @@ void NotifyBasePopup::ClosePopup() {
   if (std::exchange(isClosing, true) || isClosed()) return;
   Log::Info("[BasePopup] ClosePopup: {}", node().name());
   if (const auto ui = UIController::instance()) ui->BlockInput(false, "");
-  if (_overlay) {
-    Tweens::Kill(*_overlay);
-    UiTweens::Fade(*_overlay, 0, ANIM_DURATION).Unscaled();
-  }
-  if (_popup) {
-    Tweens::Complete(*_popup);
-    Tweens::Scale(*_popup, 0, ANIM_DURATION).Unscaled().OnComplete([this] { OnHideAnimationComplete(); }, this);
-  }
   if (!analyticsScreenName.empty()) {
     if (const auto popups = PopupController::instance()) popups->PopPopupStack();
   }
   SoundManager::SetMusicVolume(MUSIC_VOLUME);
-  if (!_popup) OnHideAnimationComplete();
+  PopupMotion::Close(
+      _overlay, _popup, [this] { OnHideAnimationComplete(); }, this);
 }
 
 void NotifyBasePopup::ScalePopupFromTransform(const RectTransform& origin) {
