@@ -184,6 +184,9 @@ TEST_F(AnalyticsModuleTest, TheControllerStartsTheModuleAsTheHashedDeviceAndSays
   EXPECT_EQ(*AnalyticsModule::GetUserData("session"), EventData::Value(1));
   tracker.TrackRevenue("gemspack1", 2, 0.5f);
   EXPECT_EQ(AnalyticsClients::calls().back(), "product logRevenue gemspack1 2 0.5");
+  const Task<bool> again = AnalyticsModule::Initialize("someone else");
+  EXPECT_TRUE(again.isDone() && again.result());
+  EXPECT_EQ(Scenes::FindAll<AnalyticsModule>().size(), 1u);
   // It lives on with the module, in place of the next scene's.
   Scenes::Load("Scarvale");
   RunFrames(3);

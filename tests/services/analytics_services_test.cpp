@@ -3,6 +3,7 @@
 #include "engine/device/ad_client.h"
 #include "engine/device/analytics_clients.h"
 #include "engine/device/device.h"
+#include "engine/device/display.h"
 #include "gamedata/backend/backend_loader.h"
 #include "services/ads/ads_module_tracker.h"
 #include "services/analytics/adapters/adjust_adapter.h"
@@ -87,6 +88,12 @@ TEST_F(AnalyticsSessionTest, WeekOneHoldsTheFirstOfJanuaryAndWeeksBeginOnMonday)
     EXPECT_EQ(date.dayOfYear(), day) << date.Day();
     EXPECT_EQ(AnalyticsUserData::GetWeekNumber(date), week) << date.Day();
     EXPECT_EQ(AnalyticsDate::FromStored(date.stored()).epochSeconds(), seconds);
+  }
+  // A screen of 4.2 by 5.6 inches is 7 across, which is still a phone.
+  for (const auto& [dpi, type] : {std::pair(100.0f, "phone"), {99.0f, "tab"}}) {
+    Display::SetSize(420, 560);
+    Display::SetDpi(dpi);
+    EXPECT_EQ(AnalyticsUserData::GetDeviceType(), type) << dpi;
   }
   // Ticks since the year 1, with the universal kind in the top bits.
   EXPECT_EQ(AnalyticsDate::FromEpochSeconds(0).stored(), 621'355'968'000'000'000 | (int64_t{1} << 62));
