@@ -18,7 +18,7 @@ objcopy --strip-debug build/scarvale-bench build/scarvale-bench-counted
 count() {
   local courses=$1 out=build/proving-$1.callgrind
   valgrind --tool=callgrind --callgrind-out-file="$out" --toggle-collect='*StepBare*' --toggle-collect='*PlayFrames*' \
-    build/scarvale-bench-counted --benchmark_filter="ProvingGroundFrames/courses:$courses\$" >"$out.log" 2>&1
+    build/scarvale-bench-counted --benchmark_filter="ProvingGroundFrames/courses:$courses/" >"$out.log" 2>&1
   callgrind_annotate --inclusive=yes "$out" 2>/dev/null | awk -v courses="$courses" '
     /PlayFrames/ && !frames { gsub(",", "", $1); frames = $1 }
     /StepBare/ && !bare { gsub(",", "", $1); bare = $1 }
