@@ -5,17 +5,26 @@
 #include "engine/prelude.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
+#include "garage/ui/item_widgets.h"
 #include "weapons/model/weapon_variable.h"
 
 namespace sv {
 
 SV_COMPONENT(ItemsObtainedPopup);
 
+namespace {
+
+/// A given weapon's power is shown against the whole upgrade table.
+constexpr int OBTAINED_WEAPON_MAX_LEVEL = 100;
+
+}  // namespace
+
 void ItemsObtainedPopup::Block::Describe(Fields& fields) {
   fields("container", container);
   fields("label", label);
   fields("icon", icon);
   fields("background", background);
+  fields("power", power);
 }
 
 void ItemsObtainedPopup::Describe(Fields& fields) {
@@ -43,13 +52,13 @@ void ItemsObtainedPopup::Show(const ObtainedList& obtained, std::function<void()
   OpenPopup("items_obtained");
 }
 
-void ItemsObtainedPopup::ShowWeapon(const WeaponVariable* weapon, int /*level*/) {
+void ItemsObtainedPopup::ShowWeapon(const WeaponVariable* weapon, int level) {
   _weapon.container->SetActive(weapon != nullptr);
   if (!weapon) return;
   _weapon.label->SetText(weapon->itemName());
   _weapon.icon->SetSprite(weapon->GetInventoryIcon(1));
   _weapon.background->SetSprite(weapon->GetInventoryContainer(1));
-  // TODO(#7): put a power display on the weapon's card, and set it to `level` of 100 with mark 1.
+  if (PowerDisplay* power = _weapon.power.get()) power->SetLevel(level, OBTAINED_WEAPON_MAX_LEVEL, 1);
 }
 
 void ItemsObtainedPopup::ShowCosmetic(const CosmeticItem* cosmetic) {

@@ -8,6 +8,7 @@ namespace sv {
 
 class CosmeticItem;
 class Label;
+class PowerDisplay;
 class Shard;
 class WeaponVariable;
 
@@ -40,6 +41,8 @@ class ItemsObtainedPopup : public BasePopup {
     /// Only where the picture depends on the item.
     Ref<Image> icon;
     Ref<Image> background;
+    /// The weapon's card only.
+    Ref<PowerDisplay> power;
   };
 
   void ShowWeapon(const WeaponVariable* weapon, int level);
