@@ -3,6 +3,7 @@
 #include "core/controllers/state_controller.h"
 #include "core/json.h"
 #include "core/save/save_controller.h"
+#include "core/tunables/variables.h"
 #include "economy/coins_controller.h"
 #include "engine/input/input.h"
 #include "engine/storage/data_folder.h"
@@ -20,8 +21,6 @@ namespace {
 
 using enum SaveLocation;
 
-/// A little longer than "CloudSaveInterval".
-constexpr double INTERVAL = 31;
 constexpr int LOCAL_COINS = 300;
 constexpr int CLOUD_COINS = 4321;
 const Json CLOUD_COINS_MEMBER = {{"type", 0}, {"value", CLOUD_COINS}};
@@ -30,6 +29,13 @@ const Json CLOUD_COINS_MEMBER = {{"type", 0}, {"value", CLOUD_COINS}};
 /// another device or support staff would.
 class CloudSaveTest : public GameTest {
  protected:
+  /// A little longer than "CloudSaveInterval", which is at most a minute.
+  const double interval = [] {
+    const int seconds = IntVariable::ValueAt(SaveController::CLOUD_SAVE_INTERVAL_PATH, 0);
+    if (seconds <= 0 || seconds > 60) throw std::logic_error("the cloud save interval is not 1 to 60 s");
+    return seconds + 1.0;
+  }();
+
   static Database Service() { return Database(server::Service::DatabasePath(DataFolder::path())); }
 
   static std::optional<int64_t> CloudLock() {
@@ -62,7 +68,7 @@ class CloudSaveTest : public GameTest {
   /// A player past the tutorial whose save has gone up to the cloud once.
   void LaunchUploaded() {
     LaunchGame({{"PLAYER_COINS", LOCAL_COINS}, {"UNLOCKED_LEVELS", std::string("[2]")}});
-    RunSeconds(INTERVAL);
+    RunSeconds(interval);
     ASSERT_TRUE(CloudLock());
     ASSERT_EQ(SaveController::GetString("WRITELOCK"), std::to_string(*CloudLock()));
   }
@@ -103,12 +109,12 @@ TEST_F(CloudSaveTest, ASnapshotHoldsEachRegisteredKeyByItsTypeAndAppliesBack) {
 
 TEST_F(CloudSaveTest, ANewPlayerOnlyDownloadsUntilTheTutorialIsDoneThenUploadsWithoutALock) {
   StartUp();
-  RunSeconds(2 * INTERVAL);
+  RunSeconds(2 * interval);
   EXPECT_TRUE(Logged("Loaded From Cloud - No Existing data."));
   EXPECT_FALSE(CloudLock());
 
   StateController::SetTutorialState(StateController::TutorialState::Done);
-  RunSeconds(INTERVAL);
+  RunSeconds(interval);
   EXPECT_TRUE(Logged("Sending Player Data: [---]"));
   ASSERT_TRUE(CloudLock());
   EXPECT_EQ(SaveController::GetString("WRITELOCK"), std::to_string(*CloudLock()));
@@ -167,7 +173,7 @@ TEST_F(CloudSaveTest, ADownloadAtLaunchIsReconciledByTheWriteLocks) {
     }
     // Only a reconciled save goes up, and then it replaces the cloud's. An adopted one is first downloaded once
     // more, to find the locks equal.
-    RunSeconds(test.outcome == Outcome::Adopted ? 2 * INTERVAL : INTERVAL);
+    RunSeconds(test.outcome == Outcome::Adopted ? 2 * interval : interval);
     EXPECT_EQ(*CloudLock() > test.cloudLock, test.outcome == Outcome::Kept || test.outcome == Outcome::Adopted);
     if (test.outcome == Outcome::Kept) EXPECT_EQ(CloudSnapshot()["PLAYER_COINS"]["value"], LOCAL_COINS);
   }
@@ -190,7 +196,7 @@ TEST_F(CloudSaveTest, OnlyItsTwoButtonsAnswerTheQuestionAndNothingGoesUpUntilOne
   const Vec2 outside(4, 4);
   Input::QueueTouch(0, TouchPhase::Began, outside);
   Input::QueueTouch(0, TouchPhase::Ended, outside);
-  RunSeconds(INTERVAL);
+  RunSeconds(interval);
   ASSERT_EQ(Question(), question);
   EXPECT_TRUE(Logged("Cloud save waits until the player has chosen a save"));
   EXPECT_EQ(sends(), sentBefore);
@@ -260,7 +266,7 @@ TEST_F(CloudSaveTest, AQuestionThatASceneLoadTookAwayIsAskedAgainAtTheNextInterv
   ASSERT_TRUE(Question());
   LoadGameplayScene();
   ASSERT_FALSE(Question());
-  RunSeconds(INTERVAL);
+  RunSeconds(interval);
   EXPECT_TRUE(Logged("went unanswered with its scene"));
   EXPECT_TRUE(Question());
 }
