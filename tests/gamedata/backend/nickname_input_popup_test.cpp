@@ -6,6 +6,8 @@
 
 #include "core/tunables/variables.h"
 #include "engine/base/strings.h"
+#include "engine/ui/controls/text_field.h"
+#include "gamedata/backend/backend_loader.h"
 #include "support/engine_test.h"
 
 namespace sv {
@@ -57,6 +59,47 @@ TEST_F(NicknameTest, TheAuthoredListRefusesNoEverydayWord) {
   ASSERT_GT(words.size(), 500u);
   for (const std::string& word : words) EXPECT_FALSE(NicknameInputPopup::HasBadWord(word, list)) << word;
   EXPECT_TRUE(NicknameInputPopup::HasBadWord("xXBitchXx", list));
+}
+
+}  // namespace
+}  // namespace sv
+
+namespace sv {
+namespace {
+
+TEST_F(NicknameTest, ThePopupTellsItsCallerOnceItHasClosed) {
+  Spawn(R"(BackendLoader: {appTokenDev: scarvale-development-7f3c, appTokenProd: scarvale-production-2b91,
+                          loginAttemptInterval: 2})");
+  RunFrames(5);
+  ASSERT_TRUE(BackendLoader::instance()->isLoggedIn());
+  Node& node = Spawn("from: UI/Popups/NicknameInputPopup");
+  NicknameInputPopup& popup = node.RequireComponent<NicknameInputPopup>();
+  TextField& field = node.Find("Panel/Content/Name")->RequireComponent<TextField>();
+  std::vector<bool> closes;
+  const auto show = [&] {
+    popup.Show("NAME", [&](bool isSet) { closes.push_back(isSet); });
+    RunSeconds(0.5);
+  };
+
+  show();
+  field.SetText("Rocky");
+  popup.Cancel();
+  EXPECT_TRUE(closes.empty());
+  RunSeconds(0.5);
+  EXPECT_EQ(closes, std::vector<bool>{false});
+
+  // Opened again, it starts empty; a name is set once the service agrees.
+  show();
+  EXPECT_EQ(field.text(), "");
+  field.SetText("Rocky");
+  popup.Submit();
+  EXPECT_TRUE(node.Find("Panel/Loading")->activeSelf());
+  RunFrames(2);
+  EXPECT_FALSE(node.Find("Panel/Loading")->activeSelf());
+  EXPECT_EQ(closes.size(), 1u);
+  RunSeconds(0.5);
+  EXPECT_EQ(closes, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(BackendLoader::instance()->hasDisplayName());
 }
 
 }  // namespace
