@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/contact.h"
 #include "engine/render/sprite_renderer.h"
 #include "garage/model/inventory.h"
 #include "weapons/kinds/disc_blade.h"
 #include "weapons/kinds/fireball_projectile_controller.h"
+#include "weapons/kinds/mortar_controller.h"
 #include "weapons/kinds/mounted_weapon_fixture.h"
+#include "weapons/kinds/plasma_gun_controller.h"
 #include "weapons/kinds/roller_mines.h"
 #include "weapons/model/base_weapon.h"
 #include "weapons/model/boulder_weapon_controller.h"
@@ -162,6 +168,68 @@ TEST_F(ThrownWeaponsTest, AMineBlowsUpOnlyOnceArmedAndDealsItsShare) {
   RunSeconds(1);
   EXPECT_TRUE(armed.activated);
   EXPECT_NEAR(later.hp, 1e5f - row.damage / row.count, 1);
+}
+
+// Two causes in one step, such as a block and the hill touched together, or a spent budget and an ended life, burst a
+// shot once: one blast, one sound.
+TEST_F(ThrownWeaponsTest, TwoCausesInOneStepBurstAShotOnce) {
+  Spawn("from: Game/SoundManager");
+  Node& crate = Spawn("{from: World/Blocks/Stone/Square}", {.position = Vec2(30, 0.5f)});
+  RunFrames(1);
+  crate.RequireComponent<Destructible>().hp = 1e5f;
+  Collider& block = crate.RequireComponent<Collider>();
+  Collider& hill = *Scenes::FindTagged("Hill")->GetComponentInChildren<Collider>();
+  const auto touch = [](Node& shot, Collider& other) {
+    Collider& own = shot.RequireComponent<Collider>();
+    const Contact contact{own, other, other.transform().position(), Vec2(0, 1), Vec2(0)};
+    for (const auto& component : shot.components()) component->OnTouched(contact);
+  };
+  const struct {
+    WeaponType kind;
+    const char* shot;
+    const char* burst;
+    std::function<void(Node&)> twoCauses;
+  } cases[] = {
+      {WeaponType::DiscBlades, "{from: Weapons/Disc, Body: {type: Static}}", "explosion_small",
+       [&](Node& disc) {
+         auto& zone = *disc.GetComponentInChildren<DiscBladeTrigger>();
+         zone.OnEntered(block);
+         for (int tick = 0; tick < 10; ++tick) zone.Tick();
+         disc.RequireComponent<DiscBlade>().Kill();  // as its lifetime ends
+       }},
+      {WeaponType::RollerMines,
+       "{from: Weapons/RollerMine, Body: {type: Static}, RollerMinesController: {primeTime: -1}}", "rocket_explode",
+       [&](Node& mine) {
+         touch(mine, block);
+         touch(mine, block);
+       }},
+      {WeaponType::PlasmaGun,
+       "{from: Weapons/PlasmaBall, Body: {type: Static}, PlasmaGunController: {hitsUntilDetonation: 0}}", "plasma_hit",
+       [&](Node& ball) {
+         ball.RequireComponent<PlasmaGunController>().OnEntered(block);
+         ball.RequireComponent<PlasmaGunController>().OnEntered(hill);
+       }},
+      {WeaponType::Mortar, "{from: Weapons/MortarShell, Body: {type: Static}}", "rocket_explode",
+       [&](Node& shell) {
+         touch(shell, block);
+         touch(shell, hill);
+       }},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(WeaponTypeName(each.kind));
+    BaseWeapon& weapon = Mount(each.kind);
+    Node& shot = Launch<SubWeapon>(each.shot, weapon, {-30, 5}).node();
+    const Ref<Node> alive = shot;
+    RunFrames(1);
+    Audio::TakeStarted();
+    each.twoCauses(shot);
+    RunFrames(2);
+    EXPECT_EQ(std::ranges::count_if(Audio::TakeStarted(),
+                                    [&](const StartedSound& sound) { return sound.clip.name() == each.burst; }),
+              1);
+    if (alive) Destroy(*alive);
+    RunFrames(1);
+  }
 }
 
 }  // namespace
