@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "garage/model/inventory.h"
 #include "weapons/kinds/mounted_weapon_fixture.h"
+#include "weapons/model/sub_weapon.h"
 
 namespace sv {
 namespace {
@@ -92,6 +93,26 @@ TEST_P(MountLeftoversTest, UnequippingInMidActionLeavesNothingBehind) {
     if (!later.components.contains(name)) changed += " -" + name;
   }
   EXPECT_EQ(changed, "");
+}
+
+// Paused in the middle of it, nothing moves on: not its shots and parts, not its countdown.
+TEST_P(MountLeftoversTest, PausingFreezesEveryShotAndCountdown) {
+  BaseWeapon& weapon = Mount(GetParam());
+  SetOff(weapon);
+  const auto Poses = [] {
+    std::vector<std::pair<Vec2, Vec2>> poses;
+    for (const SubWeapon* part : Scenes::FindAll<SubWeapon>()) {
+      poses.emplace_back(part->transform().position(), part->transform().localScale());
+    }
+    return poses;
+  };
+  const auto before = Poses();
+  const float countdown = weapon.cooldownTimeLeft;
+  Time::SetTimeScale(0);
+  RunSeconds(1);
+  EXPECT_EQ(Poses(), before);
+  EXPECT_EQ(weapon.cooldownTimeLeft, countdown);
+  Time::SetTimeScale(1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, MountLeftoversTest, testing::ValuesIn(MountableKinds()),
