@@ -115,8 +115,9 @@ TEST_F(DataLoaderTest, TheFirstVersionThatFitsTheBuildAndTheTagsIsChosen) {
   // Build 110, as the release would be, on a platform that reads the "_android" bounds.
   Content::Override("BuildInfo", "buildNumber", "110");
   isOnline = false;
-  LaunchGame();
+  LaunchGame({{std::string(DataLoader::DATA_BALANCE_TEST_KEY), 1}});
   DataLoader& loader = *DataLoader::instance();
+  EXPECT_EQ(loader.gameDataTags, std::vector<std::string>{"balance_test"});
   // Those that find nothing first: a later choice that finds nothing keeps an earlier one's key.
   const std::tuple<std::vector<std::string>, std::string_view, std::string_view> cases[] = {
       {{"balance_test"}, R"([{"tags": ["Balance_test"], "key": "A"}, {"key": "B"}])", ""},

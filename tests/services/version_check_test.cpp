@@ -1,4 +1,5 @@
 #include "engine/audio/audio_source.h"
+#include "engine/base/strings.h"
 #include "engine/device/app_store.h"
 #include "engine/net/http.h"
 #include "engine/net/network.h"
@@ -7,6 +8,7 @@
 #include "services/versioncheck/version_checker.h"
 #include "support/game_test.h"
 #include "support/loopback_service.h"
+#include "ui/popups/popup_controller.h"
 #include "ui/sound/sound_manager.h"
 
 namespace sv {
@@ -72,11 +74,18 @@ TEST_F(VersionCheckTest, TheServersVersionsFileGivesEachStatus) {
   EXPECT_EQ(Await(VersionChecker::GetVersionStatusAsync()), EVersionStatus::ERROR);
   EXPECT_EQ(VersionChecker::settings().GetConfigServerUrl(),
             "/configuration-feeder/config?protocolVersion=2.0&coordinate.appId=7301&coordinate.platform=android");
+  std::vector<std::string> errors;
+  EXPECT_TRUE(VersionChecker::settings().IsValid(errors));
+  VersionChecker::settings().SetEnvironment(EEnvironment::DEVELOPMENT);
+  EXPECT_TRUE(Contains(VersionChecker::settings().GetConfigServerUrl(), "coordinate.appId=7302&"));
+  VersionChecker::settings().SetEnvironment(EEnvironment::PRODUCTION);
 }
 
 TEST_F(VersionCheckTest, ABehindVersionIsAskedToUpdateUntilThePopupCloses) {
   LaunchGame();
   LoopbackService server({{"versions.json", Versions("0.2.0", "0.2.0")}});
+  // Opened without a name, the update popups leave the popup stack to the game's own popups.
+  PopupController::instance()->PushPopup("OtherPopup");
   const Task<> check = VersionChecker::PerformCheckAsync();
   for (int frame = 0; frame < 200 && !Scenes::FindNode("ForceUpdatePopup"); ++frame) {
     Http::AwaitAnswers(0.05);
@@ -94,6 +103,7 @@ TEST_F(VersionCheckTest, ABehindVersionIsAskedToUpdateUntilThePopupCloses) {
   popup->GetComponent<NotifyForceUpdatePopup>()->Close();
   RunSeconds(0.5);
   EXPECT_TRUE(check.isDone());
+  EXPECT_EQ(PopupController::instance()->numActivePopups(), 1);
   RunFrames();
   EXPECT_FALSE(Scenes::FindNode("Version Checker Canvas"));
 }
