@@ -12,9 +12,11 @@
 #include "map/saga_map_screen.h"
 #include "services/store/iap_offer_button.h"
 #include "services/store/iap_popup.h"
+#include "services/store/iap_shards_page.h"
 #include "services/store/iap_upsell_popup.h"
 #include "services/store/store_button.h"
 #include "support/game_test.h"
+#include "ui/localization/sv_localization.h"
 #include "ui/popups/generic_text_popup.h"
 #include "ui/popups/popup_controller.h"
 
@@ -94,6 +96,24 @@ TEST_F(StoreTest, AnUnknownOfferLeavesTheScrollWhereItWas) {
   RunFrames(2);
   EXPECT_FLOAT_EQ(Store().page()->scrollRect->normalizedPosition(), position);
   EXPECT_TRUE(InView("gemspack3"));
+}
+
+TEST_F(StoreTest, TheShardPacksAreNamedInTheLanguageChosenAfterTheStoreFirstOpened) {
+  LaunchGame();
+  Store().Show();
+  RunSeconds(0.5);
+  const auto titles = [] {
+    std::vector<std::string> texts;
+    for (ShardPackDisplay* pack : Store().node().GetComponentsInChildren<ShardPackDisplay>()) {
+      texts.push_back(pack->node().Find("Title")->RequireComponent<Label>().text());
+    }
+    return texts;
+  };
+  EXPECT_THAT(titles(), testing::ElementsAre("BLASTER PACK", "ARSENAL PACK"));
+  SVLocalization::SetLanguage("Arabic");
+  RunFrames();
+  EXPECT_THAT(titles(), testing::ElementsAre("حزمة الرماية", "حزمة الترسانة"));
+  SVLocalization::SetLanguage("English");
 }
 
 TEST_F(StoreTest, TheSingleOfferPopupShowsOneItemAndCountsItsShowings) {

@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "garage/model/inventory.h"
 #include "services/store/iap_offer_button.h"
+#include "ui/localization/localized_text.h"
 #include "ui/localization/sv_localization.h"
 #include "ui/popups/generic_text_popup.h"
 #include "ui/popups/popup_controller.h"
@@ -28,10 +29,11 @@ void ShardPackDisplay::Describe(Fields& fields) {
   fields("shardTemplate", shardTemplate);
 }
 
-void ShardPackDisplay::Setup(const std::string& title, const std::string& gameItemID,
+void ShardPackDisplay::Setup(const TextId& title, const std::string& gameItemID,
                              const std::vector<std::shared_ptr<WeaponVariable>>& weapons,
                              const std::vector<int>& numShards) {
-  if (titleText) titleText->SetText(title);
+  // Follows the language, as the tiles are made once, when the store first opens.
+  if (titleText) titleText->node().RequireComponent<LocalizedText>().SetIdentifier(title);
   if (iapButton) iapButton->gameItemID = gameItemID;
   if (!shardTemplate || !shardContainer) return Log::Error("[ShardPackDisplay] {} has no shard tile.", gameItemID);
   for (size_t i = 0; i < weapons.size(); ++i) {

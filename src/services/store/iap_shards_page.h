@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "services/store/iap_popup.h"
+#include "ui/localization/text_id.h"
 
 namespace sv {
 
@@ -17,7 +18,8 @@ class WeaponVariable;
 class ShardPackDisplay : public Component {
  public:
   void Describe(Fields& fields) override;
-  void Setup(const std::string& title, const std::string& gameItemID,
+  /// `title` names a text of the tile's language.
+  void Setup(const TextId& title, const std::string& gameItemID,
              const std::vector<std::shared_ptr<WeaponVariable>>& weapons, const std::vector<int>& numShards);
 
  private:
@@ -30,7 +32,8 @@ class ShardPackDisplay : public Component {
 class IAPShardsPage : public IAPPopupPage {
  public:
   struct ShardPack {
-    std::string title, gameItemID;
+    TextId title;
+    std::string gameItemID;
     std::vector<std::shared_ptr<WeaponVariable>> weapons;
     std::vector<int> shards;
     void Describe(Fields& fields);
