@@ -162,7 +162,8 @@ TEST_F(AnalyticsModuleTest, EventsGoThroughTheCacheAndTheQueueToEachServiceWithT
   ASSERT_EQ(properties.size(), 1u);
   for (const std::string_view property :
        {"idfa_gaid=\"ad-id\"", "session=5", "total_times_played=0", "test=\"none\"", "ads_started=0",
-        "ads_personalized=true", "adjust_network_init=\"Instagram Installs\"", "media_source=\"Facebook Ads\""}) {
+        "ads_personalized=true", "adjust_network_init=\"Instagram Installs\"", "media_source=\"Facebook Ads\"",
+        "install_param_changed=\"2030-01-01\""}) {
     EXPECT_TRUE(Contains(properties[0], property)) << property;
   }
   EXPECT_EQ(Sent(), std::vector<std::string>{"product logEvent after {}"});

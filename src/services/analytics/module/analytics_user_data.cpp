@@ -65,6 +65,7 @@ void AnalyticsUserData::Populate(EventData& userProperties) const {
   userProperties[Names::DAYS_AFTER_INSTALL] = daysAfterInstall;
   userProperties[Names::ACTIVE_DAYS_AFTER_INSTALL] = activeDaysAfterInstall;
   userProperties[Names::TIME_SPENT_IN_GAME] = timeSpentInGame;
+  userProperties[Names::INSTALL_PARAM_CHANGED] = installParamChanged;
   userProperties[Names::SESSION_DURING_DAY] = sessionDuringDayCount;
   userProperties[Names::LAST_TIME_LOGIN] = lastSessionDateTime.Text();
   userProperties[Names::ANALYTICS_MODULE_VERSION] = std::string(VERSION);
