@@ -9,6 +9,7 @@
 #include "services/analytics/adapters/adjust_adapter.h"
 #include "services/analytics/adapters/facebook_adapter.h"
 #include "services/analytics/adapters/firebase_adapter.h"
+#include "services/analytics/json_list_utility.h"
 #include "services/analytics/module/analytics_module_settings.h"
 #include "services/analytics/module/analytics_module_tracker.h"
 #include "services/analytics/module/install_parameters.h"
@@ -139,6 +140,36 @@ TEST_F(AnalyticsSessionTest, AStoredQueueComesBackAsTextUnderItsOlderNamesToo) {
   EXPECT_EQ(next.EventDataDict(), (EventData{{"level", "5"}, {"none", {}}, {"flag", "False"}}));
   EXPECT_EQ(next.UserDataDict(), (EventData{{"session", "1"}}));
   EXPECT_TRUE(queue.empty());
+}
+
+TEST_F(AnalyticsSessionTest, ATrackerKeepsItsRecordUnderItsOwnKeyAndAMissingOrBadOneIsReplacedAtOnce) {
+  // A module's tracker keeps its record under its asset's name.
+  AModuleAnalyticsTracker<EmptyUserData> alpha;
+  AModuleAnalyticsTracker<EmptyUserData> beta;
+  alpha.assetPath = "Modules/Alpha";
+  beta.assetPath = "Modules/Beta";
+  alpha.userData();
+  beta.userData();
+  EXPECT_EQ(Prefs::GetString("Alpha"), R"({"playerPrefsKey":"Alpha"})");
+  EXPECT_EQ(Prefs::GetString("Beta"), R"({"playerPrefsKey":"Beta"})");
+
+  const std::string fresh = R"({"playerPrefsKey":"ads","adsStartedCount":0,"adsEndedCount":0,"adsRewardedCount":0,)"
+                            R"("adsClickedCount":0})";
+  for (const std::string_view stored : {"", R"({"adsStartedCount":3,"adsClickedCount":-1})", "{damaged"}) {
+    Prefs::SetString("ads", std::string(stored));
+    EXPECT_EQ(UserDataLoader::Load<AdsModuleUserData>("ads")->adsStartedCount, 0) << stored;
+    EXPECT_EQ(Prefs::GetString("ads"), fresh) << stored;
+  }
+  Prefs::SetString("ads", R"({"adsStartedCount":3})");
+  EXPECT_EQ(UserDataLoader::Load<AdsModuleUserData>("ads")->adsStartedCount, 3);
+
+  HeardEvents events;
+  const EventData parameters{{"level", 3}};
+  alpha.TrackProgressionEvent(EProgressionEvent::D3PROGRESSION_TOP_20, &parameters);
+  EXPECT_EQ(events.Take(), std::vector<std::string>{R"(D3PROGRESSION_TOP_20 3 {"level":3})"});
+
+  EXPECT_TRUE(JsonListUtility::FromJson("{}").empty());
+  EXPECT_EQ(JsonListUtility::ToJson(Json::array({"a", "b"})), R"({"list":["a","b"]})");
 }
 
 class AnalyticsAdapterTest : public EngineTest {
