@@ -4,6 +4,8 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <stdexcept>
 
@@ -28,6 +30,20 @@ class HeadlessContext {
   ~HeadlessContext() {
     eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(display, context);
+    // The driver's threads (a software rasteriser keeps one a core) end only with the display, and left running they
+    // are still there as the process exits, where a leak check has to stop each of them. Ending the display also
+    // unloads the driver's library, and with it what points to the little that the driver keeps for good, which the
+    // leak check would then report: so every library loaded now stays loaded.
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+          if (library->dlpi_name && library->dlpi_name[0]) {
+            dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+          }
+          return 0;
+        },
+        nullptr);
+    eglTerminate(display);
+    eglReleaseThread();
   }
 
   void MakeCurrent() const { eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context); }
