@@ -95,6 +95,17 @@ TEST_P(MountLeftoversTest, UnequippingInMidActionLeavesNothingBehind) {
   EXPECT_EQ(changed, "");
 }
 
+// Nor does a scene loaded in the middle of it fault, or leave the next boulder anything of it.
+TEST_P(MountLeftoversTest, ASceneChangeInMidActionIsClean) {
+  SetOff(Mount(GetParam()));
+  Scenes::Load("Test/Weapons");
+  RunSeconds(0.5);
+  ASSERT_TRUE(Boulder::Instance());
+  const SceneState now = SceneState::Now();
+  EXPECT_TRUE(now.hitsZombies && now.hitsBlocks);
+  EXPECT_FLOAT_EQ(now.torque, 1);
+}
+
 // Paused in the middle of it, nothing moves on: not its shots and parts, not its countdown.
 TEST_P(MountLeftoversTest, PausingFreezesEveryShotAndCountdown) {
   BaseWeapon& weapon = Mount(GetParam());
