@@ -48,7 +48,10 @@ void NicknameInputPopup::Show(std::string_view title, std::function<void(bool)> 
 void NicknameInputPopup::Submit() {
   const std::string name = inputField->text();
   if (name.empty()) return ShowMessage("NICKNAME_EMPTY_TITLE", "NICKNAME_EMPTY_BODY");
-  if (HasBadWord(name, profanityList ? profanityList->Value() : "")) {
+  if (!profanityList) {
+    // An empty list would be one empty piece, found in every name: without one nothing is refused here.
+    Log::Error("[NicknameInputPopup] No list of refused words; the name goes to the service unchecked.");
+  } else if (HasBadWord(name, profanityList->Value())) {
     return ShowMessage("NICKNAME_BADWORD_TITLE", "NICKNAME_BADWORD_BODY");
   }
   BackendLoader* backend = BackendLoader::instance();

@@ -104,3 +104,27 @@ TEST_F(NicknameTest, ThePopupTellsItsCallerOnceItHasClosed) {
 
 }  // namespace
 }  // namespace sv
+
+namespace sv {
+namespace {
+
+TEST_F(NicknameTest, APopupWithoutItsWordListStillLetsANameThrough) {
+  Spawn(R"(BackendLoader: {appTokenDev: scarvale-development-7f3c, appTokenProd: scarvale-production-2b91,
+                          loginAttemptInterval: 2})");
+  RunFrames(5);
+  ASSERT_TRUE(BackendLoader::instance()->isLoggedIn());
+  Node& node = Spawn("{from: UI/Popups/NicknameInputPopup, NicknameInputPopup: {profanityList: null}}");
+  NicknameInputPopup& popup = node.RequireComponent<NicknameInputPopup>();
+  std::vector<bool> closes;
+  popup.Show("NAME", [&](bool isSet) { closes.push_back(isSet); });
+  RunSeconds(0.5);
+  node.Find("Panel/Content/Name")->RequireComponent<TextField>().SetText("Rocky");
+  popup.Submit();
+  RunSeconds(0.5);
+  EXPECT_EQ(closes, std::vector<bool>{true});
+  EXPECT_TRUE(BackendLoader::instance()->hasDisplayName());
+  EXPECT_TRUE(Logged("No list of refused words"));
+}
+
+}  // namespace
+}  // namespace sv
