@@ -5,6 +5,7 @@
 #include "core/save/save_controller.h"
 #include "core/tunables/variables.h"
 #include "economy/coins_controller.h"
+#include "economy/rewards/rewards_controller.h"
 #include "engine/input/input.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/database.h"
@@ -222,9 +223,12 @@ TEST_F(CloudSaveTest, TakingTheCloudsSaveRestoresItsCoinsLevelsAndWeaponsAndKeep
   Json inventory = *ParseJson(CloudSnapshot()["INVENTORY"]["value"].get<std::string>());
   inventory["items"].push_back({{"i", 14}, {"l", 21}, {"s", -1}, {"t", 3}});
   const size_t weapons = Inventory::mainInventory().weapons().size();
+  // The other device had a gift waiting to be shown.
+  const std::string gifts = R"([{"gems":3,"coins":20,"message":"From the other device"}])";
   MeetNewerCloudSave({{"PLAYER_COINS", CLOUD_COINS_MEMBER},
                       {"UNLOCKED_LEVELS", {{"type", 2}, {"value", "[5]"}}},
-                      {"INVENTORY", {{"type", 2}, {"value", Dump(inventory)}}}});
+                      {"INVENTORY", {{"type", 2}, {"value", Dump(inventory)}}},
+                      {"SUPPORT_REWARDS", {{"type", 2}, {"value", gifts}}}});
   OverwriteSavePopup* question = Question();
   ASSERT_TRUE(question);
   const int64_t cloudLock = *CloudLock();
@@ -236,6 +240,11 @@ TEST_F(CloudSaveTest, TakingTheCloudsSaveRestoresItsCoinsLevelsAndWeaponsAndKeep
   EXPECT_EQ(Inventory::mainInventory().weapons().size(), weapons + 1);
   EXPECT_EQ(SaveController::GetInt("ONLY_HERE"), 7);
   EXPECT_EQ(SaveController::GetString("WRITELOCK"), std::to_string(cloudLock));
+  // Its gift waits for the hub in this launch too, and the save keeps it.
+  EXPECT_EQ(
+      RewardsController::supportRewards(),
+      (std::vector<RewardsController::SupportReward>{{.gems = 3, .coins = 20, .message = "From the other device"}}));
+  EXPECT_EQ(Prefs::GetString(RewardsController::SUPPORT_REWARDS_KEY), gifts);
 }
 
 TEST_F(CloudSaveTest, AQuestionInARunPausesItAndTheAnswerResumesIt) {

@@ -4,6 +4,7 @@
 #include "core/save/save_controller.h"
 #include "core/save/save_keys.h"
 #include "core/tunables/variables.h"
+#include "economy/rewards/rewards_controller.h"
 #include "engine/prelude.h"
 #include "gamedata/backend/backend_loader.h"
 #include "gamedata/parse_helper.h"
@@ -247,6 +248,10 @@ void SaveController::AdoptCloudSave(const CloudSave& cloud, Ref<PauseButton> pau
   Prefs::SetString(WRITELOCK_KEY, cloud.writeLock);
   Prefs::Flush();
   Inventory::ForceReload();
+  // The gifts are read from the save once a launch; those of the save just taken would otherwise stay unseen, and be
+  // written over by the next gift that arrives.
+  RewardsController::supportRewards().clear();
+  RewardsController::LoadRewards();
   // TODO(#11): EventsController.ForceReload, when the events controller exists.
   _pendingCloudSavePlayerData.reset();
   MarkDirty();
