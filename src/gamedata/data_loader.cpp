@@ -337,9 +337,11 @@ Routine DataLoader::DownloadAndUpdateCSVs() {
                                    main.constants.url};
   int arrived = 0;
   for (size_t i = 0; i < std::size(SHEETS); ++i) {
+    // One left by a launch that ended mid-download may be of another version: only this attempt's sheets go live.
+    const std::string temp = fmt::format("{}{}", TEMP_PREFIX, SHEETS[i]);
+    DeleteFile(temp);
     const HttpResponse response =
         co_await Http::Send({.url = std::string(urls[i]), .timeoutSeconds = static_cast<float>(_timeoutTime.Value())});
-    const std::string temp = fmt::format("{}{}", TEMP_PREFIX, SHEETS[i]);
     if (!response.isOk()) {
       Log::Warning("[DataLoader] Error:\n{}", response.error);
     } else if (DataFolder::Write(temp, response.body)) {

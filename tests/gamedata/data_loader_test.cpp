@@ -245,10 +245,13 @@ TEST_F(FileServerTest, EachSheetThatArrivesReplacesItsOwnAndTheVersionIsRecorded
            {"v12/constants.csv", "c"}};
   DataLoader& loader = CheckFileServer();
   DataFolder::Write(DataLoader::LEVELS_FILENAME, "kept");
+  // Left by a launch that ended mid-download, of whichever version that was.
+  DataFolder::Write("temp_levels.csv", "stale");
   RunWhileChecking(loader);
   EXPECT_TRUE(loader.isInitialized());
   EXPECT_EQ(Prefs::GetInt(LAST_VERSION), 12);
   EXPECT_EQ(DataFolder::Read(DataLoader::LEVELS_FILENAME), "kept");
+  EXPECT_FALSE(DataFolder::Exists("temp_levels.csv"));
   EXPECT_EQ(DataFolder::Read(DataLoader::WEAPON_DATA_FILENAME), "wd");
   EXPECT_EQ(DataFolder::Read(DataLoader::CONSTANTS_FILENAME), "c");
   EXPECT_FALSE(DataFolder::Exists("temp_weapon_data.csv"));
