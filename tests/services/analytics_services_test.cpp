@@ -183,6 +183,22 @@ class AnalyticsAdapterTest : public EngineTest {
   std::shared_ptr<AnalyticsModuleTracker> session = std::make_shared<AnalyticsModuleTracker>();
 };
 
+TEST_F(AnalyticsAdapterTest, TheSettingsNameWhatTheServicesLack) {
+  std::vector<std::string> errors;
+  EXPECT_FALSE(settings->IsValid(errors));
+  EXPECT_EQ(errors, (std::vector<std::string>{"Invalid Amplitude key.", "Invalid Facebook App Id.",
+                                              "Adjust app token cannot be empty"}));
+  settings->amplitudeApiKey = "key";
+  settings->enableFacebook = settings->enableAdjust = false;
+  EXPECT_TRUE(settings->IsValid(errors));
+  EXPECT_TRUE(errors.empty());
+
+  AnalyticsModuleSettings& authored = Content::Get<AnalyticsModuleSettings>("Analytics/Settings");
+  EXPECT_TRUE(authored.IsValid(errors)) << Join(errors, "\n");
+  authored.CheckAdjustSigSdkFile();
+  EXPECT_EQ(authored.m_errors, std::vector<std::string>{"Missing Adjust Signature SDK File"});
+}
+
 TEST_F(AnalyticsAdapterTest, TheAttributionServiceGetsRevenueAndEachProgressionEventOnceInThreeDays) {
   AdjustAdapter adjust(settings, session);
   adjust.Initialize([](const Attribution&) {});

@@ -28,6 +28,7 @@ void AnalyticsModuleSettings::Describe(Fields& fields) {
   fields("adjustAndroidAppToken", adjustAndroidAppToken);
   fields("adjustEnvironment", adjustEnvironment);
   fields("adjustLogLevel", adjustLogLevel);
+  fields("adjustSigSdkFile", adjustSigSdkFile);
   fields("maxWaitForInstallParameters", maxWaitForInstallParameters);
   fields("simulateDelayForInstallParameters", simulateDelayForInstallParameters);
   fields("trackers", trackers);
@@ -41,5 +42,11 @@ bool AnalyticsModuleSettings::IsValid(std::vector<std::string>& errors) {
   errors = m_errors;
   return m_errors.empty();
 }
+
+void AnalyticsModuleSettings::CheckAdjustSigSdkFile() {
+  if (!adjustSigSdkFile) m_errors.emplace_back("Missing Adjust Signature SDK File");
+}
+
+bool AnalyticsModuleSettings::FileExists(std::string_view /*name*/) { return true; }
 
 }  // namespace sv

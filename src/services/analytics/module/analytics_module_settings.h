@@ -19,6 +19,10 @@ class AnalyticsModuleSettings : public Asset {
   void Describe(Fields& fields) override;
   /// Messages for the author, in `m_errors`; true when there are none.
   bool IsValid(std::vector<std::string>& errors);
+  /// Adds a message to `m_errors` when no signature file is set.
+  void CheckAdjustSigSdkFile();
+  /// Whether the build holds the named file; every file counts as there.
+  static bool FileExists(std::string_view name);
 
   bool isFirebaseEnabled() const { return enableFirebaseAndroid; }
   const std::string& adjustAppToken() const { return adjustAndroidAppToken; }
@@ -44,6 +48,8 @@ class AnalyticsModuleSettings : public Asset {
   std::string adjustAndroidAppToken;
   AttributionClient::Environment adjustEnvironment = AttributionClient::Environment::Sandbox;
   AttributionClient::LogLevel adjustLogLevel = AttributionClient::LogLevel::Verbose;
+  /// The attribution service's signature file, checked only by `CheckAdjustSigSdkFile`.
+  std::shared_ptr<Asset> adjustSigSdkFile;
   /// Seconds to wait for the install's attribution before events go out without it.
   float maxWaitForInstallParameters = 60;
   /// Seconds added before an attribution is handed on, for trying out the wait.
