@@ -371,10 +371,15 @@ void DataLoader::RecordVersion() {
 void DataLoader::TryForceReload() {
   _hasPendingRestart = true;
   if (const auto popups = PopupController::instance())
-    popups->EventStackChanged.Subscribe(this, &DataLoader::TryShowPopup);
-  if (const auto ui = UIController::instance()) ui->EventAnimationComplete.Subscribe(this, &DataLoader::TryShowPopup);
+    popups->EventStackChanged.Subscribe(this, &DataLoader::OnPopupStackChange);
+  if (const auto ui = UIController::instance())
+    ui->EventAnimationComplete.Subscribe(this, &DataLoader::OnUIScreenAnimationComplete);
   TryShowPopup();
 }
+
+void DataLoader::OnPopupStackChange() { TryShowPopup(); }
+
+void DataLoader::OnUIScreenAnimationComplete() { TryShowPopup(); }
 
 void DataLoader::TryShowPopup() {
   const auto popups = PopupController::instance();

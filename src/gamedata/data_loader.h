@@ -98,6 +98,8 @@ class DataLoader : public PersistentService<DataLoader> {
   /// No popup tells of new data: it waits for the next load either way.
   void TryShowPopup();
   void ShowReloadPopup() { _hasPendingRestart = false; }
+  void OnPopupStackChange();
+  void OnUIScreenAnimationComplete();
   void OnSceneLoaded();
   void OnSceneUnloaded();
   /// Only when `_enableDebugs` is set; warnings and errors always go out.
