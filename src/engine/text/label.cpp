@@ -9,4 +9,9 @@ void Label::Describe(Fields& fields) {
   DescribeText(fields);
 }
 
+void Label::Validate() {
+  Graphic::Validate();
+  ValidateText();
+}
+
 }  // namespace sv

@@ -12,6 +12,7 @@ class Label : public Graphic, public TextBlock {
   Label() { _blocksPointer = false; }
 
   void Describe(Fields& fields) override;
+  void Validate() override;
   void Draw(DrawList& list, const Paint& paint) override { DrawText(list, paint); }
   Vec2 PreferredSize(float maxWidth) override { return Measure(maxWidth); }
 

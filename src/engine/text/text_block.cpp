@@ -1,5 +1,8 @@
 #include "engine/text/text_block.h"
 
+#include <fmt/format.h>
+
+#include "engine/content/data.h"
 #include "engine/content/fields.h"
 #include "engine/render/draw_list.h"
 #include "engine/text/font.h"
@@ -23,6 +26,13 @@ void TextBlock::DescribeText(Fields& fields) {
   fields("rightToLeft", wanted.options.isRightToLeft);
   fields("richText", wanted.options.readsTags);
   fields("sprites", _sprites);
+}
+
+void TextBlock::ValidateText() const {
+  if (!(options.shrinkTo > 0 && options.shrinkTo <= 1)) {
+    throw ContentError(
+        fmt::format("shrinkTo {} is no share of the font size: give one above 0 and at most 1", options.shrinkTo));
+  }
 }
 
 std::string TextBlock::visibleText() const { return wanted.options.readsTags ? RichText::StripTags(text()) : text(); }

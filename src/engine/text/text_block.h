@@ -65,6 +65,8 @@ class TextBlock {
 
  protected:
   void DescribeText(Fields& fields);
+  /// Refuses a shrink share outside (0, 1]: it is a share of `fontSize`, not a size.
+  void ValidateText() const;
   void DrawText(DrawList& list, const Paint& paint);
 
   /// The box that the text is set in, and the frame that takes it into the world.

@@ -17,6 +17,11 @@ void WorldLabel::Describe(Fields& fields) {
   DescribeText(fields);
 }
 
+void WorldLabel::Validate() {
+  Renderer::Validate();
+  ValidateText();
+}
+
 void WorldLabel::Draw(DrawList& list) { DrawText(list, {.tint = _color}); }
 
 bool WorldLabel::MayShowIn(const Rect& area) {

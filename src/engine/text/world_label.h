@@ -11,6 +11,7 @@ class WorldLabel : public Renderer, public TextBlock {
   WorldLabel() : Renderer(Role::Single, SortingLayer::Effects) {}
 
   void Describe(Fields& fields) override;
+  void Validate() override;
   void Draw(DrawList& list) override;
   bool MayShowIn(const Rect& area) override;
 

@@ -25,6 +25,22 @@ TEST_F(TextBlockTest, IsLaidOutAgainOnlyAfterAChange) {
   EXPECT_EQ(layouts, 2);
 }
 
+// A shrink share is a share of the font size: a size written in its place would stop the text from ever shrinking.
+TEST_F(TextBlockTest, RefusesAShrinkThatIsNoShareOfTheFontSize) {
+  for (const char* shrink : {"0.6", "1"}) {
+    EXPECT_NO_THROW(Spawn(fmt::format("WorldLabel: {{fontSize: 28, shrinkTo: {}}}", shrink))
+                        .RequireComponent<WorldLabel>()
+                        .Validate());
+  }
+  for (const char* shrink : {"18", "0", "-0.5"}) {
+    EXPECT_THROW(Spawn(fmt::format("WorldLabel: {{fontSize: 28, shrinkTo: {}}}", shrink))
+                     .RequireComponent<WorldLabel>()
+                     .Validate(),
+                 ContentError)
+        << shrink;
+  }
+}
+
 TEST_F(TextBlockTest, LettersInkAndIconsShareADrawCall) {
   WorldLabel& label = Spawn("WorldLabel: {text: 'A <sprite=0><sprite=99> ب'}").RequireComponent<WorldLabel>();
   DrawList list;
