@@ -17,7 +17,8 @@ HttpFront::HttpFront(Service& service) : service(service), server(std::make_uniq
                     .path = in.path,
                     .body = in.body,
                     .appToken = in.get_header_value("X-App-Token"),
-                    .session = in.get_header_value("X-Session")};
+                    .session = in.get_header_value("X-Session"),
+                    .host = in.get_header_value("Host")};
     const size_t question = in.target.find('?');
     if (question != std::string::npos) request.query = in.target.substr(question + 1);
     const Reply reply = this->service.Answer(request);

@@ -77,7 +77,7 @@ int64_t Operations::Publish(const std::string& sheetsFolder) {
         "INSERT INTO counters(name, value) VALUES ('data version', 1) "
         "ON CONFLICT(name) DO UPDATE SET value = value + 1");
     version = std::get<int64_t>(database->Run("SELECT value FROM counters WHERE name = 'data version'")[0][0]);
-    const std::string key = "GAME_DATA_" + std::to_string(version);
+    const std::string key = DATA_PACKAGE_PREFIX + std::to_string(version);
     WritePackage(*database, dataFolder, key, Zip::Pack(files), {{"version", version}});
     Json versions = {{"manifest", Json::array({{{"key", key}}})}};
     const auto rows = database->Run("SELECT custom_data FROM catalog WHERE key = 'GAME_DATA_VERSIONS'");

@@ -7,6 +7,8 @@
 
 #include "engine/base/log.h"
 #include "engine/storage/database.h"
+#include "engine/storage/zip.h"
+#include "server/operations.h"
 #include "server/schema.h"
 #include "server/secrets.h"
 
@@ -492,6 +494,7 @@ Reply Service::Public(const Request& request) {
     return {.contentType = "application/zip",
             .body = ReadFile(std::filesystem::path(options.dataFolder) / "packages" / file)};
   }
+  if (path.rfind(DATA_PATH, 0) == 0 && request.method == "GET") return DataFile(request, path.substr(DATA_PATH.size()));
   if (path == FEEDER_PATH + "/clientId" && request.method == "POST")
     return {.contentType = "text/plain", .body = RandomToken()};
   if (path == FEEDER_PATH + "/config" && request.method == "GET") {
@@ -500,6 +503,40 @@ Reply Service::Public(const Request& request) {
     return {.contentType = "text/plain", .body = configurationVersion};
   }
   return {.status = 404, .contentType = "text/plain", .body = "nothing is at " + path};
+}
+
+Reply Service::DataFile(const Request& request, const std::string& file) {
+  const auto notFound = [](std::string why) { return Reply{.status = 404, .contentType = "text/plain", .body = why}; };
+  if (file == DATA_MANIFEST) {
+    const auto rows = database->Run("SELECT value FROM counters WHERE name = 'data version'");
+    if (rows.empty()) return notFound("no data version is published");
+    const int64_t version = Number(rows[0][0]);
+    // A file server's client fetches each sheet at the address given, so over HTTP it is a whole one.
+    const std::string base = request.host.empty() ? "" : "http://" + request.host;
+    Json main = {{"name", "main"}};
+    for (const char* sheet : Operations::SHEETS) {
+      // "weapon_data.csv" is "url_weapondata".
+      std::string member = std::filesystem::path(sheet).stem().string();
+      std::erase(member, '_');
+      main["url_" + member] = base + DATA_PATH + std::to_string(version) + "/" + sheet;
+    }
+    return JsonReply({{"version", version}, {"main", main}, {"groups", Json::array()}});
+  }
+  // A sheet of any published version, so that a game half-way through one version's gets them all of that one.
+  const size_t slash = file.find('/');
+  const std::string version = file.substr(0, slash);
+  const std::string sheet = slash == std::string::npos ? "" : file.substr(slash + 1);
+  const bool isSheet = std::ranges::any_of(Operations::SHEETS, [&](const char* name) { return sheet == name; });
+  if (version.empty() || !std::ranges::all_of(version, [](char c) { return c >= '0' && c <= '9'; }) || !isSheet)
+    return notFound("nothing is at " + request.path);
+  const auto rows = database->Run("SELECT file FROM packages WHERE key = ?", {DATA_PACKAGE_PREFIX + version});
+  if (rows.empty()) return notFound("no data version " + version + " is published");
+  const std::string package = Text(rows[0][0]);
+  const auto files = Zip::Unpack(ReadFile(std::filesystem::path(options.dataFolder) / "packages" / package));
+  if (!files) throw std::runtime_error("the package " + package + " is no sound zip");
+  const auto found = files->find(sheet);
+  if (found == files->end()) return notFound("data version " + version + " has no " + sheet);
+  return {.contentType = "text/csv", .body = found->second};
 }
 
 }  // namespace sv::server

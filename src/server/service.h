@@ -24,6 +24,8 @@ struct Request {
   std::string body;
   std::string appToken;
   std::string session;
+  /// The "Host" header over HTTP: the address the caller reached the service at. Empty in-process.
+  std::string host;
 };
 
 struct Reply {
@@ -71,6 +73,7 @@ class Service {
   void LoadContent();
   Reply Route(const Request& request);
   Reply Public(const Request& request);
+  Reply DataFile(const Request& request, const std::string& file);
   const Board* FindBoard(const std::string& key) const;
 
   Options options;

@@ -1,7 +1,5 @@
 #include "gamedata/data_loader.h"
 
-#include <httplib.h>
-
 #include <filesystem>
 #include <fstream>
 
@@ -9,6 +7,7 @@
 #include "engine/base/strings.h"
 #include "engine/content/content.h"
 #include "engine/net/http.h"
+#include "engine/net/network.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/zip.h"
@@ -17,6 +16,7 @@
 #include "run/levels/simple_level_set.h"
 #include "server/operations.h"
 #include "support/game_test.h"
+#include "support/loopback_service.h"
 #include "weapons/model/weapon_controller.h"
 
 namespace sv {
@@ -178,47 +178,36 @@ TEST_F(DataFileTest, ASheetMayArriveWithoutUnderscores) {
   EXPECT_FALSE(DataFolder::Exists("GAME_DATA/weapondata.csv"));
 }
 
-/// A file server of manifests and sheets, on loopback.
+/// The file-server source against the game's own service over loopback HTTP, which serves its newest published data
+/// version as a file server would.
 class FileServerTest : public EngineTest {
  protected:
-  FileServerTest() {
-    server.Get("/(.*)", [this](const httplib::Request& in, httplib::Response& out) {
-      const auto file = files.find(in.matches[1]);
-      if (file == files.end()) {
-        out.status = 404;
-      } else {
-        out.set_content(file->second, "text/plain");
-      }
-    });
-    server.set_keep_alive_max_count(1);
-    address = fmt::format("http://127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
-    listener = std::thread([this] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::yield();
-  }
-  ~FileServerTest() override {
-    server.stop();
-    listener.join();
+  /// The game's sheets, as the service's next data version.
+  static int64_t Publish(const LoopbackService& service) {
+    return server::Operations(service.folder().string()).Publish(Content::folder() + "/sheets");
   }
 
-  std::string Manifest(int version) {
-    const auto url = [&](std::string_view sheet) { return fmt::format("{}/v{}/{}", address, version, sheet); };
-    return Dump({{"version", version},
-                 {"main",
-                  {{"name", "main"},
-                   {"url_boulderstats", url("boulder_stats.csv")},
-                   {"url_weaponstats", url("weapon_stats.csv")},
-                   {"url_weapondata", url("weapon_data.csv")},
-                   {"url_levels", url("levels.csv")},
-                   {"url_constants", url("constants.csv")}}},
-                 {"groups", Json::array()}});
+  /// Replaces the package of a published version with one that holds only these sheets.
+  static void Repack(const LoopbackService& service, int64_t version, const Zip::Files& sheets) {
+    const std::filesystem::path zip = service.folder() / "repacked.zip";
+    std::ofstream(zip, std::ios::binary) << Zip::Pack(sheets);
+    server::Operations(service.folder().string())
+        .SetPackage(fmt::format("GAME_DATA_{}", version), zip.string(), fmt::format(R"({{"version": {}}})", version));
   }
 
-  /// A data loader of the file-server source, as a launch starts it.
-  DataLoader& CheckFileServer() {
+  static Zip::Files BuiltInSheetsBut(std::string_view left) {
+    Zip::Files sheets;
+    for (const std::string_view sheet : DataLoader::SHEETS)
+      if (sheet != left) sheets[std::string(sheet)] = BuiltInSheet(sheet);
+    return sheets;
+  }
+
+  /// A data loader of the file-server source, as a launch starts it, reading the manifest at that path of the service.
+  DataLoader& CheckFileServer(std::string_view manifestPath = "/data/manifest.json") {
     Spawn(
         fmt::format("DataLoader: {{useBackend: false, enableDebugs: true, timeoutTime: 2, "
-                    "manifestURLProd: '{0}/manifest.json', manifestURLDev: '{0}/dev.json'}}",
-                    address));
+                    "manifestURLProd: '{0}{1}', manifestURLDev: '{0}/data/development.json'}}",
+                    address, manifestPath));
     return *DataLoader::instance();
   }
 
@@ -229,56 +218,73 @@ class FileServerTest : public EngineTest {
     }
   }
 
-  std::map<std::string, std::string> files;
-  std::string address;
-
- private:
-  httplib::Server server;
-  std::thread listener;
+  LoopbackService service;
+  const std::string address = Network::serverUrl();
 };
 
 TEST_F(FileServerTest, EachSheetThatArrivesReplacesItsOwnAndTheVersionIsRecorded) {
-  files = {{"manifest.json", Manifest(12)},
-           {"v12/boulder_stats.csv", "b"},
-           {"v12/weapon_stats.csv", "ws"},
-           {"v12/weapon_data.csv", "wd"},
-           {"v12/constants.csv", "c"}};
-  DataLoader& loader = CheckFileServer();
+  ASSERT_EQ(Publish(service), 1);
+  // The service has no levels sheet of this version to give.
+  Repack(service, 1, BuiltInSheetsBut(DataLoader::LEVELS_FILENAME));
   DataFolder::Write(DataLoader::LEVELS_FILENAME, "kept");
   // Left by a launch that ended mid-download, of whichever version that was.
   DataFolder::Write("temp_levels.csv", "stale");
+  DataLoader& loader = CheckFileServer();
   RunWhileChecking(loader);
   EXPECT_TRUE(loader.isInitialized());
-  EXPECT_EQ(Prefs::GetInt(LAST_VERSION), 12);
+  EXPECT_EQ(Prefs::GetInt(LAST_VERSION), 1);
   EXPECT_EQ(DataFolder::Read(DataLoader::LEVELS_FILENAME), "kept");
   EXPECT_FALSE(DataFolder::Exists("temp_levels.csv"));
-  EXPECT_EQ(DataFolder::Read(DataLoader::WEAPON_DATA_FILENAME), "wd");
-  EXPECT_EQ(DataFolder::Read(DataLoader::CONSTANTS_FILENAME), "c");
+  EXPECT_EQ(DataFolder::Read(DataLoader::WEAPON_DATA_FILENAME), BuiltInSheet(DataLoader::WEAPON_DATA_FILENAME));
+  EXPECT_EQ(DataFolder::Read(DataLoader::CONSTANTS_FILENAME), BuiltInSheet(DataLoader::CONSTANTS_FILENAME));
   EXPECT_FALSE(DataFolder::Exists("temp_weapon_data.csv"));
-  EXPECT_EQ(DataFolder::Read(DataLoader::MANIFEST_FILENAME), Manifest(12));
+  // The manifest is kept as it came, groups and all.
+  const std::optional<Json> manifest = ParseJson(DataFolder::Read(DataLoader::MANIFEST_FILENAME).value_or(""));
+  ASSERT_TRUE(manifest);
+  EXPECT_EQ((*manifest)["version"], 1);
+  EXPECT_EQ((*manifest)["main"]["url_levels"], address + "/data/1/levels.csv");
+  EXPECT_EQ((*manifest)["groups"], Json::array());
   // The file server's sheets wait for the next start of the game.
   EXPECT_FALSE(WeaponController::forceReloadCSVs());
+
+  Relaunch();
+  RunWhileChecking(CheckFileServer());
+  EXPECT_TRUE(Logged("[DataLoader] Current manifest is up to date."));
+  EXPECT_EQ(DataFolder::Read(DataLoader::LEVELS_FILENAME), "kept");
+
+  // The next version, whole, replaces every sheet.
+  ASSERT_EQ(Publish(service), 2);
+  Relaunch();
+  RunWhileChecking(CheckFileServer());
+  EXPECT_EQ(Prefs::GetInt(LAST_VERSION), 2);
+  EXPECT_EQ(DataFolder::Read(DataLoader::LEVELS_FILENAME), BuiltInSheet(DataLoader::LEVELS_FILENAME));
 }
 
-TEST_F(FileServerTest, AManifestThatNamesNoSheetsOrOfWhichNoSheetArrivesRecordsNothing) {
-  for (const std::string_view manifest : {R"({"version": 3})", "{", R"({"version": 3, "main": 3})"}) {
+TEST_F(FileServerTest, AManifestThatDoesNotReadOrOfWhichNoSheetArrivesRecordsNothing) {
+  // Before anything is published the service has no manifest; its other routes give no manifest either.
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"/data/manifest.json", "HTTP 404"},
+      {"/configuration-feeder/config?coordinate.appId=1", "the manifest is no JSON"},
+      {"/configuration-feeder/config?coordinate.appId=1&coordinate.platform=android",
+       "the manifest has no \"main\" group"}};
+  for (const auto& [path, error] : cases) {
     Relaunch();
-    files = {{"manifest.json", std::string(manifest)}};
-    DataLoader& loader = CheckFileServer();
+    DataLoader& loader = CheckFileServer(path);
     RunWhileChecking(loader, 30);
-    EXPECT_TRUE(Logged("[DataLoader] Error:")) << manifest;
+    EXPECT_TRUE(Logged(error)) << path;
     EXPECT_TRUE(loader.isInitialized());
     EXPECT_FALSE(loader.hasCheckedManifestThisSession());
     EXPECT_FALSE(DataFolder::Exists(DataLoader::MANIFEST_FILENAME));
   }
 
-  // The next version's sheets are all missing: it is not recorded, so a later launch tries it again.
+  // The version's sheets are all missing: it is not recorded, so a later launch tries it again.
+  ASSERT_EQ(Publish(service), 1);
+  Repack(service, 1, {{"notes.txt", "no sheet"}});
   Relaunch();
-  files = {{"manifest.json", Manifest(13)}};
   RunWhileChecking(CheckFileServer());
   EXPECT_TRUE(DataLoader::instance()->hasCheckedManifestThisSession());
   EXPECT_FALSE(Prefs::HasKey(LAST_VERSION));
-  EXPECT_TRUE(Logged("[DataLoader] No sheet of version 13 arrived."));
+  EXPECT_TRUE(Logged("[DataLoader] No sheet of version 1 arrived."));
 }
 
 }  // namespace

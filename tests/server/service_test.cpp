@@ -335,6 +335,51 @@ TEST_P(ServiceTest, ScriptsCatalogPackagesAndTheFeederAnswer) {
                   .is_object());
 }
 
+TEST_P(ServiceTest, TheNewestDataVersionIsServedAsAFileServerWould) {
+  const auto get = [&](const std::string& path) { return Send(path, "", "", "", "GET"); };
+  EXPECT_EQ(get("/data/manifest.json").status, 404);
+  Operations operations(folder.string());
+  const auto sheets = folder / "sheets";
+  std::filesystem::create_directories(sheets);
+  for (const std::string levels : {"first", "second"}) {
+    for (const char* sheet : Operations::SHEETS) std::ofstream(sheets / sheet) << sheet << "\n";
+    std::ofstream(sheets / "levels.csv") << levels;
+    operations.Publish(sheets.string());
+  }
+
+  const Reply reply = get("/data/manifest.json");
+  ASSERT_EQ(reply.status, 200);
+  const Json manifest = Json::parse(reply.body);
+  EXPECT_EQ(manifest["version"], 2);
+  EXPECT_EQ(manifest["groups"], Json::array());
+  // Over HTTP each sheet has the whole address that the caller reached the service at; in-process its path.
+  const std::string base = GetParam() ? "http://127.0.0.1:" + std::to_string(port) : "";
+  const std::pair<const char*, std::string> members[] = {{"url_boulderstats", "boulder_stats.csv\n"},
+                                                         {"url_weaponstats", "weapon_stats.csv\n"},
+                                                         {"url_weapondata", "weapon_data.csv\n"},
+                                                         {"url_levels", "second"},
+                                                         {"url_constants", "constants.csv\n"}};
+  for (const auto& [member, text] : members) {
+    const std::string url = manifest["main"][member];
+    ASSERT_TRUE(url.starts_with(base + "/data/2/")) << url;
+    const Reply sheet = get(url.substr(base.size()));
+    EXPECT_EQ(sheet.status, 200) << url;
+    EXPECT_EQ(sheet.body, text) << url;
+  }
+  // An earlier version's sheets stay there for a game that is part of the way through them.
+  EXPECT_EQ(get("/data/1/levels.csv").body, "first");
+
+  // Only a sheet of a published package is served.
+  for (const std::string path : {"/data/2/../service.db", "/data/2/service.db", "/data/x/levels.csv",
+                                 "/data/3/levels.csv", "/data/2", "/data/../service.db", "/data/2/%2e%2e"}) {
+    EXPECT_EQ(get(path).status, 404) << path;
+  }
+  std::ofstream(folder / "one.zip", std::ios::binary) << Zip::Pack({{"constants.csv", "c"}});
+  operations.SetPackage("GAME_DATA_2", (folder / "one.zip").string(), R"({"version": 2})");
+  EXPECT_EQ(get("/data/2/constants.csv").body, "c");
+  EXPECT_EQ(get("/data/2/levels.csv").status, 404);
+}
+
 TEST_P(ServiceTest, OperatorsSendGiftsGroupsAndForcedSaves) {
   const std::string session = LogIn("a");
   const std::string player = PlayerOf(session);

@@ -14,7 +14,8 @@ namespace sv {
 struct LoopbackService::Listener {
   explicit Listener(server::Service& service) {
     const auto answer = [&service](const httplib::Request& in, httplib::Response& out) {
-      server::Request request{.method = in.method, .path = in.path, .body = in.body};
+      server::Request request{
+          .method = in.method, .path = in.path, .body = in.body, .host = in.get_header_value("Host")};
       const size_t question = in.target.find('?');
       if (question != std::string::npos) request.query = in.target.substr(question + 1);
       const server::Reply reply = service.Answer(request);
