@@ -74,6 +74,12 @@ LevelProgress& LevelController::progress() {
   return *_progress;
 }
 
+void LevelController::ClearEventLevelRewards() {
+  Log::Info("[LevelController] Clearing the event level's claimed rewards.");
+  if (LevelController* controller = instance()) return controller->progress().ClearEventRewardClaims();
+  LevelRecord::DeleteEventClaims();
+}
+
 void LevelController::UnlockNextLevel() {
   progress().SetNextLevelsUnlocked(selectedLevelNumber);
   didForceLevel = false;

@@ -62,6 +62,8 @@ class LevelController : public GenericBaseController<LevelController> {
   /// Read from the save if it is wanted before `Initialize`.
   LevelProgress& progress();
   StoredBoosters& boosters() { return _boosters; }
+  /// For a new event: its level's checkpoints pay again. Works with or without a controller in the scene.
+  static void ClearEventLevelRewards();
   /// What the save holds now. After a restore from the cloud that differs from `progress`.
   LevelRecord GetSavedProgress() { return LevelRecord::Load(mainLevelSet()); }
 

@@ -72,6 +72,12 @@ TEST_F(CampaignContentTest, TheLevelsAreAChainOfElevenThatPaysOneThingAtATime) {
   ASSERT_EQ(events.GetLevelCount(), 1);
   for (const char* rule : {"coinReward", "difficulty", "coinMultiplier"})
     EXPECT_TRUE(events.GetLevel(1).FindGrowthRule(rule));
+  // Its chests pay in the run's results: every checkpoint has one, within the rows and past them.
+  const GameLevel& event = events.GetLevel(1);
+  ASSERT_FALSE(event.mainRewards.empty());
+  for (int index = 0; index < event.GetRewardsLength() + 3; ++index) {
+    EXPECT_TRUE(event.GetCheckpointReward(index).hasReward) << index;
+  }
 }
 
 TEST_F(CampaignContentTest, MachinesStatsAndEnergyStartWhereTheRecordsExpect) {

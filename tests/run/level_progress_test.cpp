@@ -95,6 +95,10 @@ TEST_F(LevelProgressTest, LevelsCanBeReplayedLockedAndForgotten) {
   progress.RemoveUncompletedLevels(std::array{1});
   EXPECT_EQ(Prefs::GetString("UNLOCKED_LEVELS"), "[1]");
   EXPECT_EQ(Prefs::GetString("LEVEL_PROGRESS"), "[2,-1,-1,-1,-1,-1,-1]");
+
+  // The event level, played outside an event as the endgame's, is not the campaign's to record.
+  progress.SetProgress(LevelController::EVENT_LEVEL_NUMBER, 3);
+  EXPECT_EQ(Prefs::GetString("LEVEL_PROGRESS"), "[2,-1,-1,-1,-1,-1,-1]");
 }
 
 TEST_F(LevelProgressTest, TheHandOverChoosesTheLevelOnce) {

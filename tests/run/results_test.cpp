@@ -6,6 +6,8 @@
 #include "engine/content/content.h"
 #include "engine/text/label.h"
 #include "engine/ui/rect_transform.h"
+#include "garage/model/inventory.h"
+#include "liveops/events/event_info.h"
 #include "run/level_controller.h"
 #include "run/levels/game_level.h"
 #include "run/levels/simple_level_set.h"
@@ -32,7 +34,13 @@ class ResultsTest : public GameTest {
   void EndRun(State ending, int coins, std::vector<int> checkpoints) {
     StateController::instance()->SetGameState(State::GameRunning);
     CoinsController::instance()->AddRewardCoins(coins, CoinsController::RewardCoinSource::Combo);
-    for (int checkpoint : checkpoints) levels().progress().unclaimedLevelRewards.push_back({1, checkpoint});
+    for (int checkpoint : checkpoints) {
+      if (StateController::isEventMode()) {
+        levels().progress().unclaimedEventLevelRewards.push_back(checkpoint);
+      } else {
+        levels().progress().unclaimedLevelRewards.push_back({1, checkpoint});
+      }
+    }
     StateController::instance()->SetGameState(ending);
   }
 
@@ -138,6 +146,41 @@ TEST_F(ResultsTest, AChestIsOpenedOnlyWithSomethingToGiveAndOpensItselfWhenNoEne
   RunSeconds(1);
   EXPECT_EQ(chest().reward().coinReward, CoinsController::instance()->GetSessionEarnedCoins(true, true));
   EXPECT_FALSE(chest().node().Find("Panel/Close")->activeSelf()) << "no key is asked for";
+}
+
+TEST_F(ResultsTest, AnEventChestPaysIntoTheEventAndEachCheckpointOnceAnEvent) {
+  LaunchGame({{"PLAYER_COINS", 100}});
+  const std::string mainInventory = Prefs::GetString("INVENTORY");
+  Inventory::InitializeEventInventory("", {});
+  EventInfo event;
+  event.startingEnergy = 3;
+  event.maxEnergy = 5;
+  EnergyController::instance()->InitializeEventEnergy(event);
+  CoinsController::instance()->eventCoins().Set(0);
+  StateController::SetEventMode(true);
+  // Level 1's first checkpoint gives a weapon, and stands in for the event level's.
+  levels().selectedGameLevel = &levels().mainLevelSet().levels[0];
+  EndRun(State::GameOver, 200, {0, 1});
+  ASSERT_TRUE(results().OpenRunChest());
+  RunSeconds(4);
+
+  EXPECT_GT(CoinsController::instance()->eventCoins().Get(), 200);
+  EXPECT_EQ(CoinsController::instance()->coins().Get(), 100);
+  EXPECT_TRUE(Inventory::eventInventory()->OwnsWeaponOfType(WeaponType::Spikes, false));
+  EXPECT_FALSE(Inventory::mainInventory().OwnsWeaponOfType(WeaponType::Spikes, false));
+  EXPECT_EQ(Prefs::GetString("INVENTORY"), mainInventory);
+  EXPECT_EQ(Prefs::GetString("CLAIMED_EVENT_LEVEL_REWARDS"), "[0,1]");
+  EXPECT_FALSE(Prefs::HasKey("CLAIMED_LEVEL_REWARDS") && Prefs::GetString("CLAIMED_LEVEL_REWARDS") != "[]");
+
+  // The next launch knows them, and a new event forgets them.
+  LaunchGame();
+  EXPECT_TRUE(levels().progress().IsEventRewardClaimed(1));
+  levels().progress().unclaimedEventLevelRewards = {1, 2};
+  levels().progress().SetUnclaimedEventRewardsClaimed();
+  EXPECT_EQ(Prefs::GetString("CLAIMED_EVENT_LEVEL_REWARDS"), "[0,1,2]");
+  LevelController::ClearEventLevelRewards();
+  EXPECT_FALSE(levels().progress().IsEventRewardClaimed(0));
+  EXPECT_FALSE(Prefs::HasKey("CLAIMED_EVENT_LEVEL_REWARDS"));
 }
 
 TEST_F(ResultsTest, ABarOfManyChestsGrowsByAGapForEachPastNine) {

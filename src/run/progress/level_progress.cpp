@@ -71,7 +71,10 @@ int LevelProgress::FindUnlockedLevelBefore(int levelNumber) const {
 }
 
 void LevelProgress::SetProgress(int levelNumber, float progress) {
-  record.levelProgress.at(levelNumber - 1) = progress;
+  // A level of the event set, played outside an event, has no place in the campaign's record.
+  if (!levels->HasLevel(levelNumber))
+    return Log::Warning("[LevelController] No level {} to record {} for.", levelNumber, progress);
+  record.levelProgress[levelNumber - 1] = progress;
   Save();
 }
 
@@ -90,6 +93,20 @@ void LevelProgress::SetUnclaimedRewardsClaimed() {
   for (const LevelCheckpointId& paid : unclaimedLevelRewards) record.claimedLevelRewards.push_back(paid);
   ClearUnclaimedRewards();
   Save();
+}
+
+void LevelProgress::SetUnclaimedEventRewardsClaimed() {
+  for (int paid : unclaimedEventLevelRewards) {
+    if (!IsEventRewardClaimed(paid)) record.claimedEventLevelRewards.push_back(paid);
+  }
+  unclaimedEventLevelRewards.clear();
+  record.SaveEventClaims();
+}
+
+void LevelProgress::ClearEventRewardClaims() {
+  record.claimedEventLevelRewards.clear();
+  unclaimedEventLevelRewards.clear();
+  LevelRecord::DeleteEventClaims();
 }
 
 void LevelProgress::SetNextLevelsLocked(int levelNumber) {

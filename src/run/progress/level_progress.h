@@ -45,6 +45,10 @@ class LevelProgress {
   /// Appends the level's successors, even those that are unlocked already.
   void SetNextLevelsUnlocked(int levelNumber);
   void SetUnclaimedRewardsClaimed();
+  /// The same for the event's level: it pays each checkpoint once an event.
+  void SetUnclaimedEventRewardsClaimed();
+  /// Forgets the event's claims: a new event has begun.
+  void ClearEventRewardClaims();
   void ClearUnclaimedRewards() { unclaimedLevelRewards.clear(); }
 
   // For the debug menu.

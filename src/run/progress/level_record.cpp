@@ -120,6 +120,10 @@ void LevelRecord::Save() const {
   Store(CLAIMED_LEVEL_REWARDS_KEY, claims);
 }
 
+void LevelRecord::SaveEventClaims() const { Store(CLAIMED_EVENT_LEVEL_REWARDS_KEY, claimedEventLevelRewards); }
+
+void LevelRecord::DeleteEventClaims() { SaveController::DeleteKey(CLAIMED_EVENT_LEVEL_REWARDS_KEY); }
+
 void LevelRecord::UpdateLevelSaveSummaryVariables(const Json& node, LocalizationVariable& levelLocVariable,
                                                   LocalizationVariable& checkpointLocVariable) {
   int level = 0;

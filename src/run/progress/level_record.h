@@ -33,7 +33,11 @@ struct LevelRecord {
   static void UpdateLevelSaveSummaryVariables(const Json& node, LocalizationVariable& levelLocVariable,
                                               LocalizationVariable& checkpointLocVariable);
 
+  /// Writes all but the event's claims, which `SaveEventClaims` writes.
   void Save() const;
+  void SaveEventClaims() const;
+  /// Forgets the event's claims here and in the save: a new event pays its checkpoints afresh.
+  static void DeleteEventClaims();
 
   /// In the order of unlocking.
   std::vector<int> unlockedLevels;
@@ -42,7 +46,7 @@ struct LevelRecord {
   /// For each level, the best progress in checkpoints, or `NEVER_PLAYED`.
   std::vector<float> levelProgress;
   std::vector<LevelCheckpointId> claimedLevelRewards;
-  /// Only ever read: an event's checkpoints pay in every run.
+  /// The checkpoints of the current event's level that have paid.
   std::vector<int> claimedEventLevelRewards;
 };
 

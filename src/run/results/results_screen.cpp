@@ -363,9 +363,11 @@ bool ResultsScreen::OpenRunChest() {
   _hasShownRunChest = true;
   popup->Show(
       nullptr, std::move(rewards), requireEnergy, true, "run_chest",
-      [foundChestKey] {
-        if (LevelController* controller = LevelController::instance())
-          controller->progress().SetUnclaimedRewardsClaimed();
+      [foundChestKey, isEvent = StateController::isEventMode()] {
+        if (LevelController* controller = LevelController::instance()) {
+          LevelProgress& progress = controller->progress();
+          isEvent ? progress.SetUnclaimedEventRewardsClaimed() : progress.SetUnclaimedRewardsClaimed();
+        }
         // Claimed, a hidden chest is not there to find again.
         if (!foundChestKey.empty()) SaveController::SetInt(foundChestKey, 1, SaveLocation::LocalAndCloud);
       },
