@@ -54,6 +54,8 @@ class LevelController : public GenericBaseController<LevelController> {
   const SimpleLevelSet& mainLevelSet();
   /// Always the built-in one.
   const SimpleLevelSet& eventLevelSet() const { return *_eventSetTemplate; }
+  /// Called when a new event package has arrived. The event levels come with the build, so there is nothing to reload.
+  static void ReloadEventLevelSet() {}
   int maxLevelCount();
   const GameLevel& GetLastUnlockedGameLevel();
 

@@ -9,6 +9,7 @@
 #include "engine/prelude.h"
 #include "engine/ui/canvas_group.h"
 #include "garage/model/inventory.h"
+#include "liveops/events/events_controller.h"
 #include "liveops/missions/mission_tracker.h"
 #include "map/saga_map_screen.h"
 #include "run/level_controller.h"
@@ -98,7 +99,11 @@ void StateController::Initialize() {
   ++launch().numSceneLoads;
   Time::SetTimeScale(1);
   Application::SetTargetFrameRate(FRAME_RATE);
-  if (GetTutorialState() == TutorialState::FirstGame) SaveController::DeleteNonEssentialKeysImmediate();
+  if (GetTutorialState() == TutorialState::FirstGame) {
+    SaveController::DeleteNonEssentialKeysImmediate();
+    // The events controller outlives the scene, and the event that it runs has just gone with the rest.
+    if (EventsController* events = EventsController::instance()) events->ForceReload();
+  }
   SetUpStates();
   SetDemoMode(SaveController::GetInt(IS_DEMO_MODE_KEY) == 1);
 }

@@ -9,6 +9,7 @@
 #include "gamedata/backend/backend_loader.h"
 #include "gamedata/parse_helper.h"
 #include "garage/model/inventory.h"
+#include "liveops/events/events_controller.h"
 #include "ui/buttons/pause_button.h"
 #include "ui/popups/overwrite_save_popup.h"
 #include "ui/popups/popup_controller.h"
@@ -252,7 +253,7 @@ void SaveController::AdoptCloudSave(const CloudSave& cloud, Ref<PauseButton> pau
   // written over by the next gift that arrives.
   RewardsController::supportRewards().clear();
   RewardsController::LoadRewards();
-  // TODO(#11): EventsController.ForceReload, when the events controller exists.
+  if (EventsController* events = EventsController::instance()) events->ForceReload();
   _pendingCloudSavePlayerData.reset();
   MarkDirty();
   if (pausedBy) pausedBy->Unpause();
