@@ -24,6 +24,7 @@
 #include "gamedata/backend/time_helper.h"
 #include "garage/model/inventory.h"
 #include "liveops/chain/chain_reward_popup.h"
+#include "liveops/notifications/notification_controller.h"
 #include "liveops/pass/battle_pass_controller.h"
 #include "map/hub_level_display.h"
 #include "map/hub_widgets.h"
@@ -360,7 +361,6 @@ void SagaMapScreen::CheckNextPendingEvent() {
   // A gift's message does not stop the chain: what follows runs at once.
   ShowSupportReward();
   CheckServerTime();
-  // TODO(#11): the notification permission.
   if (tutorials) {
     for (const Ref<TutorialConditions>& tutorial : tutorials->GetTutorialsWithFreeUpgrades()) {
       if (tutorial && tutorial->node().activeInHierarchy() && tutorial->IsCorrectLevel() && !tutorial->IsKeySet()) {
@@ -368,6 +368,16 @@ void SagaMapScreen::CheckNextPendingEvent() {
         break;
       }
     }
+  }
+  RequestNotificationPermission();
+}
+
+void SagaMapScreen::RequestNotificationPermission() {
+  NotificationController* notifications = NotificationController::instance();
+  LevelController* levels = LevelController::instance();
+  if (!notifications || !levels || levels->levelProgress().empty()) return;
+  if (levels->levelProgress()[0] >= static_cast<float>(notifications->permissionsLevel())) {
+    notifications->RequestPermissions();
   }
 }
 

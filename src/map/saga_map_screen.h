@@ -20,7 +20,7 @@ class ToastText;
 
 /// The hub: the hill of level nodes between runs. When it shows after a run it unlocks what the run earned, and once
 /// it has come in it plays the chain of what is pending, the unlock animation first.
-// TODO(#11): the event buttons, the side buttons' popups and the notification permission of the chain.
+// TODO(#11): the event buttons and the side buttons' popups.
 class SagaMapScreen : public UIScreen {
  public:
   static constexpr std::string_view HUB_FIRST_OPEN_TIME_KEY = "HUB_FIRST_OPEN_TIME";
@@ -108,6 +108,8 @@ class SagaMapScreen : public UIScreen {
   void PaySupportReward();
   /// Warns when the server's time cannot be had.
   void CheckServerTime();
+  /// Once the player is far enough into level 1.
+  void RequestNotificationPermission();
   void OnTimeLoadComplete();
 
   Ref<AreaProgress> _areaProgress;

@@ -49,6 +49,11 @@ TEST_F(RunChestTest, ItPaysAsItOpensOnceAndOffersBothGemButtonsOnlyAfterwards) {
   chest().OpenChest();
   RunSeconds(3);
   EXPECT_EQ(wallet().coins().Get(), 240) << "opening again gives nothing";
+
+  // A player who paid to multiply is asked for notifications as the chest closes.
+  EXPECT_FALSE(Logged("[NotificationController] Requesting Permissions"));
+  chest().Hide();
+  EXPECT_TRUE(Logged("[NotificationController] Requesting Permissions"));
 }
 
 TEST_F(RunChestTest, TheSeasonPassGiftPaysOnceClosesTheMultiplierAndMultipliesNothing) {
@@ -65,6 +70,8 @@ TEST_F(RunChestTest, TheSeasonPassGiftPaysOnceClosesTheMultiplierAndMultipliesNo
   EXPECT_EQ(wallet().gems().Get(), gifted) << "one offer a chest";
   EXPECT_EQ(wallet().coins().Get(), 120);
   EXPECT_FALSE(chest().didMultiplyContents()) << "a gift is not a multiplied chest";
+  chest().Hide();
+  EXPECT_FALSE(Logged("Requesting Permissions"));
 }
 
 TEST_F(RunChestTest, AWeaponThePlayerOwnsIsTakenOut) {

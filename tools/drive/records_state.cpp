@@ -1,4 +1,6 @@
 #include "economy/coins_controller.h"
+#include "engine/base/time.h"
+#include "engine/device/notification_service.h"
 #include "gamedata/backend/backend_loader.h"
 #include "run/level_controller.h"
 #include "state_reporter.h"
@@ -22,6 +24,19 @@ const StateReporter PLAYER([](Json& state) {
   const BackendLoader* backend = BackendLoader::instance();
   const std::optional<std::string> id = backend ? backend->backendID() : std::nullopt;
   state["player"] = id ? Json(*id) : Json(nullptr);
+});
+
+/// The notifications that the phone would still show: {`id`, `seconds` from now, `title`, `text`, `badge`}.
+const StateReporter NOTIFICATIONS([](Json& state) {
+  Json pending = Json::array();
+  for (const NotificationService::Notification& notification : NotificationService::scheduled()) {
+    pending.push_back({{"id", notification.id},
+                       {"seconds", notification.fireTime - Time::epochSeconds()},
+                       {"title", notification.title},
+                       {"text", notification.text},
+                       {"badge", notification.badgeNumber}});
+  }
+  state["notifications"] = pending;
 });
 
 }  // namespace

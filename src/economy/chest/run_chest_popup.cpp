@@ -24,6 +24,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
 #include "garage/model/inventory.h"
+#include "liveops/notifications/notification_controller.h"
 #include "liveops/pass/battle_pass_controller.h"
 #include "run/level_controller.h"
 #include "services/analytics/analytics_controller.h"
@@ -620,7 +621,9 @@ void RunChestPopup::RewardGems() {
 void RunChestPopup::Hide() {
   if (!isOpen() || _isAnimating) return;
   if (LevelController* levels = LevelController::instance()) levels->progress().ClearUnclaimedRewards();
-  // TODO(#11): NotificationController::RequestPermissions when the contents were multiplied.
+  if (_didMultiplyContents) {
+    if (NotificationController* notifications = NotificationController::instance()) notifications->RequestPermissions();
+  }
   AnalyticsController::tracker().TrackGameCompletedReward(_multiplyType, _awardedCoins, _awardedGems);
   ClosePopup();
 }

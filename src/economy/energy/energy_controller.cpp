@@ -128,6 +128,8 @@ bool EnergyController::DidUseEnergy() const { return SaveController::GetInt(DID_
 void EnergyController::ClearEnergyUsedFlag() { SaveController::DeleteKey(DID_USE_ENERGY_KEY); }
 
 int EnergyController::playLevelEnergyCost() const { return _playLevelEnergyCost->Value(); }
+int EnergyController::energyGainAmount() const { return _energyGainAmount ? _energyGainAmount->Value() : 0; }
+int EnergyController::energyGainDuration() const { return _energyGainDuration ? _energyGainDuration->Value() : 0; }
 
 std::unique_ptr<EnergyTracker> EnergyController::ReadMainPool() {
   std::unique_ptr<EnergyTracker> pool = ReadPool(MAIN_ENERGY_KEY);

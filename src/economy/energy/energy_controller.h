@@ -59,6 +59,9 @@ class EnergyController : public GenericBaseController<EnergyController> {
   void ClearEnergyUsedFlag();
 
   int playLevelEnergyCost() const;
+  /// What the main pool gains, and the seconds between two gains; 0 without the tuning.
+  int energyGainAmount() const;
+  int energyGainDuration() const;
 
  private:
   std::unique_ptr<EnergyTracker> ReadMainPool();
