@@ -174,6 +174,8 @@ void SagaMapScreen::Initialize() {
 }
 
 void SagaMapScreen::SetActive(bool animate) {
+  // The hub is the main game's: its play button, rewards and balances must not reach the event's.
+  StateController::SetEventMode(false);
   UIScreen::SetActive(animate);
   if (!_hasInitialized) Initialize();
   SubscribeToChanges();

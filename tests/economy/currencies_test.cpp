@@ -60,10 +60,12 @@ TEST_F(CurrenciesTest, EventModeHasCoinsOfItsOwn) {
   wallet().activeCoins().Add(5);
   StateController::SetEventMode(true);
   wallet().activeCoins().Add(7);
-  LoadGameplayScene();
   EXPECT_EQ(wallet().activeCurrencySpriteString(), "<sprite=2>");
+  LoadGameplayScene();
   EXPECT_EQ(Prefs::GetInt("PLAYER_COINS"), 5);
   EXPECT_EQ(Prefs::GetInt("PLAYER_EVENT_COINS"), 7);
+  EXPECT_EQ(wallet().eventCoins().Get(), 7);
+  EXPECT_EQ(wallet().activeCurrencySpriteString(), "<sprite=0>") << "the hub it comes back to is the main game's";
 }
 
 TEST_F(CurrenciesTest, APoorRunPaysOneMinimumHoweverOftenItIsAsked) {

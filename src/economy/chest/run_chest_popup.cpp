@@ -10,6 +10,7 @@
 #include "economy/cosmetics/cosmetic_loader.h"
 #include "economy/energy/energy_controller.h"
 #include "economy/rewards/reward_grant.h"
+#include "economy/rewards/reward_tiles.h"
 #include "economy/shards/shard.h"
 #include "economy/shards/shard_helper.h"
 #include "engine/prelude.h"
@@ -53,20 +54,7 @@ void SetShown(const Ref<Node>& node, bool isShown) {
   if (node) node->SetActive(isShown);
 }
 
-void SetLabel(Node& node, std::string_view path, const std::string& text) {
-  if (Node* found = node.Find(path)) {
-    if (Label* label = found->GetComponentInChildren<Label>(Include::Inactive)) label->SetText(text);
-  }
-}
-
-void SetImage(Node& node, std::string_view path, const Sprite& sprite, std::optional<Color> color = std::nullopt) {
-  if (Node* found = node.Find(path)) {
-    if (Image* image = found->GetComponent<Image>()) {
-      image->SetSprite(sprite);
-      if (color) image->SetColor(*color);
-    }
-  }
-}
+using RewardTiles::SetLabel;
 
 }  // namespace
 
@@ -379,47 +367,14 @@ void RunChestPopup::SetupRewards() {
        {_shardTemplate, _weaponTemplate, _cosmeticTemplate, _energyTemplate, _gemsTemplate, _coinsTemplate}) {
     SetShown(source, false);
   }
-  const auto ui = UIController::instance();
-  if (_weaponTemplate) {
-    for (const WeaponReward& reward : _reward.weapons) {
-      const auto weapon = WeaponController::GetWeapon(reward.weaponIndex);
-      if (!weapon) continue;
-      Node& shown = Spawn(_weaponTemplate, TemplateType::Weapon);
-      const std::optional<Color> tint =
-          ui ? std::optional(ui->GetTierColor(weapon->GetTierFromLevel(reward.starRating()))) : std::nullopt;
-      SetImage(shown, "Container/WeaponContainer/Icon", weapon->GetInventoryIcon(1));
-      SetImage(shown, "Container/WeaponContainer/Container", weapon->GetInventoryContainer(1), tint);
-      SetLabel(shown, "Container/WeaponContainer/Text", weapon->itemName());
-    }
-  }
-  if (_cosmeticTemplate && CosmeticLoader::instance()) {
-    for (const CosmeticReward& reward : _reward.cosmetics) {
-      const auto item = CosmeticLoader::instance()->GetCosmeticItem(reward.type, reward.id);
-      if (!item) continue;
-      Node& shown = Spawn(_cosmeticTemplate, TemplateType::Cosmetic);
-      SetImage(shown, "Container/Icon", item->icon());
-      SetLabel(shown, "Container/Text", item->name());
-    }
-  }
-  if (_shardTemplate) {
-    for (const auto& shard : _reward.shards) {
-      if (!shard) continue;
-      Node& shown = Spawn(_shardTemplate, TemplateType::Shard);
-      SetImage(shown, "Container/WeaponContainer/Icon", shard->shardable()->shardSprite());
-      SetLabel(shown, "Container/Text", shard->shardable()->shardName());
-      SetLabel(shown, "Container/QuantityText", std::to_string(shard->numShards()) + "x");
-    }
-  }
-  if (_coinsTemplate && _reward.coinReward > 0) {
-    SetLabel(Spawn(_coinsTemplate, TemplateType::Coins), "Container/Text", ToCommaString(_reward.coinReward));
-  }
-  if (_gemsTemplate && _reward.gemReward > 0) {
-    SetLabel(Spawn(_gemsTemplate, TemplateType::Gems), "Container/Text", ToCommaString(_reward.gemReward));
-  }
-  if (_energyTemplate && _reward.energyReward != 0) {
-    SetLabel(Spawn(_energyTemplate, TemplateType::Energy), "Container/Text",
-             "+<sprite=0>" + std::to_string(_reward.energyReward));
-  }
+  RewardTiles::Make(_reward,
+                    {.shard = _shardTemplate,
+                     .weapon = _weaponTemplate,
+                     .cosmetic = _cosmeticTemplate,
+                     .coins = _coinsTemplate,
+                     .gems = _gemsTemplate,
+                     .energy = _energyTemplate},
+                    [this](const Ref<Node>& source, TemplateType type) -> Node& { return Spawn(source, type); });
   for (const RewardContainer& shown : _rewardContainers) {
     if (shown.container) shown.container->transform().SetLocalScale(0);
   }
@@ -491,23 +446,13 @@ Routine RunChestPopup::OpeningRoutine() {
 }
 
 Tweener RunChestPopup::AnimateContents(const Tweener& sequence) {
-  Tweener result = sequence;
   const float rewardWidth =
       _shardTemplate && RectTransform::Of(*_shardTemplate) ? RectTransform::Of(*_shardTemplate)->width() : 150;
   const float viewWidth = _rewardsScrollRect ? _rewardsScrollRect->viewport().width() : 4 * rewardWidth;
-  const int fit = std::max(1, FloorToInt(viewWidth / std::max(rewardWidth, 1.0f)));
-  float shift = 0;
-  for (size_t i = 0; i < _rewardContainers.size(); ++i) {
-    const Ref<RectTransform>& shown = _rewardContainers[i].container;
-    if (!shown) continue;
-    result = result.Append(Tweens::Scale(shown->node(), 1, _rewardShowDuration).SetEase(Ease::OutBack));
-    if (static_cast<int>(i) >= fit && _rewardsContainer) {
-      const float leftover = viewWidth - rewardWidth * fit;
-      shift += static_cast<int>(i) == fit && leftover >= 0.5f ? leftover : rewardWidth;
-      result = result.Join(UiTweens::AnchoredMoveX(_rewardsContainer->node(), -shift, _rewardShowDuration));
-      _activateScrollRect = true;
-    }
-  }
+  std::vector<Ref<RectTransform>> tiles;
+  for (const RewardContainer& shown : _rewardContainers) tiles.push_back(shown.container);
+  Tweener result = RewardTiles::AppendReveal(sequence, tiles, rewardWidth, viewWidth, _rewardsContainer.get(),
+                                             _rewardShowDuration, _activateScrollRect);
   if (_contents)
     result = result.Append(UiTweens::AnchoredMove(_contents->node(), _rewardsFinalPosition, _rewardShowDuration));
   return result;
@@ -604,7 +549,7 @@ void RunChestPopup::MultiplyContents(int multiplier, MultiplyType multiplyType) 
     if (EnergyController* energy = EnergyController::instance()) {
       energy->AddEnergy(SaturatingMultiply(_reward.energyReward, extra), _placement);
     }
-    Relabel(TemplateType::Energy, "+<sprite=0>" + std::to_string(SaturatingMultiply(_reward.energyReward, multiplier)));
+    Relabel(TemplateType::Energy, RewardTiles::EnergyText(SaturatingMultiply(_reward.energyReward, multiplier)));
   }
   if (_chestMultiplierParticles) _chestMultiplierParticles->Play();
 }

@@ -8,6 +8,7 @@
 
 #include "economy/rewards/lootbox_reward.h"
 #include "economy/rewards/multiply_type.h"
+#include "economy/rewards/reward_tiles.h"
 #include "engine/animation/tween.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/layout/layout_group.h"
@@ -56,7 +57,7 @@ class RunChestPopup : public BasePopup {
   static constexpr int NUM_SHARD_TYPES = 4;
   static constexpr int MAX_REWARDS_PER_ROW = 4;
 
-  enum class TemplateType { Shard, Weapon, Cosmetic, Coins, Gems, Energy };
+  using TemplateType = RewardTiles::TileType;
   using MultiplyType = sv::MultiplyType;
   enum class Rarity { Common = 0, Rare = 1, Epic = 2, None = 1000 };
 

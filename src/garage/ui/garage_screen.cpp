@@ -81,7 +81,7 @@ void GarageScreen::OnCreate() {
 }
 
 void GarageScreen::OnDisable() {
-  Inventory::activeInventory().EventEquippedChange.Unsubscribe(this);
+  UnsubscribeFromInventory();
   EndTutorialRoutine();
 }
 
@@ -91,9 +91,9 @@ void GarageScreen::SetActive(bool animate) {
   UIScreen::SetActive(animate);
   if (_actionButtonsContainer) _actionButtonsContainer->SetAnchoredPosition(_actionButtonsDefaultPosition);
   if (_tabController) _tabController->SetScreenImmediate(GarageTabScreen::Stats);
-  Inventory& inventory = Inventory::activeInventory();
-  inventory.EventEquippedChange.Unsubscribe(this);
-  inventory.EventEquippedChange.Subscribe(this, &GarageScreen::OnEquippedWeaponsChange);
+  UnsubscribeFromInventory();
+  _shownInventory = &Inventory::activeInventory();
+  _shownInventory->EventEquippedChange.Subscribe(this, &GarageScreen::OnEquippedWeaponsChange);
   if (WeaponInfoPopup* panel = _weaponInfoPopup.get()) {
     panel->EventPopupOpen.Unsubscribe(this);
     panel->EventPopupClose.Unsubscribe(this);
@@ -104,6 +104,11 @@ void GarageScreen::SetActive(bool animate) {
     _tabController->EventTabChange.Unsubscribe(this);
     _tabController->EventTabChange.Subscribe(this, &GarageScreen::OnTutorialTabChange);
   }
+}
+
+void GarageScreen::UnsubscribeFromInventory() {
+  // The one it listened to: the hub switches event mode off before this garage hides.
+  if (_shownInventory) _shownInventory->EventEquippedChange.Unsubscribe(this);
 }
 
 void GarageScreen::OnWeaponInfoPopupOpen() {
@@ -125,7 +130,7 @@ void GarageScreen::SetInactive(bool animate) {
   EndTutorialRoutine();
   if (_tabController) _tabController->EventTabChange.Unsubscribe(this);
   UIScreen::SetInactive(animate);
-  Inventory::activeInventory().EventEquippedChange.Unsubscribe(this);
+  UnsubscribeFromInventory();
   if (WeaponInfoPopup* panel = _weaponInfoPopup.get()) {
     panel->EventPopupOpen.Unsubscribe(this);
     panel->EventPopupClose.Unsubscribe(this);
@@ -154,7 +159,7 @@ void GarageScreen::OnHideAnimationStart() {
   if (_machineStatInfoPopup && _machineStatInfoPopup->isShown()) _machineStatInfoPopup->HidePopup();
   if (_weaponInfoPopup && _weaponInfoPopup->isShown()) _weaponInfoPopup->HidePopup();
   if (BoulderUI* boulder = BoulderUI::Instance()) boulder->SetWeaponSlotsNew(false);
-  Inventory::activeInventory().SetWeaponsAsNotNew();
+  (_shownInventory ? *_shownInventory : Inventory::activeInventory()).SetWeaponsAsNotNew();
   ClearSeenCosmetics();
 }
 

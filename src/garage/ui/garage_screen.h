@@ -18,6 +18,7 @@ class BoulderPositioner;
 class CanvasGroup;
 class GarageTabController;
 class Image;
+class Inventory;
 class InventoryList;
 class Label;
 class LocalizationVariable;
@@ -115,6 +116,7 @@ class GarageScreen : public UIScreen {
  private:
   void DescribeTutorials(Fields& fields);
   void OnEquippedWeaponsChange();
+  void UnsubscribeFromInventory();
   bool IsPending(const TutorialConditions* tutorial) const;
   bool IsWeaponsTabUsable() const;
   /// Whether this garage is on its way out, or gone.
@@ -165,6 +167,8 @@ class GarageScreen : public UIScreen {
   Ref<Image> _weaponIconAnimation;
   Ref<Label> _weaponNameAnimation;
   std::shared_ptr<LocalizationVariable> _overlayWeaponName;
+  /// The inventory it showed, and listens to while shown: the active one of the moment it came in.
+  Ref<Inventory> _shownInventory;
   bool _isForcingEquipNewWeapon = false;
   bool _hasCurrentEvent = false;
   bool _isLeaving = false;
