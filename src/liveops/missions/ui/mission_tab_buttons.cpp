@@ -33,9 +33,8 @@ void DailyMissionButton::OnClick() {
 
 void DailyMissionButton::CheckState() {
   const MissionTracker* tracker = MissionTracker::instance();
-  const bool hasNews =
-      tracker && (tracker->HasUnclaimedDailyMission() || tracker->areDailyMissionsNew() ||
-                  (tracker->HasCompletedDailyMissions() && !tracker->hasClaimedMasterReward()));
+  const bool hasNews = tracker && (tracker->HasUnclaimedDailyMission() || tracker->areDailyMissionsNew() ||
+                                   (tracker->HasCompletedDailyMissions() && !tracker->hasClaimedMasterReward()));
   if (_violator) _violator->SetActive(hasNews);
 }
 
