@@ -5,6 +5,7 @@
 #include "core/json.h"
 #include "economy/coins_controller.h"
 #include "garage/model/inventory.h"
+#include "liveops/mission_entry.h"
 #include "liveops/missions/mission_tracker.h"
 #include "liveops/missions/numeric_mission.h"
 #include "liveops/missions/weapon_unlock_mission.h"
@@ -21,15 +22,6 @@ using enum MissionType;
 class MissionTest : public GameTest {
  protected:
   static MissionTracker& tracker() { return *MissionTracker::instance(); }
-
-  static Json Entry(MissionType type, int current, int target, int step = 0, bool isClaimed = false) {
-    return {{"missionType", static_cast<int>(type)},
-            {"isAchieved", current >= target},
-            {"isClaimed", isClaimed},
-            {"repeatCount", step},
-            {"target", target},
-            {"current", current}};
-  }
 
   void LaunchWithDailiesUnlocked(const Prefs::Values& save = {}) {
     Content::Override("DailyMissionsUnlock", "value", "1");
@@ -90,29 +82,30 @@ TEST_F(MissionTest, AClaimPaysAndCarriesTheCountIntoTheNextStep) {
   EXPECT_EQ(CoinsController::instance()->gems().Get(), gems + 2);
 
   RelaunchGame();
-  EXPECT_EQ(Chain(Jump)->ToJSON(), Entry(Jump, 45, 40, 1));
+  EXPECT_EQ(Chain(Jump)->ToJSON(), MissionEntry(Jump, 45, 40, 1));
   EXPECT_EQ(Chain(Jump)->gemReward(), 3);
   EXPECT_EQ(tracker().numCompletedContinuousMissions(), 2);
 }
 
 TEST_F(MissionTest, TheLastStepStaysClaimed) {
-  LaunchGame({{"CONTINUOUS_MISSIONS", Json::array({Entry(Jump, 1000, 1000, 5)}).dump()}});
+  LaunchGame({{"CONTINUOUS_MISSIONS", Json::array({MissionEntry(Jump, 1000, 1000, 5)}).dump()}});
   Chain(Jump)->ClaimReward();
   Notify("JUMP", 1);
-  EXPECT_EQ(Chain(Jump)->ToJSON(), Entry(Jump, 1001, 1000, 5, true));
+  EXPECT_EQ(Chain(Jump)->ToJSON(), MissionEntry(Jump, 1001, 1000, 5, true));
 }
 
 TEST_F(MissionTest, ChainsAreMatchedByTypeAndAMissingOneStartsAfresh) {
-  Json mistyped = Entry(KillZombie, 90, 100, 1);
+  Json mistyped = MissionEntry(KillZombie, 90, 100, 1);
   mistyped["isAchieved"] = Json::array();
-  const Json saved = {Entry(BeatLevel, 1, 1), mistyped, 7, Entry(WatchAds, 0, 5), Entry(Jump, 30, 40, 1)};
+  const Json saved = {MissionEntry(BeatLevel, 1, 1), mistyped, 7, MissionEntry(WatchAds, 0, 5),
+                      MissionEntry(Jump, 30, 40, 1)};
   LaunchGame({{"CONTINUOUS_MISSIONS", saved.dump()}});
 
   EXPECT_TRUE(Logged("[Mission] Dropping"));
-  EXPECT_EQ(Chain(KillZombie)->ToJSON(), Entry(KillZombie, 0, 25));
-  EXPECT_EQ(Chain(Jump)->ToJSON(), Entry(Jump, 30, 40, 1));
+  EXPECT_EQ(Chain(KillZombie)->ToJSON(), MissionEntry(KillZombie, 0, 25));
+  EXPECT_EQ(Chain(Jump)->ToJSON(), MissionEntry(Jump, 30, 40, 1));
   Chain(BeatLevel)->ClaimReward();
-  EXPECT_EQ(Chain(BeatLevel)->ToJSON(), Entry(BeatLevel, 1, 3, 1));
+  EXPECT_EQ(Chain(BeatLevel)->ToJSON(), MissionEntry(BeatLevel, 1, 3, 1));
 }
 
 TEST_F(MissionTest, UnreadableListsReadAsMissing) {
@@ -176,11 +169,11 @@ TEST_F(MissionTest, ADrawOffersThreeDifferentKindsThatThePlayerCanDo) {
 }
 
 TEST_F(MissionTest, APartialDrawFillsBadAndMissingEntriesAroundTheOpenOnes) {
-  Json oldLayout = Entry(KillZombie, 1, 5);
+  Json oldLayout = MissionEntry(KillZombie, 1, 5);
   oldLayout["trackingKey"] = "KILLZOMBIE";
-  LaunchWithDailies({oldLayout, Entry(Jump, 3, 25)});
+  LaunchWithDailies({oldLayout, MissionEntry(Jump, 3, 25)});
 
-  EXPECT_EQ(Daily(1).ToJSON(), Entry(Jump, 3, 25));
+  EXPECT_EQ(Daily(1).ToJSON(), MissionEntry(Jump, 3, 25));
   for (const int slot : {0, 2}) {
     EXPECT_NE(Daily(slot).missionType(), Jump);
     EXPECT_EQ(Count(Daily(slot)), 0);
@@ -188,7 +181,8 @@ TEST_F(MissionTest, APartialDrawFillsBadAndMissingEntriesAroundTheOpenOnes) {
 }
 
 TEST_F(MissionTest, QuickKillsKeepTheirBest) {
-  LaunchWithDailies({Entry(KillZombiesQuick, 0, 5), Entry(CompleteLevel, 0, 1), Entry(Jump, 0, 25)});
+  LaunchWithDailies(
+      {MissionEntry(KillZombiesQuick, 0, 5), MissionEntry(CompleteLevel, 0, 1), MissionEntry(Jump, 0, 25)});
   for (const int kills : {2, 5, 3}) MissionTracker::NotifyTracker("TRACKING_KILLZOMBIE_QUICK", kills);
   EXPECT_EQ(Daily(0).remaining(), "Best: 5");
   EXPECT_TRUE(Daily(0).isClaimable());

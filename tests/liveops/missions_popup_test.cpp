@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
+#include "liveops/mission_entry.h"
 #include "liveops/missions/mission.h"
 #include "liveops/missions/mission_tracker.h"
 #include "liveops/missions/ui/continuous_mission_display.h"
@@ -32,15 +33,6 @@ class MissionsPopupTest : public GameTest {
   static std::string Text(std::string_view path) { return Part(path).GetComponent<Label>()->text(); }
   static int Coins() { return CoinsController::instance()->coins().Get(); }
   static int Gems() { return CoinsController::instance()->gems().Get(); }
-
-  static Json Entry(MissionType type, int current, int target, int step = 0, bool isClaimed = false) {
-    return {{"missionType", static_cast<int>(type)},
-            {"isAchieved", current >= target},
-            {"isClaimed", isClaimed},
-            {"repeatCount", step},
-            {"target", target},
-            {"current", current}};
-  }
 
   /// On the hub, with three levels unlocked and so the day's missions drawn.
   void LaunchWith(Prefs::Values save) {
@@ -101,9 +93,10 @@ TEST_F(MissionsPopupTest, TheDailyTabStaysHiddenUntilTheDayHasMissions) {
 }
 
 TEST_F(MissionsPopupTest, ItOpensOnTheChainsAndMarksTheOtherTabsNews) {
-  LaunchWith(
-      {{"MISSIONS", Json::array({Entry(Jump, 25, 25), Entry(KillZombie, 100, 100), Entry(CompleteLevel, 0, 1)}).dump()},
-       {"MISSIONS_NEW", 0}});
+  LaunchWith({{"MISSIONS", Json::array({MissionEntry(Jump, 25, 25), MissionEntry(KillZombie, 100, 100),
+                                        MissionEntry(CompleteLevel, 0, 1)})
+                               .dump()},
+              {"MISSIONS_NEW", 0}});
   Open();
   EXPECT_TRUE(Part("Panel/Content/Header/Tabs").activeSelf());
   EXPECT_FALSE(Part("Panel/Content/Header/Titles").activeSelf());
@@ -124,8 +117,9 @@ TEST_F(MissionsPopupTest, ItOpensOnTheChainsAndMarksTheOtherTabsNews) {
 }
 
 TEST_F(MissionsPopupTest, ADailyRowPaysOnceAndAllThreeOpenTheMasterReward) {
-  LaunchWith({{"MISSIONS",
-               Json::array({Entry(Jump, 25, 25), Entry(KillZombie, 40, 100), Entry(CompleteLevel, 1, 1)}).dump()}});
+  LaunchWith({{"MISSIONS", Json::array({MissionEntry(Jump, 25, 25), MissionEntry(KillZombie, 40, 100),
+                                        MissionEntry(CompleteLevel, 1, 1)})
+                               .dump()}});
   Open();
   ShowDaily();
   EXPECT_EQ(DailyAction(0), "<sprite=0> 150");
@@ -154,16 +148,16 @@ TEST_F(MissionsPopupTest, ADailyRowPaysOnceAndAllThreeOpenTheMasterReward) {
 }
 
 TEST_F(MissionsPopupTest, TheResetOfferSwapsTheAchievedMissionsAndReopensTheMasterReward) {
-  LaunchWith(
-      {{"MISSIONS",
-        Json::array({Entry(Jump, 25, 25, 0, true), Entry(KillZombie, 3, 100), Entry(CompleteLevel, 1, 1)}).dump()},
-       {"MISSIONS_MASTER_REWARD_CLAIMED", 1}});
+  LaunchWith({{"MISSIONS", Json::array({MissionEntry(Jump, 25, 25, 0, true), MissionEntry(KillZombie, 3, 100),
+                                        MissionEntry(CompleteLevel, 1, 1)})
+                               .dump()},
+              {"MISSIONS_MASTER_REWARD_CLAIMED", 1}});
   Open();
   ShowDaily();
   EXPECT_TRUE(Part("Panel/Content/Lists/Daily/Footer/Reset").GetComponent<Button>()->interactable());
   Part("Panel/Content/Lists/Daily").GetComponent<DailyMissionsList>()->ResetMissions();
   RunFrames(2);
-  EXPECT_EQ(tracker().dailyMissions()[1]->ToJSON(), Entry(KillZombie, 3, 100));
+  EXPECT_EQ(tracker().dailyMissions()[1]->ToJSON(), MissionEntry(KillZombie, 3, 100));
   for (const int slot : {0, 2}) {
     EXPECT_FALSE(tracker().dailyMissions()[slot]->isAchieved());
     EXPECT_EQ(DailyAction(slot), tracker().dailyMissions()[slot]->remaining());
@@ -184,7 +178,8 @@ TEST_F(MissionsPopupTest, TheCountdownRunsToMidnightAndThenWaitsForTheNextLaunch
 }
 
 TEST_F(MissionsPopupTest, EveryChainHasARowAndAClaimBringsUpItsNextStep) {
-  LaunchWith({{"CONTINUOUS_MISSIONS", Json::array({Entry(Jump, 45, 10), Entry(BeatLevel, 10, 10, 4, true)}).dump()}});
+  LaunchWith({{"CONTINUOUS_MISSIONS",
+               Json::array({MissionEntry(Jump, 45, 10), MissionEntry(BeatLevel, 10, 10, 4, true)}).dump()}});
   Open();
   for (int index = 0; index < static_cast<int>(tracker().continuousMissions().size()); ++index) {
     EXPECT_TRUE(Part(ChainPath(index)).activeSelf()) << index;
@@ -217,12 +212,13 @@ TEST_F(MissionsPopupTest, EveryChainHasARowAndAClaimBringsUpItsNextStep) {
 }
 
 TEST_F(MissionsPopupTest, TheHubButtonMarksWhatCanBeClaimedAndOpensThePopup) {
-  LaunchWith(
-      {{"MISSIONS", Json::array({Entry(Jump, 0, 25), Entry(KillZombie, 0, 100), Entry(CompleteLevel, 0, 1)}).dump()},
-       {"MISSIONS_NEW", 0},
-       {"CONTINUOUS_MISSIONS", Json::array({Entry(Jump, 10, 10)}).dump()},
-       {"LEVEL_PROGRESS", "[9,9,0.5,-1,-1,-1,-1,-1,-1,-1,-1]"},
-       {"LEVELHUB_SIDEBUTTON_UNLOCKED_Missions", 1}});
+  LaunchWith({{"MISSIONS", Json::array({MissionEntry(Jump, 0, 25), MissionEntry(KillZombie, 0, 100),
+                                        MissionEntry(CompleteLevel, 0, 1)})
+                               .dump()},
+              {"MISSIONS_NEW", 0},
+              {"CONTINUOUS_MISSIONS", Json::array({MissionEntry(Jump, 10, 10)}).dump()},
+              {"LEVEL_PROGRESS", "[9,9,0.5,-1,-1,-1,-1,-1,-1,-1,-1]"},
+              {"LEVELHUB_SIDEBUTTON_UNLOCKED_Missions", 1}});
   RunSeconds(3);
   Node& button = *UIController::instance()->screenSagaMap<SagaMapScreen>()->node().Find("Content/SideButtons/Missions");
   ASSERT_TRUE(button.activeSelf());

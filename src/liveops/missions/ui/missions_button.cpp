@@ -9,35 +9,19 @@ namespace sv {
 
 SV_COMPONENT(MissionsButton);
 
-void MissionsButton::Describe(Fields& fields) {
-  BaseButton::Describe(fields);
-  fields("violator", _violator);
-}
-
-void MissionsButton::Start() {
-  CheckState();
-  _isInitialized = true;
-}
-
-void MissionsButton::OnEnable() {
-  if (_isInitialized) CheckState();
+bool MissionsButton::HasNews() const {
+  const MissionTracker* tracker = MissionTracker::instance();
+  return tracker && (tracker->HasDailyChanges() || tracker->HasContinuousChanges());
 }
 
 void MissionsButton::OnClick() {
-  BaseButton::OnClick();
-  CheckState();
+  MarkedButton::OnClick();
   const Ref<PopupController> popups = PopupController::instance();
   const Ref<MissionsPopup> popup = popups ? popups->missionsPopup() : nullptr;
   if (!popup) return Log::Warning("[MissionsButton] There is no missions popup to open");
   popup->Show([button = Ref<MissionsButton>(this)] {
     if (button) button->CheckState();
   });
-}
-
-void MissionsButton::CheckState() {
-  const MissionTracker* tracker = MissionTracker::instance();
-  const bool hasChanges = tracker && (tracker->HasDailyChanges() || tracker->HasContinuousChanges());
-  if (_violator) _violator->SetActive(hasChanges);
 }
 
 }  // namespace sv
