@@ -24,6 +24,9 @@
 #include "gamedata/backend/time_helper.h"
 #include "garage/model/inventory.h"
 #include "liveops/chain/chain_reward_popup.h"
+#include "liveops/events/event_button.h"
+#include "liveops/events/events_controller.h"
+#include "liveops/events/unclaimed_event_reward_button.h"
 #include "liveops/notifications/notification_controller.h"
 #include "liveops/pass/battle_pass_controller.h"
 #include "map/hub_level_display.h"
@@ -80,6 +83,9 @@ void SagaMapScreen::Describe(Fields& fields) {
   fields("starLevelSeparatorTemplate", _starLevelSeparatorTemplate);
   fields("garageVignette", _garageVignette);
   fields("hill", _hill);
+  fields("enableEventsButton", _enableEventsButton);
+  fields("eventsButton", _eventsButton);
+  fields("eventRewardButton", eventRewardButton);
   fields("continuousMissionsUnlock", continuousMissionsUnlock);
   fields("dailyMissionUnlock", dailyMissionUnlock);
   fields("dailyRewardsUnlock", dailyRewardsUnlock);
@@ -111,6 +117,7 @@ void SagaMapScreen::OnDestroy() {
   }
   if (const auto ui = UIController::instance()) ui->EventAnimationComplete.Unsubscribe(this);
   TimeController::EventLoadComplete().Unsubscribe(this);
+  if (EventsController* events = EventsController::instance()) events->EventUnclaimedAdded.Unsubscribe(this);
   UnsubscribeFromChanges();
 }
 
@@ -166,6 +173,9 @@ void SagaMapScreen::Initialize() {
   _levelDisplays = node().GetComponentsInChildren<HubLevelDisplay>(Include::Inactive);
   for (HubLevelDisplay* display : _levelDisplays) display->node().SetActive(true);
   UpdateButtonReferences();
+  if (EventsController* events = EventsController::instance()) {
+    events->EventUnclaimedAdded.Subscribe(this, &SagaMapScreen::OnUnclaimedEventAdded);
+  }
   if (!SaveController::HasKey(HUB_FIRST_OPEN_TIME_KEY)) {
     SaveController::SetInt(HUB_FIRST_OPEN_TIME_KEY, static_cast<int>(Time::epochSeconds()),
                            SaveLocation::LocalAndCloud);
@@ -653,7 +663,17 @@ void SagaMapScreen::UpdateSideButtons() {
   const bool missions = s >= threshold(continuousMissionsUnlock) || s >= threshold(dailyMissionUnlock);
   UpdateSideButton(missionsButton.get(), threshold(continuousMissionsUnlock), missions);
   if (challengeButton) challengeButton->SetActive(false);
-  // TODO(#11): the event buttons update their states.
+  UpdateEventButtons();
+}
+
+void SagaMapScreen::UpdateEventButtons() {
+  if (!_enableEventsButton) return;
+  if (_eventsButton) _eventsButton->UpdateState();
+  if (eventRewardButton) eventRewardButton->UpdateState();
+}
+
+void SagaMapScreen::OnUnclaimedEventAdded() {
+  if (_enableEventsButton && eventRewardButton) eventRewardButton->UpdateState();
 }
 
 void SagaMapScreen::PlaySideButtonUnlock() {

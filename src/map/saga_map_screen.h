@@ -10,6 +10,7 @@ namespace sv {
 
 class AreaProgress;
 class Canvas;
+class EventButton;
 class HubLevelDisplay;
 class Image;
 class IntVariable;
@@ -17,10 +18,11 @@ class Inventory;
 class SagaHill;
 class SimpleLevelSet;
 class ToastText;
+class UnclaimedEventRewardButton;
 
 /// The hub: the hill of level nodes between runs. When it shows after a run it unlocks what the run earned, and once
 /// it has come in it plays the chain of what is pending, the unlock animation first.
-// TODO(#11): the event buttons and the side buttons' popups.
+// TODO(#11): the side buttons' popups.
 class SagaMapScreen : public UIScreen {
  public:
   static constexpr std::string_view HUB_FIRST_OPEN_TIME_KEY = "HUB_FIRST_OPEN_TIME";
@@ -96,6 +98,8 @@ class SagaMapScreen : public UIScreen {
   void OnInventoryChange() {}
   void OnCosmeticChange() {}
   void OnCoinsChange() {}
+  void OnUnclaimedEventAdded();
+  void UpdateEventButtons();
   Routine UnlockAnimation();
   Routine SelectCurrentLevelAnimation();
   Routine ProgressRoutine(HubLevelDisplay* display, float duration, float from, float to);
@@ -130,6 +134,10 @@ class SagaMapScreen : public UIScreen {
   Ref<Node> _cheatButton;
   float _cheatTimer = 0;
 
+  /// Off: the event buttons are left as they are.
+  bool _enableEventsButton = true;
+  Ref<EventButton> _eventsButton;
+  Ref<UnclaimedEventRewardButton> eventRewardButton;
   std::shared_ptr<IntVariable> continuousMissionsUnlock, dailyMissionUnlock, dailyRewardsUnlock, chainPopupUnlock;
   Ref<Node> missionsButton, dailyRewardButton, chainPopupButton;
   /// Kept hidden: the challenge opens from elsewhere.

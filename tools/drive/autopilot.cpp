@@ -268,11 +268,11 @@ bool AnswerNickname(Hand& hand) {
 /// as a gift's or the warning that the server's time is unknown, closes at a tap; a gift's items go at their button.
 bool MoveOn(Hand& hand) {
   if (AnswerNickname(hand)) return true;
-  return TapAny(hand,
-                {KEEP_LOCAL_SAVE, "RunChestPopup/Claim", "RunChestPopup/Panel/Buttons/Claim", "Panel/Buttons/Claim",
-                 "Panel/Buttons/Collect", "Panel/Buttons/Continue", "Panel/Buttons/NoThanks",
-                 "ItemsObtainedPopup/Panel/Buttons/Done", "Panel/Close", "TapAnywhere", "GenericTextPopup/Close",
-                 "ResultsScreen/Content/Home", "MainGarageScreen/Content/Actions/Back"});
+  return TapAny(hand, {KEEP_LOCAL_SAVE, "RunChestPopup/Claim", "RunChestPopup/Panel/Buttons/Claim",
+                       "Panel/Buttons/Claim", "Panel/Buttons/Collect", "Panel/Buttons/Continue",
+                       "Panel/Buttons/NoThanks", "ItemsObtainedPopup/Panel/Buttons/Done",
+                       "EventRewardPopup/Panel/Claim", "Panel/Close", "TapAnywhere", "GenericTextPopup/Close",
+                       "EventInfoPopup/Close", "ResultsScreen/Content/Home", "MainGarageScreen/Content/Actions/Back"});
 }
 
 /// Where the hub shows the level that a tap opens the garage from.

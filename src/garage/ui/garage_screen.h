@@ -73,6 +73,8 @@ class GarageScreen : public UIScreen {
   void CheckNextPendingEvent(bool clearCurrentEvent);
   /// In event mode a player without a display name is asked for one; true when the popup opened.
   bool AskForNickname();
+  /// The event garage introduces the event once after each start of it; true when the introduction opened.
+  bool IntroduceEvent();
   /// Early on, a weapon that fits a free slot is to be put on.
   bool ShouldForceEquipWeapon() const;
   /// The overlay that greets a weapon bought for the first time.

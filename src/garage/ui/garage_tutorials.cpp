@@ -25,6 +25,9 @@
 #include "garage/ui/inventory_list.h"
 #include "garage/ui/tutorial_hand_equip.h"
 #include "garage/ui/weapon_info_popup.h"
+#include "liveops/events/event_info.h"
+#include "liveops/events/event_info_popup.h"
+#include "liveops/events/events_controller.h"
 #include "run/level_controller.h"
 #include "run/progress/streaks.h"
 #include "ui/localization/localization.h"
@@ -151,6 +154,22 @@ bool GarageScreen::AskForNickname() {
   return true;
 }
 
+bool GarageScreen::IntroduceEvent() {
+  if (SaveController::GetInt(EventsController::HAS_SHOWN_EVENT_INFO_KEY) != 0) return false;
+  const EventsController* events = EventsController::instance();
+  const Ref<PopupController> popups = PopupController::instance();
+  const Ref<EventInfoPopup> popup = popups ? popups->eventInfoPopup() : nullptr;
+  if (!events || !events->eventInfo() || !popup) {
+    Log::Warning("[GarageScreen] No event, or no popup, to introduce the event with.");
+    return false;
+  }
+  SaveController::SetInt(EventsController::HAS_SHOWN_EVENT_INFO_KEY, 1, SaveLocation::LocalOnly);
+  popup->Show(*events->eventInfo(), [self = Ref(this)] {
+    if (self) self->CheckNextPendingEvent(true);
+  });
+  return true;
+}
+
 void GarageScreen::CheckNextPendingEvent(bool clearCurrentEvent) {
   // A page slide that ends after the player left must not run the chain over the hub.
   if (IsLeaving()) return;
@@ -173,7 +192,7 @@ void GarageScreen::CheckNextPendingEvent(bool clearCurrentEvent) {
   if (const Ref<TutorialChecker> tutorials = TutorialChecker::instance()) {
     if (tutorials->CheckTutorials(next)) return;
   }
-  // TODO(#11): the event garage introduces its event once, through the event info popup.
+  if (type == ScreenType::EventGarage && IntroduceEvent()) return;
 
   if (isWeaponsUsable && IsPending(_buyTutorial.get())) {
     // One guided purchase at a time: a panel closing or an equip leaves it to go on.

@@ -1,0 +1,74 @@
+#include "liveops/events/event_button.h"
+
+#include "core/controllers/state_controller.h"
+#include "engine/content/content.h"
+#include "engine/text/label.h"
+#include "liveops/events/events_controller.h"
+#include "map/saga_map_screen.h"
+#include "support/game_test.h"
+#include "ui/popups/generic_text_popup.h"
+#include "ui/popups/popup_controller.h"
+#include "ui/screens/ui_controller.h"
+
+namespace sv {
+namespace {
+
+class EventButtonTest : public GameTest {
+ protected:
+  static Node& hub() { return UIController::instance()->screenSagaMap<SagaMapScreen>()->node(); }
+  static EventButton& button() { return *hub().Find("Content/Event/Enter")->GetComponent<EventButton>(); }
+  static bool IsInputBlocked() { return UIController::instance()->node().Find("InputBlocker")->activeSelf(); }
+};
+
+TEST_F(EventButtonTest, TheHubShowsItOnceTheEventsLevelIsUnlocked) {
+  LaunchGame({{"UNLOCKED_LEVELS", "[1,2,3]"}});
+  RunSeconds(1);
+  EXPECT_FALSE(button().node().activeSelf());
+  LaunchGame({{"UNLOCKED_LEVELS", "[1,2,3,4]"}});
+  RunSeconds(1);
+  EXPECT_TRUE(button().node().activeSelf());
+}
+
+// Offline the load never answers: the button gives input back at its time-out, and shows and opens nothing.
+TEST_F(EventButtonTest, WithoutAnAnswerTheWaitEndsAtItsTimeOutWithNothingShown) {
+  isOnline = false;
+  LaunchGame({{"UNLOCKED_LEVELS", "[1,2,3,4]"}});
+  RunSeconds(2);
+  button().OnClick();
+  EXPECT_TRUE(button().isWaiting());
+  EXPECT_TRUE(IsInputBlocked());
+  EXPECT_TRUE(Logged("Event Loaded: False > False"));
+  RunSeconds(7);
+  EXPECT_TRUE(IsInputBlocked()) << "the wait lasts its time-out";
+  RunSeconds(1.5);
+  EXPECT_FALSE(button().isWaiting());
+  EXPECT_FALSE(IsInputBlocked());
+  EXPECT_EQ(UIController::instance()->currentActiveScreen, ScreenType::SagaMap);
+  EXPECT_EQ(PopupController::instance()->numActivePopups(), 0);
+  EXPECT_FALSE(StateController::isEventMode());
+}
+
+// A wait that runs out exactly at 0 is over as well: the screen is not held for good.
+TEST_F(EventButtonTest, AWaitOfNothingGivesInputBackAtOnce) {
+  Content::Override("EventLoadingTimeout", "value", "0");
+  isOnline = false;
+  LaunchGame({{"UNLOCKED_LEVELS", "[1,2,3,4]"}});
+  RunSeconds(2);
+  button().OnClick();
+  EXPECT_FALSE(button().isWaiting());
+  RunFrames(2);
+  EXPECT_FALSE(IsInputBlocked());
+}
+
+TEST_F(EventButtonTest, TheFailureMessageNamesTheMissingEvent) {
+  LaunchGame();
+  RunSeconds(1);
+  button().ShowFailedToLoadPopup();
+  GenericTextPopup& popup = *PopupController::instance()->genericTextPopup();
+  EXPECT_TRUE(popup.isOpen());
+  EXPECT_EQ(popup.node().Find("Panel/Title/Label")->GetComponent<Label>()->text(), "EVENT UNAVAILABLE");
+  EXPECT_EQ(popup.node().Find("Panel/Content/Description")->GetComponent<Label>()->text(), "NO CONNECTION");
+}
+
+}  // namespace
+}  // namespace sv
