@@ -1,5 +1,7 @@
 #include "engine/physics/body.h"
 
+#include <cstring>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/world/physics_world.h"
 #include "engine/prelude.h"
@@ -16,6 +18,11 @@ constexpr float LARGEST_FACTOR = 1e6f;
 
 float Limited(float value, float limit) { return std::isnan(value) ? 0 : Clamp(value, -limit, limit); }
 Vec2 Limited(Vec2 value, float limit) { return {Limited(value.x, limit), Limited(value.y, limit)}; }
+
+template <class T>
+bool IsSameToTheBit(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 b2BodyType ToBox2D(BodyType type) {
   return type == BodyType::Dynamic ? b2_dynamicBody : type == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody;
@@ -311,7 +318,9 @@ void Body::MoveNode(float stepFraction) {
                   LerpUnclamped(current.rotation, previous.rotation, lag)};
   isSettled = previous == current;
   if (pose == written && transform().revision() == seenRevision) return;
-  transform().SetPose(pose.position, pose.rotation);
+  if (!IsSameToTheBit(pose, stepPose) || !transform().Restore(stepSnapshot)) {
+    transform().SetPose(pose.position, pose.rotation);
+  }
   written = pose;
   shown = nodePose();
   seenRevision = transform().revision();
@@ -333,6 +342,8 @@ void Body::AfterStep() {
   if (leadsNode()) {
     current = {FromBox2D(handle->GetPosition()), handle->GetAngle() * RAD_TO_DEG};
     MoveNode(1);
+    stepPose = current;
+    transform().Save(stepSnapshot);
   } else if (isCarried) {
     Teleport(nodePose());
   } else {

@@ -4,6 +4,7 @@
 
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/transform.h"
 
 class b2Body;
 
@@ -131,6 +132,9 @@ class Body : public Component {
   Pose previous, current;
   /// What the node was last given, and what it made of that after rounding.
   Pose written, shown;
+  /// The node as the last step left it, which the next one begins by putting back.
+  Pose stepPose;
+  Transform::Snapshot stepSnapshot;
 
   float _mass = 1;
   std::optional<Vec2> _centerOfMass;

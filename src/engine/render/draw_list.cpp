@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <cstring>
+
 #include "engine/render/texture.h"
 
 namespace sv {
@@ -51,17 +53,26 @@ void DrawList::AddQuad(const Texture& texture, const Affine& frame, const Rect& 
   if (!Admit(texture, bounds, paint, corner)) return;
 
   const auto first = static_cast<uint32_t>(vertexList.size());
-  const auto addCorner = [&](Vec2 position, Vec2 cornerUv) {
-    Vertex& vertex = vertexList.emplace_back(corner);
-    vertex.position = position;
-    vertex.uv = cornerUv;
-  };
+  vertexList.resize(first + 4, corner);
+  Vertex* const vertex = &vertexList[first];
   // Each corner from its own coordinates, so that quads with a common edge meet without a crack.
-  addCorner(start, uv.min);
-  addCorner(toScreen.Point({rect.max.x, rect.min.y}), {uv.max.x, uv.min.y});
-  addCorner(toScreen.Point(rect.max), uv.max);
-  addCorner(toScreen.Point({rect.min.x, rect.max.y}), {uv.min.x, uv.max.y});
-  for (const uint32_t step : {0, 1, 2, 0, 2, 3}) indexList.push_back(first + step);
+  vertex[0].position = start;
+  vertex[0].uv = uv.min;
+  vertex[1].position = toScreen.Point({rect.max.x, rect.min.y});
+  vertex[1].uv = {uv.max.x, uv.min.y};
+  vertex[2].position = toScreen.Point(rect.max);
+  vertex[2].uv = uv.max;
+  vertex[3].position = toScreen.Point({rect.min.x, rect.max.y});
+  vertex[3].uv = {uv.min.x, uv.max.y};
+  const size_t at = indexList.size();
+  indexList.resize(at + 6);
+  uint32_t* const index = &indexList[at];
+  index[0] = first;
+  index[1] = first + 1;
+  index[2] = first + 2;
+  index[3] = first;
+  index[4] = first + 2;
+  index[5] = first + 3;
   batchList.back().indexCount += 6;
 }
 
@@ -78,14 +89,24 @@ void DrawList::AddStrip(const Texture& texture, const Affine& frame, std::span<c
                         const Paint& paint) {
   const auto first = static_cast<uint32_t>(vertexList.size());
   if (!AddVertices(texture, frame, strip, paint)) return;
-  for (uint32_t i = first; i + 2 < vertexList.size(); ++i) AddTriangle(i, i + 1, i + 2);
+  uint32_t* index = AddTriangles(strip.size() - 2);
+  for (uint32_t i = first; i + 2 < vertexList.size(); ++i, index += 3) {
+    index[0] = i;
+    index[1] = i + 1;
+    index[2] = i + 2;
+  }
 }
 
 void DrawList::AddFan(const Texture& texture, const Affine& frame, std::span<const MeshVertex> fan,
                       const Paint& paint) {
   const auto first = static_cast<uint32_t>(vertexList.size());
   if (!AddVertices(texture, frame, fan, paint)) return;
-  for (uint32_t i = first + 1; i + 1 < vertexList.size(); ++i) AddTriangle(first, i, i + 1);
+  uint32_t* index = AddTriangles(fan.size() - 2);
+  for (uint32_t i = first + 1; i + 1 < vertexList.size(); ++i, index += 3) {
+    index[0] = first;
+    index[1] = i;
+    index[2] = i + 1;
+  }
 }
 
 void DrawList::PushClip(const Affine& frame, const Rect& rect) {
@@ -146,12 +167,20 @@ bool DrawList::Admit(const Texture& texture, const Rect& bounds, const Paint& pa
   batch.isPlain = batch.isPlain && isPlain && slot == 0;
   batch.area += area;
 
-  corner.tint = ToBytes(paint.tint);
-  corner.overlay = ToBytes(isField ? paint.outline : paint.flash);
+  // Runs of shapes share a paint, as the letters of a label do.
+  if (!lastPaint.isTaken || lastPaint.isField != isField || std::memcmp(&lastPaint.paint, &paint, sizeof(Paint)) != 0) {
+    std::memcpy(&lastPaint.paint, &paint, sizeof(Paint));
+    lastPaint.isField = isField;
+    lastPaint.isTaken = true;
+    Vertex& look = lastPaint.corner;
+    look.tint = ToBytes(paint.tint);
+    look.overlay = ToBytes(isField ? paint.outline : paint.flash);
+    look.greyscale = ToByte(paint.greyscale);
+    look.coverage = paint.isAdditive ? 0 : 255;
+    look.fieldEdge = isField ? std::max<uint8_t>(ToByte(0.5f - paint.outlineWidth), 1) : 0;
+  }
+  corner = lastPaint.corner;
   corner.textureSlot = static_cast<uint8_t>(slot);
-  corner.greyscale = ToByte(paint.greyscale);
-  corner.coverage = paint.isAdditive ? 0 : 255;
-  corner.fieldEdge = isField ? std::max<uint8_t>(ToByte(0.5f - paint.outlineWidth), 1) : 0;
   return true;
 }
 
@@ -171,20 +200,38 @@ bool DrawList::AddVertices(const Texture& texture, const Affine& frame, std::spa
   Vertex corner;
   if (!Admit(texture, toScreen.Bounds(bounds), paint, corner)) return false;
 
+  const size_t first = vertexList.size();
+  vertexList.resize(first + mesh.size(), corner);
+  Vertex* out = &vertexList[first];
+  // Most meshes are of one colour.
+  Color lastColor = mesh[0].color * paint.tint;
+  std::array<uint8_t, 4> lastTint = ToBytes(lastColor);
   for (const MeshVertex& vertex : mesh) {
-    corner.position = toScreen.Point(vertex.position);
-    corner.uv = vertex.uv;
-    corner.tint = ToBytes(vertex.color * paint.tint);
-    vertexList.push_back(corner);
+    out->position = toScreen.Point(vertex.position);
+    out->uv = vertex.uv;
+    const Color color = vertex.color * paint.tint;
+    if (std::memcmp(&color, &lastColor, sizeof(Color)) != 0) {
+      lastColor = color;
+      lastTint = ToBytes(color);
+    }
+    out->tint = lastTint;
+    ++out;
   }
   return true;
 }
 
 void DrawList::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
-  indexList.push_back(a);
-  indexList.push_back(b);
-  indexList.push_back(c);
-  batchList.back().indexCount += 3;
+  uint32_t* const index = AddTriangles(1);
+  index[0] = a;
+  index[1] = b;
+  index[2] = c;
+}
+
+uint32_t* DrawList::AddTriangles(size_t count) {
+  const size_t at = indexList.size();
+  indexList.resize(at + 3 * count);
+  batchList.back().indexCount += static_cast<uint32_t>(3 * count);
+  return indexList.data() + at;
 }
 
 }  // namespace sv

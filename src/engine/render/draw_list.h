@@ -144,6 +144,8 @@ class DrawList {
   bool CanJoin(const Batch& batch, int slot, bool isPlain, float area) const;
   bool AddVertices(const Texture& texture, const Affine& frame, std::span<const MeshVertex> mesh, const Paint& paint);
   void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
+  /// Room for this many triangles at the end of the batch, for the caller to fill.
+  uint32_t* AddTriangles(size_t count);
 
   Vec2 screen{0};
   Color backgroundColor;
@@ -153,6 +155,15 @@ class DrawList {
   mutable std::optional<Rect> worldArea;
   std::vector<Rect> outerClips;
   std::vector<Mask> masks;
+  /// The bytes that the last paint came to.
+  struct PaintBytes {
+    Paint paint;
+    bool isField = false;
+    bool isTaken = false;
+    Vertex corner{};
+  };
+
+  PaintBytes lastPaint;
   std::vector<Vertex> vertexList;
   std::vector<uint32_t> indexList;
   std::vector<Batch> batchList;

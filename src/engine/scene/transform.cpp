@@ -1,5 +1,7 @@
 #include "engine/scene/transform.h"
 
+#include <cstring>
+
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 
@@ -18,8 +20,61 @@ void Transform::SetScale(Vec2 scale) {
 }
 
 void Transform::SetPose(Vec2 position, float degrees) {
-  SetPosition(position);
-  SetRotation(degrees);
+  const World& parent = parentWorld();
+  const float rotation = parent.isMirrored() ? parent.rotation - degrees : degrees - parent.rotation;
+  SetLocalPosition(parent.matrix.Inverse().Point(position));
+  SetLocalRotation(rotation);
+}
+
+namespace {
+
+enum class Likeness { Same, Different, Unsure };
+
+/// Same to the bit, or different by value. A NaN, or 0 beside -0, is left to the long way.
+template <class T>
+Likeness Compare(const T& a, const T& b) {
+  if (std::memcmp(&a, &b, sizeof(T)) == 0) return a == b ? Likeness::Same : Likeness::Unsure;
+  return a == b ? Likeness::Unsure : Likeness::Different;
+}
+
+bool IsSame(const auto& a, const auto& b) { return Compare(a, b) == Likeness::Same; }
+
+}  // namespace
+
+void Transform::Save(Snapshot& snapshot) const {
+  snapshot.world = world();
+  const World& parent = parentWorld();
+  snapshot.parent = {parent.matrix, parent.rotation, parent.scale};
+  snapshot.local = local;
+  snapshot.isTaken = !anchor;
+}
+
+bool Transform::Restore(const Snapshot& snapshot) {
+  if (!snapshot.isTaken || anchor || !IsSame(local.scale, snapshot.local.scale) ||
+      !IsSame(local.flip, snapshot.local.flip)) {
+    return false;
+  }
+  const World& parent = parentWorld();
+  if (!IsSame(parent.matrix, snapshot.parent.matrix) || !IsSame(parent.rotation, snapshot.parent.rotation) ||
+      !IsSame(parent.scale, snapshot.parent.scale)) {
+    return false;
+  }
+  const Likeness position = Compare(local.position, snapshot.local.position);
+  const Likeness rotation = Compare(local.rotation, snapshot.local.rotation);
+  if (position == Likeness::Unsure || rotation == Likeness::Unsure) return false;
+  // As the setters do it: the new values first, then word to those that watch.
+  if (position == Likeness::Different || rotation == Likeness::Different) {
+    local.position = snapshot.local.position;
+    local.rotation = snapshot.local.rotation;
+    if (!isStale) Invalidate();
+  }
+  if (isStale) {
+    const uint32_t revision = cached.revision;
+    cached = snapshot.world;
+    cached.revision = revision + 1;
+    isStale = false;
+  }
+  return true;
 }
 
 const Transform::World& Transform::parentWorld() const {

@@ -91,6 +91,29 @@ class Transform {
     uint32_t revision = 0;
   };
 
+  /// What a snapshot keeps of the node above.
+  struct Parent {
+    Affine matrix;
+    float rotation = 0;
+    Vec2 scale{1};
+  };
+
+ public:
+  /// A pose as it stood, which `Restore` puts back more cheaply than `SetPose` works it out again.
+  class Snapshot {
+    friend class Transform;
+    Local local;
+    World world;
+    Parent parent;
+    bool isTaken = false;
+  };
+
+  void Save(Snapshot& snapshot) const;
+  /// Puts back the saved position and rotation, and true, where `SetPose` with those would give just the same: the
+  /// node above, the scale and the flip are as they were. Otherwise false, and nothing changes.
+  bool Restore(const Snapshot& snapshot);
+
+ private:
   template <class T>
   void Change(T& value, const T& next) {
     if (value == next) return;

@@ -10,6 +10,18 @@
 #include "engine/text/text_settings.h"
 
 namespace sv {
+namespace {
+
+/// Whether nothing within these bounds of a frame can show. The margins keep rounding from hiding a piece that would.
+bool IsOutOfSight(const DrawList& list, const Affine& frame, const Rect& bounds) {
+  if (frame.determinant() == 0) return false;
+  const Rect area = list.VisibleArea(frame);
+  if (!IsFinite(area.min) || !IsFinite(area.max)) return false;
+  const Rect seen = area.Expanded(std::max(area.width(), area.height()) * 0.01f);
+  return !seen.Overlaps(bounds.Expanded(std::max(bounds.width(), bounds.height()) * 0.01f));
+}
+
+}  // namespace
 
 void TextBlock::DescribeText(Fields& fields) {
   fields("text", wanted.text);
@@ -80,8 +92,18 @@ void TextBlock::DrawText(DrawList& list, const Paint& paint) {
     TextPainter(shaped, _bold).Build(characters, look, paint.tint, paint.greyscale, pieces);
     piecesLook = wantedLook;
     piecesCharacters.assign(characters.begin(), characters.end());
+    piecesBounds = Rect::Nothing();
+    for (const TextPainter::Piece& piece : pieces) {
+      if (!piece.texture) {
+        piecesBounds.reset();
+        break;
+      }
+      piecesBounds = piecesBounds->Union(piece.frame.Bounds(piece.rect));
+    }
   }
-  TextPainter::Draw(list, textFrame(), pieces, characters, _sprites);
+  const Affine frame = textFrame();
+  if (piecesBounds && IsOutOfSight(list, frame, *piecesBounds)) return;
+  TextPainter::Draw(list, frame, pieces, characters, _sprites);
 }
 
 const ShapedText& TextBlock::shapedText() {

@@ -124,6 +124,8 @@ class TextBlock {
   std::vector<TextPainter::Piece> pieces;
   std::optional<Look> piecesLook;
   std::vector<PlacedCharacter> piecesCharacters;
+  /// Around all the pieces, in the text's frame; none while an inline sprite is among them.
+  std::optional<Rect> piecesBounds;
 };
 
 }  // namespace sv

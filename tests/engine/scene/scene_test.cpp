@@ -117,6 +117,50 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPose) {
   EXPECT_NEAR(Distance(child.transform().position(), {4, 5}), 0, 1e-5f);
 }
 
+TEST_F(SceneTest, ASavedPoseComesBackAsSetPoseGivesItOnlyWhileWhatItRestsOnStays) {
+  Node& parent = Spawn("{position: [3, 1], rotation: 30, scale: [2, -1]}");
+  Node& node = Spawn("{}");
+  node.SetParent(&parent);
+  Node& below = Spawn("{position: [1, 1]}");
+  below.SetParent(&node, Keep::Local);
+  Transform& place = node.transform();
+  place.SetPose({5, 2}, 40);
+  Transform::Snapshot snapshot;
+  place.Save(snapshot);
+  const Affine saved = place.matrix();
+  const Vec2 belowSaved = below.transform().position();
+
+  place.SetPose({-7, 4}, 200);
+  const uint32_t revision = place.revision();
+  EXPECT_TRUE(place.Restore(snapshot));
+  EXPECT_EQ(place.matrix(), saved);
+  EXPECT_EQ(place.rotation(), 40);
+  EXPECT_NE(place.revision(), revision);
+  EXPECT_EQ(below.transform().position(), belowSaved);
+
+  // Whatever would make SetPose give something else refuses it, each change undone before the next.
+  const Vec2 scale = place.localScale();
+  const std::pair<const char*, std::function<void(float)>> changes[] = {
+      {"parent moved",
+       [&](float by) {
+         parent.transform().Translate({0, by});
+       }},
+      {"parent turned", [&](float by) { parent.transform().Rotate(by); }},
+      {"rescaled", [&](float by) { place.SetLocalScale(by > 0 ? scale * 3.0f : scale); }},
+      {"flipped", [&](float by) { place.SetFlip(by > 0 ? 180 : 0); }},
+  };
+  for (const auto& [what, change] : changes) {
+    place.SetPose({-7, 4}, 200);
+    change(1);
+    const Affine before = place.matrix();
+    EXPECT_FALSE(place.Restore(snapshot)) << what;
+    EXPECT_EQ(place.matrix(), before) << what;
+    change(-1);
+  }
+  EXPECT_TRUE(place.Restore(snapshot));
+  EXPECT_EQ(place.matrix(), saved);
+}
+
 TEST_F(SceneTest, AnEventIsRaisedOverASnapshotAndForgetsDeadOwners) {
   Event<int> event;
   Object first, second;

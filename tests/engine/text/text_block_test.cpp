@@ -84,5 +84,22 @@ TEST_F(TextBlockTest, DrawsAnewAfterAMoveAnEditedCornerOrANewText) {
   EXPECT_GT(DrawnCorners(label).size(), first.size());
 }
 
+// Out of sight a label skips its letters at once, but one whose furthest corner reaches into sight draws as before.
+TEST_F(TextBlockTest, DrawsWhateverReachesIntoSight) {
+  WorldLabel& label = Spawn("WorldLabel: {text: 'AB'}").RequireComponent<WorldLabel>();
+  const std::vector<Vec2> whole = DrawnCorners(label);
+  float right = -UNLIMITED;
+  for (const Vec2& corner : whole) right = std::max(right, corner.x);
+  // At 50 pixels a metre, the furthest corner goes to this many pixels either side of the screen's left edge.
+  for (const float pixels : {0.25f, 1.0f, 3.0f}) {
+    label.transform().SetPosition({(pixels - right) / 50, 0});
+    EXPECT_FALSE(DrawnCorners(label).empty()) << pixels;
+    label.transform().SetPosition({(-pixels - right) / 50, 0});
+    EXPECT_TRUE(DrawnCorners(label).empty()) << pixels;
+  }
+  label.transform().SetPosition({0, 0});
+  EXPECT_EQ(DrawnCorners(label), whole);
+}
+
 }  // namespace
 }  // namespace sv

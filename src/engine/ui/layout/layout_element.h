@@ -5,7 +5,7 @@
 namespace sv {
 
 /// Changes how the parent's row, column or grid treats this node.
-class LayoutElement : public Component {
+class LayoutElement final : public Component {
  public:
   void Describe(Fields& fields) override;
 

@@ -4,6 +4,20 @@
 #include "engine/ui/layout/layout_element.h"
 
 namespace sv {
+namespace {
+
+/// As `GetComponent` finds it, by its exact type, which is all that a final class can be: the cast that looks through
+/// every base costs a layout more than all the rest of its work.
+const LayoutElement* ElementOf(const Node& node) {
+  static_assert(std::is_final_v<LayoutElement>);
+  for (const auto& owned : node.components()) {
+    const Component& component = *owned;
+    if (typeid(component) == typeid(LayoutElement)) return static_cast<const LayoutElement*>(&component);
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 void LayoutGroup::Describe(Fields& fields) {
   fields("padding", padding);
@@ -19,7 +33,7 @@ void LayoutGroup::Prepare() {
   for (const Node* child : node().children()) {
     RectTransform* rect = RectTransform::Of(*child);
     if (!rect || !child->activeSelf()) continue;
-    const auto* element = child->GetComponent<LayoutElement>();
+    const LayoutElement* element = ElementOf(*child);
     const bool hasElement = element && element->enabled();
     if (hasElement && element->ignore) continue;
     members.push_back(hasElement ? Member{rect, element->flexible, element->minLength} : Member{rect});
