@@ -15,6 +15,12 @@ uint8_t ToByte(float value) { return static_cast<uint8_t>(std::max(0.0f, std::mi
 
 std::array<uint8_t, 4> ToBytes(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
+/// Equal values give equal bytes, 0 and -0 too.
+bool IsSame(const Paint& a, const Paint& b) {
+  return a.tint == b.tint && a.flash == b.flash && a.greyscale == b.greyscale && a.isAdditive == b.isAdditive &&
+         a.outline == b.outline && a.outlineWidth == b.outlineWidth;
+}
+
 int FindSlot(const DrawList::Batch& batch, const Texture& texture) {
   int slot = 0;
   while (slot < batch.textureCount && batch.textures[slot].get() != &texture) ++slot;
@@ -46,33 +52,33 @@ const Rect& DrawList::VisibleArea() const {
 
 void DrawList::AddQuad(const Texture& texture, const Affine& frame, const Rect& rect, const Rect& uv,
                        const Paint& paint) {
+  AddQuad(texture, ToScreen(frame, rect), uv, paint);
+}
+
+DrawList::ScreenQuad DrawList::ToScreen(const Affine& frame, const Rect& rect) const {
   const Affine toScreen = worldToScreen * frame;
   const Vec2 start = toScreen.Point(rect.min), across = toScreen.x * rect.width(), up = toScreen.y * rect.height();
-  const Rect bounds = Rect{start, start}.Including(start + across).Including(start + up).Including(start + across + up);
+  // Each corner from its own coordinates, so that quads with a common edge meet without a crack.
+  return {.corners = {start, toScreen.Point({rect.max.x, rect.min.y}), toScreen.Point(rect.max),
+                      toScreen.Point({rect.min.x, rect.max.y})},
+          .bounds = Rect{start, start}.Including(start + across).Including(start + up).Including(start + across + up)};
+}
+
+void DrawList::AddQuad(const Texture& texture, const ScreenQuad& quad, const Rect& uv, const Paint& paint) {
   Vertex corner;
-  if (!Admit(texture, bounds, paint, corner)) return;
+  if (!Admit(texture, quad.bounds, paint, corner)) return;
 
   const auto first = static_cast<uint32_t>(vertexList.size());
-  vertexList.resize(first + 4, corner);
-  Vertex* const vertex = &vertexList[first];
-  // Each corner from its own coordinates, so that quads with a common edge meet without a crack.
-  vertex[0].position = start;
-  vertex[0].uv = uv.min;
-  vertex[1].position = toScreen.Point({rect.max.x, rect.min.y});
-  vertex[1].uv = {uv.max.x, uv.min.y};
-  vertex[2].position = toScreen.Point(rect.max);
-  vertex[2].uv = uv.max;
-  vertex[3].position = toScreen.Point({rect.min.x, rect.max.y});
-  vertex[3].uv = {uv.min.x, uv.max.y};
-  const size_t at = indexList.size();
-  indexList.resize(at + 6);
-  uint32_t* const index = &indexList[at];
-  index[0] = first;
-  index[1] = first + 1;
-  index[2] = first + 2;
-  index[3] = first;
-  index[4] = first + 2;
-  index[5] = first + 3;
+  const auto addCorner = [&](Vec2 position, Vec2 cornerUv) {
+    Vertex& vertex = vertexList.emplace_back(corner);
+    vertex.position = position;
+    vertex.uv = cornerUv;
+  };
+  addCorner(quad.corners[0], uv.min);
+  addCorner(quad.corners[1], {uv.max.x, uv.min.y});
+  addCorner(quad.corners[2], uv.max);
+  addCorner(quad.corners[3], {uv.min.x, uv.max.y});
+  for (const uint32_t step : {0, 1, 2, 0, 2, 3}) indexList.push_back(first + step);
   batchList.back().indexCount += 6;
 }
 
@@ -168,8 +174,8 @@ bool DrawList::Admit(const Texture& texture, const Rect& bounds, const Paint& pa
   batch.area += area;
 
   // Runs of shapes share a paint, as the letters of a label do.
-  if (!lastPaint.isTaken || lastPaint.isField != isField || std::memcmp(&lastPaint.paint, &paint, sizeof(Paint)) != 0) {
-    std::memcpy(&lastPaint.paint, &paint, sizeof(Paint));
+  if (!lastPaint.isTaken || lastPaint.isField != isField || !IsSame(lastPaint.paint, paint)) {
+    lastPaint.paint = paint;
     lastPaint.isField = isField;
     lastPaint.isTaken = true;
     Vertex& look = lastPaint.corner;
@@ -210,7 +216,7 @@ bool DrawList::AddVertices(const Texture& texture, const Affine& frame, std::spa
     out->position = toScreen.Point(vertex.position);
     out->uv = vertex.uv;
     const Color color = vertex.color * paint.tint;
-    if (std::memcmp(&color, &lastColor, sizeof(Color)) != 0) {
+    if (!(color == lastColor)) {
       lastColor = color;
       lastTint = ToBytes(color);
     }
@@ -221,10 +227,10 @@ bool DrawList::AddVertices(const Texture& texture, const Affine& frame, std::spa
 }
 
 void DrawList::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
-  uint32_t* const index = AddTriangles(1);
-  index[0] = a;
-  index[1] = b;
-  index[2] = c;
+  indexList.push_back(a);
+  indexList.push_back(b);
+  indexList.push_back(c);
+  batchList.back().indexCount += 3;
 }
 
 uint32_t* DrawList::AddTriangles(size_t count) {

@@ -63,6 +63,16 @@ class DrawList {
 
   /// `uv.min` goes to `rect.min` and `uv.max` to `rect.max`, as `Texture::Uv` and `Sprite::uv` give them.
   void AddQuad(const Texture& texture, const Affine& frame, const Rect& rect, const Rect& uv, const Paint& paint);
+
+  /// A quad's corners on the screen, from `rect.min` round to `rect.max` and on, and the bounds that decide whether
+  /// it shows. They last while the view and the frame stay the same.
+  struct ScreenQuad {
+    std::array<Vec2, 4> corners;
+    Rect bounds;
+  };
+  ScreenQuad ToScreen(const Affine& frame, const Rect& rect) const;
+  /// The same as `AddQuad` with the frame and the rectangle that gave these.
+  void AddQuad(const Texture& texture, const ScreenQuad& quad, const Rect& uv, const Paint& paint);
   /// Three indices a triangle, wound either way.
   void AddMesh(const Texture& texture, const Affine& frame, std::span<const MeshVertex> mesh,
                std::span<const int> triangles, const Paint& paint);

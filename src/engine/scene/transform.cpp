@@ -28,35 +28,40 @@ void Transform::SetPose(Vec2 position, float degrees) {
 
 namespace {
 
+template <class T>
+bool HasSameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 enum class Likeness { Same, Different, Unsure };
 
 /// Same to the bit, or different by value. A NaN, or 0 beside -0, is left to the long way.
 template <class T>
 Likeness Compare(const T& a, const T& b) {
-  if (std::memcmp(&a, &b, sizeof(T)) == 0) return a == b ? Likeness::Same : Likeness::Unsure;
+  if (HasSameBits(a, b)) return a == b ? Likeness::Same : Likeness::Unsure;
   return a == b ? Likeness::Unsure : Likeness::Different;
 }
-
-bool IsSame(const auto& a, const auto& b) { return Compare(a, b) == Likeness::Same; }
 
 }  // namespace
 
 void Transform::Save(Snapshot& snapshot) const {
-  snapshot.world = world();
+  const World& now = world();
+  std::memcpy(&snapshot.world, &now, sizeof(World));
   const World& parent = parentWorld();
   snapshot.parent = {parent.matrix, parent.rotation, parent.scale};
   snapshot.local = local;
   snapshot.isTaken = !anchor;
 }
 
+// The same bits in give the same bits out.
 bool Transform::Restore(const Snapshot& snapshot) {
-  if (!snapshot.isTaken || anchor || !IsSame(local.scale, snapshot.local.scale) ||
-      !IsSame(local.flip, snapshot.local.flip)) {
+  if (!snapshot.isTaken || anchor || !HasSameBits(local.scale, snapshot.local.scale) ||
+      !HasSameBits(local.flip, snapshot.local.flip)) {
     return false;
   }
   const World& parent = parentWorld();
-  if (!IsSame(parent.matrix, snapshot.parent.matrix) || !IsSame(parent.rotation, snapshot.parent.rotation) ||
-      !IsSame(parent.scale, snapshot.parent.scale)) {
+  if (!HasSameBits(parent.matrix, snapshot.parent.matrix) || !HasSameBits(parent.rotation, snapshot.parent.rotation) ||
+      !HasSameBits(parent.scale, snapshot.parent.scale)) {
     return false;
   }
   const Likeness position = Compare(local.position, snapshot.local.position);
@@ -70,7 +75,7 @@ bool Transform::Restore(const Snapshot& snapshot) {
   }
   if (isStale) {
     const uint32_t revision = cached.revision;
-    cached = snapshot.world;
+    std::memcpy(&cached, &snapshot.world, sizeof(World));
     cached.revision = revision + 1;
     isStale = false;
   }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstring>
+
 #include "engine/content/data.h"
 #include "engine/content/fields.h"
 #include "engine/render/draw_list.h"
@@ -92,6 +94,7 @@ void TextBlock::DrawText(DrawList& list, const Paint& paint) {
     TextPainter(shaped, _bold).Build(characters, look, paint.tint, paint.greyscale, pieces);
     piecesLook = wantedLook;
     piecesCharacters.assign(characters.begin(), characters.end());
+    screenQuadsFor.reset();
     piecesBounds = Rect::Nothing();
     for (const TextPainter::Piece& piece : pieces) {
       if (!piece.texture) {
@@ -103,7 +106,13 @@ void TextBlock::DrawText(DrawList& list, const Paint& paint) {
   }
   const Affine frame = textFrame();
   if (piecesBounds && IsOutOfSight(list, frame, *piecesBounds)) return;
-  TextPainter::Draw(list, frame, pieces, characters, _sprites);
+  // The same to the bit, as 0 and -0 could round a corner differently.
+  const std::pair<Affine, Affine> quadsFor{frame, list.view()};
+  if (!screenQuadsFor || std::memcmp(&*screenQuadsFor, &quadsFor, sizeof(quadsFor)) != 0) {
+    TextPainter::ScreenQuads(list, frame, pieces, screenQuads);
+    screenQuadsFor = quadsFor;
+  }
+  TextPainter::Draw(list, frame, pieces, screenQuads, characters, _sprites);
 }
 
 const ShapedText& TextBlock::shapedText() {

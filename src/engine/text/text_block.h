@@ -126,6 +126,9 @@ class TextBlock {
   std::vector<PlacedCharacter> piecesCharacters;
   /// Around all the pieces, in the text's frame; none while an inline sprite is among them.
   std::optional<Rect> piecesBounds;
+  /// The pieces' quads on the screen, and the frame and view that they were worked out for.
+  std::vector<DrawList::ScreenQuad> screenQuads;
+  std::optional<std::pair<Affine, Affine>> screenQuadsFor;
 };
 
 }  // namespace sv

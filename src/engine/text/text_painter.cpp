@@ -78,11 +78,13 @@ void TextPainter::AddGlyph(const PlacedCharacter& character, Color color, float 
 }
 
 void TextPainter::Draw(DrawList& list, const Affine& frame, std::span<const Piece> pieces,
-                       std::span<const PlacedCharacter> characters, std::span<const Sprite> ownSprites) {
+                       std::span<const DrawList::ScreenQuad> quads, std::span<const PlacedCharacter> characters,
+                       std::span<const Sprite> ownSprites) {
   const std::span<const Sprite> sprites = ownSprites.empty() ? TextSettings::Get().sprites : ownSprites;
-  for (const Piece& piece : pieces) {
+  for (size_t i = 0; i < pieces.size() && i < quads.size(); ++i) {
+    const Piece& piece = pieces[i];
     if (piece.texture) {
-      list.AddQuad(*piece.texture, frame * piece.frame, piece.rect, piece.uv, piece.paint);
+      list.AddQuad(*piece.texture, quads[i], piece.uv, piece.paint);
       continue;
     }
     if (piece.sprite >= std::ssize(sprites) || piece.character >= std::ssize(characters)) continue;
@@ -90,6 +92,14 @@ void TextPainter::Draw(DrawList& list, const Affine& frame, std::span<const Piec
     const Rect square = Rect::FromCenter(Vec2(0), Vec2(std::max(size.x, size.y)));
     DrawStretched(list, sprites[piece.sprite], frame * FrameOf(characters[piece.character], square),
                   Rect::FromCenter(Vec2(0), size), piece.paint);
+  }
+}
+
+void TextPainter::ScreenQuads(const DrawList& list, const Affine& frame, std::span<const Piece> pieces,
+                              std::vector<DrawList::ScreenQuad>& quads) {
+  quads.clear();
+  for (const Piece& piece : pieces) {
+    quads.push_back(piece.texture ? list.ToScreen(frame * piece.frame, piece.rect) : DrawList::ScreenQuad{});
   }
 }
 

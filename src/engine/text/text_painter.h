@@ -35,10 +35,14 @@ class TextPainter {
   /// Replaces the pieces with those of these characters.
   void Build(std::span<const PlacedCharacter> characters, const TextMaterial& material, Color color, float greyscale,
              std::vector<Piece>& pieces) const;
-  /// Adds the pieces to a list, through the frame that takes the text into the world.
-  /// Inline sprites are drawn from `sprites`, or from `TextSettings` when it is empty.
+  /// Adds the pieces to a list, through the frame that takes the text into the world, with each glyph's quad already
+  /// on the screen. Inline sprites are drawn from `sprites`, or from `TextSettings` when it is empty.
   static void Draw(DrawList& list, const Affine& frame, std::span<const Piece> pieces,
-                   std::span<const PlacedCharacter> characters, std::span<const Sprite> sprites = {});
+                   std::span<const DrawList::ScreenQuad> quads, std::span<const PlacedCharacter> characters,
+                   std::span<const Sprite> sprites);
+  /// A quad for each piece, for as long as the list's view and the frame stay the same.
+  static void ScreenQuads(const DrawList& list, const Affine& frame, std::span<const Piece> pieces,
+                          std::vector<DrawList::ScreenQuad>& quads);
 
  private:
   /// `growth` thickens the glyph and `shift` moves it, both in ems.
