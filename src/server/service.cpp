@@ -324,6 +324,16 @@ class Service::Call {
            {"tags", Json::array()},
            {"customData", Json::parse(Text(rows[0][0]))},
            {"packages", {{"Default", {{"url", PACKAGES_PATH + file}, {"size", Number(rows[0][2])}}}}}});
+    } else if (const auto authored = service.contentPackages.find(key); authored != service.contentPackages.end()) {
+      const ContentPackage& package = authored->second;
+      definitions.push_back(
+          {{"key", key},
+           {"name", key},
+           {"tags", Json::array()},
+           {"customData", Json::object()},
+           {"packages",
+            {{"Default",
+              {{"url", PACKAGES_PATH + package.file}, {"size", static_cast<int64_t>(package.bytes.size())}}}}}});
     }
     return {{"definitions", definitions}};
   }
@@ -433,6 +443,21 @@ void Service::LoadContent() {
   configurationVersion = feeder.at("dataVersion").get<std::string>();
   configuration = feeder.at("configuration").dump();
   ReadJsonFile(folder / "catalog.json");
+  LoadContentPackages(folder / "packages");
+}
+
+void Service::LoadContentPackages(const std::filesystem::path& folder) {
+  contentPackages.clear();
+  if (!std::filesystem::is_directory(folder)) return;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (!entry.is_directory()) continue;
+    Zip::Files files;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(entry.path()))
+      if (file.is_regular_file()) files[file.path().lexically_relative(entry.path()).generic_string()] = ReadFile(file);
+    const std::string key = entry.path().filename().string();
+    // Named apart from the published ones, which carry a serial.
+    contentPackages[key] = {.file = key + ".zip", .bytes = Zip::Pack(files)};
+  }
 }
 
 const Service::Board* Service::FindBoard(const std::string& key) const {
@@ -489,10 +514,12 @@ Reply Service::Public(const Request& request) {
   if (path.rfind(PACKAGES_PATH, 0) == 0) {
     // Only a file that a package names is served, so no path reaches outside the folder.
     const std::string file = path.substr(PACKAGES_PATH.size());
-    if (database->Run("SELECT 1 FROM packages WHERE file = ?", {file}).empty())
-      return {.status = 404, .contentType = "text/plain", .body = "no such package"};
-    return {.contentType = "application/zip",
-            .body = ReadFile(std::filesystem::path(options.dataFolder) / "packages" / file)};
+    if (!database->Run("SELECT 1 FROM packages WHERE file = ?", {file}).empty())
+      return {.contentType = "application/zip",
+              .body = ReadFile(std::filesystem::path(options.dataFolder) / "packages" / file)};
+    for (const auto& [key, package] : contentPackages)
+      if (package.file == file) return {.contentType = "application/zip", .body = package.bytes};
+    return {.status = 404, .contentType = "text/plain", .body = "no such package"};
   }
   if (path.rfind(DATA_PATH, 0) == 0 && request.method == "GET") return DataFile(request, path.substr(DATA_PATH.size()));
   if (path == FEEDER_PATH + "/clientId" && request.method == "POST")

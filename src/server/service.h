@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -68,6 +70,11 @@ class Service {
     std::string key;
     Reset reset;
   };
+  /// An authored package: a folder of the content's "packages", zipped at start.
+  struct ContentPackage {
+    std::string file;
+    std::string bytes;
+  };
   class Call;
 
   void LoadContent();
@@ -75,10 +82,12 @@ class Service {
   Reply Public(const Request& request);
   Reply DataFile(const Request& request, const std::string& file);
   const Board* FindBoard(const std::string& key) const;
+  void LoadContentPackages(const std::filesystem::path& folder);
 
   Options options;
   std::unique_ptr<Database> database;
   std::vector<Board> boards;
+  std::map<std::string, ContentPackage> contentPackages;
   std::vector<std::string> appTokens;
   std::string versionsFile;
   std::string configuration;

@@ -267,8 +267,7 @@ TEST_P(ServiceTest, PastPeriodsStayReadableOnAResettingBoard) {
   // The content's boards are all of one kind, so this one is added by a folder of its own.
   const auto content = folder.parent_path() / (folder.filename().string() + "-content");
   std::filesystem::create_directories(content);
-  for (const auto& entry : std::filesystem::directory_iterator(ContentFolder()))
-    std::filesystem::copy_file(entry.path(), content / entry.path().filename());
+  std::filesystem::copy(ContentFolder(), content, std::filesystem::copy_options::recursive);
   std::ofstream(content / "leaderboards.json") << R"({"boards":[{"key":"EVENT","reset":"daily"}]})";
   Stop();
   service = std::make_unique<Service>(Service::Options{
@@ -413,6 +412,52 @@ TEST_P(ServiceTest, OperatorsSendGiftsGroupsAndForcedSaves) {
   std::ofstream(folder / "bad.json") << "[1]";
   EXPECT_THROW(operations.ForceSave(player, (folder / "bad.json").string()), std::runtime_error);
   EXPECT_THROW(operations.Publish((folder / "missing").string()), std::runtime_error);
+}
+
+TEST_P(ServiceTest, TheAuthoredEventComesWithItsPackageAndAWeeklyBoardThatResetsWithIt) {
+  const std::string session = LogIn("a");
+  const Json event =
+      Call("metadataDefinitions", {{"key", "ACTIVE_EVENT_1_4"}}, session)["definitions"][0]["customData"];
+  EXPECT_EQ(event["isActive"], 1);
+  EXPECT_EQ(event["resetInterval"], 1);
+  EXPECT_EQ(event["resetTimeOfDay"], 0);
+  // Every place from the first on earns something: the ranges follow on from each other and the last is open.
+  int nextPlace = 1;
+  for (const Json& reward : event["rewards"]) {
+    EXPECT_EQ(reward.contains("rank") ? reward["rank"] : reward["startRank"], nextPlace) << reward;
+    EXPECT_GT(reward.value("coins", 0) + reward.value("gems", 0), 0) << reward;
+    nextPlace = reward.contains("rank") ? reward["rank"].get<int>() + 1 : reward.value("endRank", -1) + 1;
+  }
+  EXPECT_EQ(nextPlace, 0) << "the last range is open-ended";
+
+  const Json package = Call("zipPackageDefinitions", {{"key", "EVENT_LEVEL_DATA"}}, session)["definitions"][0];
+  const Reply zip = Send(package["packages"]["Default"]["url"], "", "", "", "GET");
+  ASSERT_EQ(zip.status, 200);
+  const auto files = Zip::Unpack(zip.body);
+  ASSERT_TRUE(files);
+  std::ifstream picture(ContentFolder() + "/packages/EVENT_LEVEL_DATA/eventimage.png", std::ios::binary);
+  EXPECT_EQ(files->at("eventimage.png"), std::string(std::istreambuf_iterator<char>(picture), {}));
+  EXPECT_EQ(package["packages"]["Default"]["size"], zip.body.size());
+
+  // The board's week starts at the event's reset: a score of one cycle is ranked in that cycle alone.
+  const std::string board = event["leaderboardKey"];
+  Call("addScore", {{"key", board}, {"score", 120}}, session);
+  const Json periods = Call("resetPeriods", {{"key", board}, {"page", 1}}, session)["periods"];
+  const int64_t cycleStart = *ParseIsoDate(periods[0]["start"]);
+  EXPECT_EQ((cycleStart / 86400 + 4) % 7, event["resetDayOfWeek"]);
+  EXPECT_EQ(cycleStart % 86400, 0);
+  now += 7 * 86400;
+  EXPECT_EQ(Call("playerScore", {{"key", board}}, session)["rank"], 0);
+  EXPECT_EQ(Call("playerScore", {{"key", board}, {"period", IsoDate(cycleStart + 1)}}, session)["rank"], 1);
+
+  // An operator's package of that key takes the authored one's place.
+  Zip::Files own = {{"eventimage.png", "other"}};
+  std::ofstream(folder / "own.zip", std::ios::binary) << Zip::Pack(own);
+  Operations(folder.string()).SetPackage("EVENT_LEVEL_DATA", (folder / "own.zip").string(), "{}");
+  const Json replaced = Call("zipPackageDefinitions", {{"key", "EVENT_LEVEL_DATA"}}, session)["definitions"][0];
+  const auto replacedFiles = Zip::Unpack(Send(replaced["packages"]["Default"]["url"], "", "", "", "GET").body);
+  ASSERT_TRUE(replacedFiles);
+  EXPECT_EQ(replacedFiles->at("eventimage.png"), "other");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothTransports, ServiceTest, ::testing::Values(false, true),

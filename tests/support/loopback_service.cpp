@@ -47,8 +47,7 @@ LoopbackService::LoopbackService(const std::map<std::string, std::string>& conte
   std::filesystem::remove_all(dataFolder);
   std::filesystem::remove_all(contentFolder);
   std::filesystem::create_directories(contentFolder);
-  for (const auto& entry : std::filesystem::directory_iterator(SCARVALE_SOURCE_DIR "/content/server"))
-    std::filesystem::copy_file(entry.path(), contentFolder / entry.path().filename());
+  std::filesystem::copy(SCARVALE_SOURCE_DIR "/content/server", contentFolder, std::filesystem::copy_options::recursive);
   Restart(contentFiles);
 }
 

@@ -200,6 +200,7 @@ void EventsController::StartNewEvent(std::shared_ptr<EventInfo> info) {
   // A new cycle starts from no progress: the old cycle's best is no part of it.
   MakeCurrent(std::move(info));
   Inventory::InitializeEventInventory(_eventInfo->startingMachine, _eventInfo->startingWeapons);
+  LevelController::ClearEventLevelRewards();
   if (CoinsController* coins = CoinsController::instance()) {
     coins->eventCoins().Set(_eventInfo->startingCoins);
   } else {
