@@ -57,8 +57,10 @@ TEST_F(CurrenciesTest, BalancesKeepToTheirLimits) {
 
 TEST_F(CurrenciesTest, EventModeHasCoinsOfItsOwn) {
   LaunchGame();
+  SettleEvents();
   wallet().activeCoins().Add(5);
   StateController::SetEventMode(true);
+  wallet().eventCoins().Set(0);
   wallet().activeCoins().Add(7);
   EXPECT_EQ(wallet().activeCurrencySpriteString(), "<sprite=2>");
   LoadGameplayScene();

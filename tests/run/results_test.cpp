@@ -150,6 +150,7 @@ TEST_F(ResultsTest, AChestIsOpenedOnlyWithSomethingToGiveAndOpensItselfWhenNoEne
 
 TEST_F(ResultsTest, AnEventChestPaysIntoTheEventAndEachCheckpointOnceAnEvent) {
   LaunchGame({{"PLAYER_COINS", 100}});
+  SettleEvents();
   const std::string mainInventory = Prefs::GetString("INVENTORY");
   Inventory::InitializeEventInventory("", {});
   EventInfo event;

@@ -3,6 +3,7 @@
 #include "core/controllers/state_controller.h"
 #include "engine/device/application_settings.h"
 #include "engine/net/network.h"
+#include "liveops/events/events_controller.h"
 
 namespace sv {
 namespace {
@@ -39,6 +40,15 @@ void GameTest::StartUp() {
     RunFrames();
   }
   RunFrames(START_FRAMES);
+}
+
+void GameTest::SettleEvents() {
+  for (int frame = 0;; ++frame) {
+    const EventsController* events = EventsController::instance();
+    if (events && events->isEventActive() && !events->isLoading()) return;
+    if (frame * FRAME_SECONDS > LONGEST_START_SECONDS) throw std::runtime_error("the event never starts");
+    RunFrames();
+  }
 }
 
 }  // namespace sv

@@ -18,6 +18,10 @@ class GameTest : public EngineTest {
   /// Launches on the save as it is; an empty one sees the cutscene and arrives in the first game.
   void StartUp();
 
+  /// Runs until the events controller has decided on the event that every launch online starts. A test that sets up
+  /// an event state of its own waits for it first, or the event's start replaces that state.
+  void SettleEvents();
+
   /// Off for a test that plays the server's part itself: then no login and no answer of the service comes.
   bool isOnline = true;
 };

@@ -255,16 +255,16 @@ TEST_F(BackendLoaderTest, RecordsKeepTheirLockAndAttachment) {
 
 TEST_F(BackendLoaderTest, APackageReplacesItsFolderOrChangesNothing) {
   BackendLoader& loader = LoggedIn();
-  DataFolder::Write("EventData/old.txt", "old");
+  DataFolder::Write("TestData/old.txt", "old");
   auto publish = [](const Zip::Files& files) {
     DataFolder::Write("upload.zip", Zip::Pack(files));
-    server::Operations(DataFolder::path()).SetPackage("EVENT_LEVEL_DATA", DataFolder::PathOf("upload.zip"), "{}");
+    server::Operations(DataFolder::path()).SetPackage("TEST_LEVEL_DATA", DataFolder::PathOf("upload.zip"), "{}");
   };
   std::optional<std::string> folder;
   bool isAnswered = false;
   auto download = [&] {
     isAnswered = false;
-    loader.GetAndDownloadZipData("EVENT_LEVEL_DATA", "EventData", [&](const std::string* path) {
+    loader.GetAndDownloadZipData("TEST_LEVEL_DATA", "TestData", [&](const std::string* path) {
       isAnswered = true;
       folder = path ? std::optional(*path) : std::nullopt;
     });
@@ -291,16 +291,16 @@ TEST_F(BackendLoaderTest, APackageReplacesItsFolderOrChangesNothing) {
   replaceServedFile(whole.substr(0, whole.size() / 2));
   download();
   EXPECT_FALSE(folder);
-  EXPECT_EQ(DataFolder::Read("EventData/old.txt"), "old");
-  EXPECT_FALSE(DataFolder::Exists("EventData/level.json"));
+  EXPECT_EQ(DataFolder::Read("TestData/old.txt"), "old");
+  EXPECT_FALSE(DataFolder::Exists("TestData/level.json"));
 
   publish({{"level.json", "{\"seed\": 4}"}, {"sub/more.json", "[]"}});
   download();
-  EXPECT_EQ(folder, DataFolder::PathOf("EventData"));
-  EXPECT_FALSE(DataFolder::Exists("EventData/old.txt"));
-  EXPECT_EQ(DataFolder::Read("EventData/level.json"), "{\"seed\": 4}");
-  EXPECT_EQ(DataFolder::Read("EventData/sub/more.json"), "[]");
-  EXPECT_FALSE(DataFolder::Exists("EVENT_LEVEL_DATA.zip"));
+  EXPECT_EQ(folder, DataFolder::PathOf("TestData"));
+  EXPECT_FALSE(DataFolder::Exists("TestData/old.txt"));
+  EXPECT_EQ(DataFolder::Read("TestData/level.json"), "{\"seed\": 4}");
+  EXPECT_EQ(DataFolder::Read("TestData/sub/more.json"), "[]");
+  EXPECT_FALSE(DataFolder::Exists("TEST_LEVEL_DATA.zip"));
 }
 
 TEST_F(BackendLoaderTest, TheServerTimeAndRemoteValuesFollowTheLogin) {

@@ -80,6 +80,7 @@ TEST_F(WeaponPopupsTest, ADeclinedOfferTellsSoAfterItClosesAndABuyIsHeardOnce) {
 
 TEST_F(WeaponPopupsTest, TheMapSellsIntoTheMainInventoryEvenInEventMode) {
   LaunchGame({{"PLAYER_GEMS", 200}});
+  SettleEvents();
   Inventory::InitializeEventInventory("", {});
   StateController::SetEventMode(true);
   purchase().Show({}, {}, WeaponReward(0, 11), 3);
