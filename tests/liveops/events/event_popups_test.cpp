@@ -39,6 +39,8 @@ class EventPopupsTest : public GameTest {
 
 TEST_F(EventPopupsTest, ThePlaceAndItsRewardComeInAndTheClaimPaysOnceIntoTheMainGame) {
   LaunchGame({{"PLAYER_COINS", 0}, {"PLAYER_GEMS", 0}});
+  SettleEvents();
+  const int eventCoins = wallet().eventCoins().Get();
   int claims = 0, closes = 0;
   rewardPopup().Show(
       Ended(1), "EVENT_REWARD", [&] { ++claims; }, [&] { ++closes; });
@@ -58,7 +60,7 @@ TEST_F(EventPopupsTest, ThePlaceAndItsRewardComeInAndTheClaimPaysOnceIntoTheMain
   RunSeconds(1);
   EXPECT_EQ(wallet().coins().Get(), 500);
   EXPECT_EQ(wallet().gems().Get(), 20);
-  EXPECT_EQ(wallet().eventCoins().Get(), 0);
+  EXPECT_EQ(wallet().eventCoins().Get(), eventCoins);
   EXPECT_EQ(claims, 1);
   EXPECT_EQ(closes, 1);
   EXPECT_FALSE(rewardPopup().isOpen());
