@@ -6,6 +6,7 @@
 #include "economy/cosmetics/cosmetic_list.h"
 #include "economy/rewards/reward.h"
 #include "engine/prelude.h"
+#include "liveops/daily/daily_rewards_list.h"
 
 namespace sv {
 namespace {
@@ -26,6 +27,11 @@ Json IdsOf(const std::vector<Skin*>& skins) {
   return ids;
 }
 
+/// The daily rewards' cosmetics are checked once a launch.
+struct CosmeticValidation : Object {
+  bool isValidated = false;
+};
+
 }  // namespace
 
 SV_COMPONENT(CosmeticLoader);
@@ -35,6 +41,7 @@ Ref<CosmeticLoader> CosmeticLoader::instance() { return Global<Ref<CosmeticLoade
 void CosmeticLoader::Describe(Fields& fields) {
   fields("pilots", pilots);
   fields("particles", particles);
+  fields("dailyRewards", dailyRewards);
 }
 
 void CosmeticLoader::OnCreate() {
@@ -43,7 +50,14 @@ void CosmeticLoader::OnCreate() {
 }
 
 void CosmeticLoader::Start() {
-  // TODO(#11): once a launch, call ValidateCosmetic on the one-time and then the repeating rewards of DailyRewardsList.
+  bool& isValidated = Global<CosmeticValidation>().isValidated;
+  if (isValidated) return;
+  if (dailyRewards) {
+    for (const auto* days : {&dailyRewards->oneTimeRewards, &dailyRewards->repeatingRewards}) {
+      for (const DailyReward& day : *days) ValidateCosmetic(day.cosmetic);
+    }
+  }
+  isValidated = true;
 }
 
 void CosmeticLoader::Load() {

@@ -13,6 +13,7 @@ namespace sv {
 
 class CosmeticItem;
 class CosmeticList;
+class DailyRewardsList;
 class ParticleSkin;
 class ParticleSkinList;
 class PilotSkin;
@@ -65,6 +66,8 @@ class CosmeticLoader : public Component {
 
   std::shared_ptr<PilotSkinList> pilots;
   std::shared_ptr<ParticleSkinList> particles;
+  /// Only for the check, once a launch, that its cosmetics exist.
+  std::shared_ptr<DailyRewardsList> dailyRewards;
 
  private:
   void Load();

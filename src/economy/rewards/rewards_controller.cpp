@@ -10,6 +10,7 @@
 #include "engine/prelude.h"
 #include "gamedata/backend/backend_loader.h"
 #include "gamedata/backend/time_helper.h"
+#include "liveops/daily/daily_rewards_list.h"
 
 namespace sv {
 
@@ -62,6 +63,7 @@ Json SupportReward::ToJSONNode() const { return {{"gems", gems}, {"coins", coins
 
 void RewardsController::Describe(Fields& fields) {
   fields("timedCoinDoublerDuration", _timedCoinDoublerDuration);
+  fields("dailyRewards", _dailyRewards);
   fields("coinBonusRewards", _coinBonusRewards);
 }
 

@@ -10,13 +10,13 @@
 namespace sv {
 
 class CoinBonusRewards;
+class DailyRewardsList;
 struct PlayerDataRecord;
 
 /// Gifts that support leaves for the player on the backend, and the timed coin doubler. It also names the keys of the
 /// chain and daily rewards.
 ///
 /// A gift is fetched once a launch, deleted on the backend, and kept in the save until the hub has shown and paid it.
-// TODO(#11): the daily login reward list.
 class RewardsController : public GenericBaseController<RewardsController> {
  public:
   static constexpr std::string_view SUPPORT_REWARDS_KEY = "SUPPORT_REWARDS";
@@ -74,6 +74,8 @@ class RewardsController : public GenericBaseController<RewardsController> {
 
   int timedCoinDoublerDuration() const { return _timedCoinDoublerDuration; }
   const CoinBonusRewards* coinBonusRewards() const { return _coinBonusRewards.get(); }
+  /// The login rewards' days. Null in a scene that names none.
+  const std::shared_ptr<DailyRewardsList>& dailyRewards() const { return _dailyRewards; }
 
  private:
   static void WaitForLoginThenDownload();
@@ -82,6 +84,7 @@ class RewardsController : public GenericBaseController<RewardsController> {
   /// Seconds.
   int _timedCoinDoublerDuration = 0;
   std::shared_ptr<CoinBonusRewards> _coinBonusRewards;
+  std::shared_ptr<DailyRewardsList> _dailyRewards;
 };
 
 }  // namespace sv
