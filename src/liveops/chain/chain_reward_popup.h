@@ -51,6 +51,7 @@ class ChainRewardPopup : public SimplePopup {
   /// A button's action; the counter's popup is never shown.
   void OpenAdCounterPopup();
 
+  const std::shared_ptr<ChainRewardsList>& list() const { return _list; }
   const std::vector<Ref<ChainRewardDisplay>>& displays() const { return _displays; }
   int timesCompleted() const { return _timesCompleted; }
   float progress() const { return _progress; }

@@ -1,0 +1,163 @@
+#include "core/tunables/variables.h"
+#include "economy/coins_controller.h"
+#include "economy/rewards/items_obtained_popup.h"
+#include "economy/rewards/rewards_controller.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/label.h"
+#include "engine/ui/image.h"
+#include "gamedata/backend/time_controller.h"
+#include "liveops/chain/chain_popup_button.h"
+#include "liveops/chain/chain_reward_display.h"
+#include "liveops/chain/chain_reward_popup.h"
+#include "liveops/chain/chain_rewards_list.h"
+#include "liveops/pass/battle_pass_controller.h"
+#include "run/level_controller.h"
+#include "run/levels/game_level.h"
+#include "services/ads/ad_counter_listener.h"
+#include "support/game_test.h"
+#include "ui/localization/localization_variable.h"
+#include "ui/popups/popup_controller.h"
+
+namespace sv {
+namespace {
+
+using Popup = ChainRewardPopup;
+
+class ChainRewardTest : public GameTest {
+ protected:
+  static Popup& popup() { return *PopupController::instance()->chainRewardPopup(); }
+  static ChainRewardDisplay& step(int index) { return *popup().displays().at(index); }
+  static int Gems() { return CoinsController::instance()->gems().Get(); }
+  static int Coins() { return CoinsController::instance()->coins().Get(); }
+  static int Now() { return TimeController::GetAnyEpochTime(); }
+  static int ResetDuration() {
+    return popup().nextClaimTime() - Prefs::GetInt(RewardsController::CHAIN_REWARDS_LAST_CLAIM_KEY);
+  }
+  static bool IsLocked() { return popup().node().Find("Panel/Content/Lock")->activeSelf(); }
+  static std::string ProgressText() {
+    return popup().node().Find("Panel/Content/Progress/Label")->RequireComponent<Label>().text();
+  }
+
+  void Show() {
+    popup().Show();
+    RunSeconds(0.5);
+  }
+
+  /// Claims the step and closes the list of what it paid.
+  void Claim(int index) {
+    step(index).TryClaim();
+    RunSeconds(ChainRewardDisplay::POP_SECONDS + 0.05);
+    ItemsObtainedPopup& obtained = *PopupController::instance()->itemsObtainedPopup();
+    ASSERT_TRUE(obtained.isOpen());
+    obtained.Hide();
+    RunSeconds(1);
+  }
+};
+
+TEST_F(ChainRewardTest, TheStepsBeforeTheClaimIndexAreClaimedAndOnlyTheNextCanBe) {
+  LaunchGame({{"CHAIN_REWARD_CLAIM_INDEX", 2}});
+  Show();
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(step(i).isClaimed(), i < 2) << i;
+    EXPECT_EQ(step(i).isClaimable(), i == 2) << i;
+  }
+  EXPECT_FLOAT_EQ(popup().node().Find("Panel/Content/Progress/Fill")->RequireComponent<Image>().fillAmount(), 0.4f);
+  EXPECT_EQ(ProgressText(), "40%");
+
+  // Neither a claimed step nor a later one pays.
+  const int before = Gems();
+  for (int i : {0, 1, 3, 4}) step(i).TryClaim();
+  RunSeconds(1);
+  EXPECT_EQ(Gems(), before);
+  EXPECT_EQ(Prefs::GetInt(Popup::CHAIN_REWARD_CLAIM_INDEX_KEY), 2);
+  EXPECT_FALSE(PopupController::instance()->itemsObtainedPopup()->isOpen());
+}
+
+TEST_F(ChainRewardTest, TheStepsPayInOrderAndTheFifthLocksTheChainAcrossARelaunch) {
+  LaunchGame();
+  ASSERT_TRUE(BattlePassController::IsBattlePassActive());
+  Show();
+  int expected = Gems();
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(step(i).isClaimable());
+    const int gems = step(i).gems();
+    EXPECT_GT(gems, 0);
+    Claim(i);
+    // A second tap on the same step pays nothing.
+    step(i).TryClaim();
+    expected += gems;
+    EXPECT_EQ(Gems(), expected);
+  }
+  RunSeconds(2);
+  EXPECT_FALSE(popup().isOpen());
+  EXPECT_EQ(Prefs::GetInt(Popup::CHAIN_REWARD_CLAIM_INDEX_KEY), 0);
+  EXPECT_EQ(Prefs::GetInt(Popup::CHAIN_REWARD_TIMES_COMPLETED_KEY), 1);
+  EXPECT_FALSE(Prefs::HasKey(Popup::CHAIN_REWARD_TIME_START_KEY));
+  const int completedAt = Prefs::GetInt(RewardsController::CHAIN_REWARDS_LAST_CLAIM_KEY);
+  EXPECT_NEAR(completedAt, Now(), 3);
+
+  RelaunchGame();
+  Show();
+  EXPECT_TRUE(IsLocked());
+  EXPECT_TRUE(popup().IsBlocked());
+  EXPECT_FALSE(step(0).isClaimable());
+  const std::string countdown = popup().node().Find("Panel/Content/Lock/Text")->RequireComponent<Label>().text();
+  EXPECT_NE(countdown.find(':'), std::string::npos) << countdown;
+  // Under the lock the first step is the next one, and still pays nothing.
+  step(0).TryClaim();
+  RunSeconds(1);
+  EXPECT_EQ(Gems(), expected);
+
+  // The countdown runs out with the lock, and the chain starts again; gems past the first chain count as ads.
+  Prefs::SetInt(RewardsController::CHAIN_REWARDS_LAST_CLAIM_KEY, Now() - ResetDuration() + 2);
+  popup().Hide();
+  RunSeconds(1);
+  Show();
+  EXPECT_TRUE(IsLocked());
+  RunSeconds(3);
+  EXPECT_FALSE(IsLocked());
+  ASSERT_TRUE(step(0).isClaimable());
+  EXPECT_TRUE(step(0).isProgressAdIfFree());
+  const int ads = Prefs::GetInt(AdCounterListener::AD_COUNT_KEY);
+  Claim(0);
+  EXPECT_EQ(Gems(), expected + step(0).gems());
+  EXPECT_EQ(Prefs::GetInt(AdCounterListener::AD_COUNT_KEY), ads + 1);
+}
+
+TEST_F(ChainRewardTest, TheFirstChainsGemsAreFreeOfAds) {
+  LaunchGame();
+  Show();
+  const int ads = Prefs::GetInt(AdCounterListener::AD_COUNT_KEY);
+  EXPECT_FALSE(step(0).isProgressAdIfFree());
+  Claim(0);
+  EXPECT_EQ(Prefs::GetInt(AdCounterListener::AD_COUNT_KEY), ads);
+}
+
+TEST_F(ChainRewardTest, WithoutTheSeasonPassACoinStepPaysItsCycleAmountTimesBothMultipliers) {
+  LaunchGame({{"CHAIN_REWARD_TIMES_COMPLETED", 5}, {"UNLOCKED_LEVELS", "[1,2,3]"}, {"LEVEL_PROGRESS", "[9,6,2.5]"}});
+  Destroy(Scenes::Find<BattlePassController>()->node());
+  RunFrames();
+  ASSERT_FALSE(BattlePassController::IsBattlePassActive());
+  ChainRewardsList& list = *PopupController::GetPrefab<Popup>(PopupType::ChainReward)->list();
+  const std::vector<int> saved = list.coinRewards[0];
+  list.coinRewards[0] = {100, 200};
+  Show();
+  list.coinRewards[0] = saved;
+
+  const GameLevel& level = LevelController::instance()->GetLastUnlockedGameLevel();
+  const int checkpointCoins = FloorToInt(level.spawns.at(2).coinMultiplier * 200);
+  const int coins = RoundToInt(level.firstSpawn().coinMultiplier * checkpointCoins);
+  EXPECT_EQ(step(0).coins(), coins);
+  EXPECT_EQ(step(0).gems(), 0);
+  EXPECT_TRUE(step(0).isProgressAdIfFree());
+  // The other steps have no coins, and pay gems.
+  EXPECT_GT(step(1).gems(), 0);
+
+  const int before = Coins();
+  Claim(0);
+  EXPECT_EQ(Coins(), before + coins);
+}
+
+}  // namespace
+}  // namespace sv
