@@ -22,7 +22,6 @@ class UnclaimedEventRewardButton;
 
 /// The hub: the hill of level nodes between runs. When it shows after a run it unlocks what the run earned, and once
 /// it has come in it plays the chain of what is pending, the unlock animation first.
-// TODO(#11): the side buttons' popups.
 class SagaMapScreen : public UIScreen {
  public:
   static constexpr std::string_view HUB_FIRST_OPEN_TIME_KEY = "HUB_FIRST_OPEN_TIME";
