@@ -1,8 +1,14 @@
 #include "core/tunables/variables.h"
 #include "economy/coins_controller.h"
+#include "economy/cosmetics/cosmetic_loader.h"
+#include "economy/energy/energy_controller.h"
+#include "economy/energy/energy_tracker.h"
 #include "economy/rewards/items_obtained_popup.h"
 #include "economy/rewards/rewards_controller.h"
 #include "engine/scene/scenes.h"
+#include "garage/model/inventory.h"
+#include "weapons/model/weapon.h"
+#include "weapons/model/weapon_type.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "gamedata/backend/time_controller.h"
@@ -157,6 +163,46 @@ TEST_F(ChainRewardTest, WithoutTheSeasonPassACoinStepPaysItsCycleAmountTimesBoth
   const int before = Coins();
   Claim(0);
   EXPECT_EQ(Coins(), before + coins);
+}
+
+TEST_F(ChainRewardTest, FromTheTriggerStepOnAClaimAsksToSendNotifications) {
+  LaunchGame();
+  Show();
+  const int trigger = IntVariable::ValueAt("Variables/Chain/ChainNotificationTrigger", 0);
+  ASSERT_GT(trigger, 1);
+  constexpr std::string_view REQUEST = "[NotificationController] Requesting Permissions";
+  for (int i = 0; i < trigger - 1; ++i) Claim(i);
+  EXPECT_FALSE(Logged(REQUEST));
+  Claim(trigger - 1);
+  EXPECT_TRUE(Logged(REQUEST));
+}
+
+/// Steps of other kinds, which the authored chain does not have.
+TEST_F(ChainRewardTest, AStepPaysEveryKindItHoldsAndListsThemAll) {
+  LaunchGame();
+  Show();
+  EnergyTracker& energy = *EnergyController::instance()->mainEnergyTracker();
+  const int maxEnergy = energy.maxEnergy();
+  const size_t weapons = Inventory::activeInventory().weapons().size();
+  const ChainWeaponReward laser{.weaponType = WeaponType::Laser, .level = 4};
+  step(0).SetReward(0, 0, 3, 0, 0, CosmeticReward(CosmeticType::Pilot, "astronaut"), laser, 0, true, false, true);
+  EXPECT_TRUE(step(0).node().Find("Reward/Weapon")->activeSelf());
+  EXPECT_TRUE(step(0).node().Find("Reward/Energy")->activeSelf());
+  EXPECT_TRUE(step(0).node().Find("Reward/Cosmetic")->activeSelf());
+  EXPECT_FALSE(step(0).node().Find("Reward/Gems")->activeSelf());
+  EXPECT_EQ(step(0).GetAnalyticsReward(), (std::pair<std::string, int>{"Laser", 1}));
+
+  step(0).TryClaim();
+  EXPECT_EQ(energy.maxEnergy(), maxEnergy + 3);
+  EXPECT_TRUE(CosmeticLoader::instance()->IsOwned(CosmeticType::Pilot, "astronaut"));
+  ASSERT_EQ(Inventory::activeInventory().weapons().size(), weapons + 1);
+  EXPECT_EQ(Inventory::activeInventory().weapons().back()->level(), 4);
+  RunSeconds(ChainRewardDisplay::POP_SECONDS + 0.05);
+  ItemsObtainedPopup& obtained = *PopupController::instance()->itemsObtainedPopup();
+  ASSERT_TRUE(obtained.isOpen());
+  for (const char* card : {"Weapon", "Cosmetic", "MaxEnergy"}) {
+    EXPECT_TRUE(obtained.node().Find(std::string("Panel/Content/Cards/") + card)->activeSelf()) << card;
+  }
 }
 
 }  // namespace
