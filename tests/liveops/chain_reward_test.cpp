@@ -6,12 +6,10 @@
 #include "economy/rewards/items_obtained_popup.h"
 #include "economy/rewards/rewards_controller.h"
 #include "engine/scene/scenes.h"
-#include "garage/model/inventory.h"
-#include "weapons/model/weapon.h"
-#include "weapons/model/weapon_type.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "gamedata/backend/time_controller.h"
+#include "garage/model/inventory.h"
 #include "liveops/chain/chain_popup_button.h"
 #include "liveops/chain/chain_reward_display.h"
 #include "liveops/chain/chain_reward_popup.h"
@@ -23,6 +21,8 @@
 #include "support/game_test.h"
 #include "ui/localization/localization_variable.h"
 #include "ui/popups/popup_controller.h"
+#include "weapons/model/weapon.h"
+#include "weapons/model/weapon_type.h"
 
 namespace sv {
 namespace {
