@@ -4,6 +4,8 @@
 #include "economy/rewards/reward_grant.h"
 #include "engine/prelude.h"
 #include "engine/text/label.h"
+#include "engine/text/rich_text.h"
+#include "engine/text/unicode.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -61,10 +63,18 @@ void EventRewardPopup::Show(const EventInfo& info, std::string placement, std::f
   const LootboxReward* reward = info.GetRankReward(info.endEventRank);
   _reward = reward ? std::optional(*reward) : std::nullopt;
 
-  const std::string& code = Localization::language().code;
-  if (_eventNameVariable) _eventNameVariable->SetValue(info.GetLocalizedName(code));
-  if (_eventPlaceVariable) _eventPlaceVariable->SetValue(ToOrdinalSuffixString(info.endEventRank));
-  if (_titleText) _titleText->SetText(SVLocalization::GetTranslation("LEADERBOARD_EVENT_END"));
+  const Language& language = Localization::language();
+  if (_eventNameVariable) _eventNameVariable->SetValue(info.GetLocalizedName(language.code));
+  // The English suffixes mean nothing in Arabic, whose text says "place" before the number.
+  const int place = info.endEventRank;
+  if (_eventPlaceVariable) {
+    _eventPlaceVariable->SetValue(language.isArabic() ? std::to_string(place) : ToOrdinalSuffixString(place));
+  }
+  // A heading, in capitals like every other, whatever case the event's name came in.
+  if (_titleText) {
+    _titleText->SetText(
+        RichText::MapCharacters(SVLocalization::GetTranslation("LEADERBOARD_EVENT_END"), ToUpperCharacter));
+  }
   if (_placeText) _placeText->SetText(SVLocalization::GetTranslation("LEADERBOARD_PLACE_DESC"));
 
   // A second show starts over: the last one's tiles go, and nothing stays where its reveal left it.

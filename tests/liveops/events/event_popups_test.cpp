@@ -44,7 +44,7 @@ TEST_F(EventPopupsTest, ThePlaceAndItsRewardComeInAndTheClaimPaysOnceIntoTheMain
   int claims = 0, closes = 0;
   rewardPopup().Show(
       Ended(1), "EVENT_REWARD", [&] { ++claims; }, [&] { ++closes; });
-  EXPECT_EQ(Text("Panel/Title/Label"), "Spring Dash IS OVER!");
+  EXPECT_EQ(Text("Panel/Title/Label"), "SPRING DASH IS OVER!");
   EXPECT_EQ(Text("Panel/Place"), "You finished Spring Dash in 1st place!");
   EXPECT_FALSE(IsClaimShown());
   rewardPopup().ClaimRewards();
