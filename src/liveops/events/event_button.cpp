@@ -56,8 +56,14 @@ bool EventButton::TryOpenEventGarage() {
   const bool canShow = events && events->eventInfo() && events->eventInfo()->CanShowEvent();
   Log::Info("Event Loaded: {} > {}", isActive ? "True" : "False", canShow ? "True" : "False");
   if (!isActive || !canShow) return false;
+  const Ref<UIController> ui = UIController::instance();
+  // The switch would be dropped, leaving the hub in event mode.
+  if (ui && ui->isAnimating()) {
+    Log::Info("[EventButton] Ignored while the screens switch.");
+    return true;
+  }
   StateController::SetEventMode(true);
-  if (const Ref<UIController> ui = UIController::instance()) ui->SetActiveScreen(ScreenType::EventGarage);
+  if (ui) ui->SetActiveScreen(ScreenType::EventGarage);
   return true;
 }
 
