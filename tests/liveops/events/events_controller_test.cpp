@@ -264,6 +264,21 @@ TEST_F(EventsControllerTest, TheFirstGamesWipeReloadsTheEvent) {
   EXPECT_TRUE(Prefs::HasKey("ACTIVE_EVENT_1_4"));
 }
 
+TEST_F(EventsControllerTest, AReloadAskedDuringALoadTakesTheSaveAsItIsWhenAnAnswerComes) {
+  LaunchGame();
+  ASSERT_TRUE(Settle());
+  EventInfo other = *events().eventInfo();
+  other.id = "OTHER";
+  events().ForceReload();
+  ASSERT_TRUE(events().isLoading());
+  // The save changes behind the load, as the cloud's copy would change it.
+  Prefs::SetString("ACTIVE_EVENT_1_4", Dump(other.ToJSONNode()));
+  events().ForceReload();
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(Logged("Old event has ended, New event has started. Give rewards. Saved :OTHER, Pending : BLOSSOM_RUSH"));
+  EXPECT_EQ(events().eventInfo()->id, "BLOSSOM_RUSH");
+}
+
 TEST_F(EventsControllerTest, LoadsAskedBeforeTheLoginWaitForItOnce) {
   isOnline = false;
   LaunchGame();
