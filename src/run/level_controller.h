@@ -23,6 +23,7 @@ namespace sv {
 
 class Destructible;
 class Doomwall;
+class EventInfo;
 class FloatVariable;
 class GameLevel;
 class IntVariable;
@@ -64,6 +65,8 @@ class LevelController : public GenericBaseController<LevelController> {
   /// Read from the save if it is wanted before `Initialize`.
   LevelProgress& progress();
   StoredBoosters& boosters() { return _boosters; }
+  /// The event that an event run plays: the events controller's current one, or null.
+  static std::shared_ptr<EventInfo> currentEvent();
   /// For a new event: its level's checkpoints pay again. Works with or without a controller in the scene.
   static void ClearEventLevelRewards();
   /// What the save holds now. After a restore from the cloud that differs from `progress`.
@@ -157,7 +160,8 @@ class LevelController : public GenericBaseController<LevelController> {
   bool RestartRandomLevel(float delay);
   /// Of the event level set, for the endgame.
   void RestartEndGameLevel(float delay);
-  void RestartEventLevel(const std::string& levelName, int seed, float delay);
+  /// The event's level, on the event's course.
+  void RestartEventLevel(const EventInfo& info, float delay);
   /// The level number that a challenge plays, if any level qualifies.
   std::optional<int> PickChallengeLevel();
 

@@ -11,6 +11,8 @@
 #include "gamedata/backend/backend_loader.h"
 #include "gamedata/data_loader.h"
 #include "garage/model/inventory.h"
+#include "liveops/events/event_info.h"
+#include "liveops/events/events_controller.h"
 #include "liveops/missions/mission_tracker.h"
 #include "map/saga_map_screen.h"
 #include "run/course/level_manager.h"
@@ -176,6 +178,11 @@ void LevelController::EndGame() {
   LoseGame();
 }
 
+std::shared_ptr<EventInfo> LevelController::currentEvent() {
+  const EventsController* events = EventsController::instance();
+  return events ? events->eventInfo() : nullptr;
+}
+
 float LevelController::TotalProgress() const { return selectedGameLevel ? selectedGameLevel->totalProgress() : 0; }
 
 void LevelController::WinGame() {
@@ -207,7 +214,11 @@ void LevelController::WinGame() {
     animateProgressBarOnEndGame = false;
   } else {
     if (StateController::isEventMode()) {
-      // TODO(#11): the event's eventProgress is old, and becomes the new progress.
+      const std::shared_ptr<EventInfo> event = currentEvent();
+      if (event) {
+        oldProgress = event->eventProgress();
+        event->SetEventProgress(newProgress);
+      }
       currentGameProgress = newProgress;
       Log::Info("[LevelController] Setting for GAME_LEVEL_COMPLETED (Complete - Event): {}", newProgress);
       _analyticsLevelNumber = 0;
@@ -309,11 +320,14 @@ void LevelController::LoseGame() {
   bool firstTime = false;
   const std::string areaName = selectedGameLevel ? AnalyticsIdOf(selectedGameLevel->levelName) : "";
   if (StateController::isEventMode()) {
-    // TODO(#11): old is the event's eventProgress, which takes the new one when it is higher.
+    const std::shared_ptr<EventInfo> event = currentEvent();
+    if (!event) Log::Error("[LevelController] An event run ended without a current event: its score is lost.");
+    oldProgress = event ? event->eventProgress() : 0;
     Log::Info("[LevelController] Progress: {} > {} / {}", oldProgress, reportedProgress, total);
+    if (event && oldProgress < newProgress) event->SetEventProgress(newProgress);
     currentGameProgress = newProgress;
     AddEventLevelRewards(newProgress);
-    // TODO(#11): EventsController::SendScore(score).
+    if (EventsController* events = EventsController::instance()) events->SendScore(score);
     _analyticsLevelNumber = 0;
     _analyticsAreaName = selectedGameLevel ? selectedGameLevel->levelName : "";
     firstTime = FloorToInt(oldProgress) < FloorToInt(newProgress);

@@ -10,6 +10,7 @@
 #include "engine/prelude.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/scene/wait.h"
+#include "liveops/events/event_info.h"
 #include "liveops/missions/mission_tracker.h"
 #include "run/course/infinite_level_manager.h"
 #include "run/course/level_checkpoint.h"
@@ -74,13 +75,13 @@ bool LevelController::RestartRandomLevel(float delay) {
   return true;
 }
 
-void LevelController::RestartEventLevel(const std::string& levelName, int seed, float delay) {
+void LevelController::RestartEventLevel(const EventInfo& info, float delay) {
   const Ref<UIController> ui = UIController::instance();
   if (ui && ui->isAnimating()) return;
-  Log::Info("[LevelController] Restarting Event Level: {}", levelName);
-  SaveController::SetString(LevelHandOver::SELECTED_LEVEL_NAME_KEY, levelName, SaveLocation::LocalOnly);
+  Log::Info("[LevelController] Restarting Event Level: {}", info.levelName);
+  SaveController::SetString(LevelHandOver::SELECTED_LEVEL_NAME_KEY, info.levelName, SaveLocation::LocalOnly);
   SaveController::SetInt(LevelHandOver::SELECTED_LEVEL_SPAWN_KEY, 0, SaveLocation::LocalOnly);
-  InfiniteLevelManager::activeSeed() = seed;
+  InfiniteLevelManager::activeSeed() = info.seed;
   Restart(delay);
 }
 

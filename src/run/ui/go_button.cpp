@@ -9,6 +9,7 @@
 #include "engine/prelude.h"
 #include "gamedata/backend/backend_loader.h"
 #include "gamedata/backend/nickname_input_popup.h"
+#include "liveops/events/event_info.h"
 #include "run/level_controller.h"
 #include "run/progress/streaks.h"
 #include "run/ui/challenge_level_popup.h"
@@ -47,6 +48,8 @@ void GoButton::OnClick() {
   if (!energy) return Log::Error("[GoButton] No energy controller.");
 
   if (StateController::isEventMode()) {
+    // A ticket is spent only on a run that can start.
+    if (!LevelController::currentEvent()) return Log::Error("[GoButton] There is no current event to play.");
     const Ref<GoButton> self = this;
     energy->TryUseEnergy(energy->playLevelEnergyCost(), false, "HUB_PLAYEVENTLEVEL", [self](bool isPaid) {
       if (!self) return;
@@ -142,8 +145,9 @@ void GoButton::StartGame() {
     if (auto* popup = node().GetComponentInParent<ChallengeLevelPopup>()) popup->SetupChallengeLevel();
     levels->RestartRandomLevel(0);
   } else if (StateController::isEventMode()) {
-    // TODO(#11): RestartEventLevel with the events controller's eventInfo.
-    levels->RestartSelectedLevel(0);
+    const std::shared_ptr<EventInfo> event = LevelController::currentEvent();
+    if (!event) return Log::Error("[GoButton] There is no current event to play.");
+    levels->RestartEventLevel(*event, 0);
   } else {
     levels->RestartSelectedLevel(0);
   }
