@@ -39,10 +39,7 @@ class EventRunTest : public GameTest {
   }
 
   void WaitForEvent() {
-    for (int frame = 0; !EventsController::instance()->isEventActive(); ++frame) {
-      if (frame > 600) throw std::runtime_error("no event starts");
-      RunFrames();
-    }
+    SettleEvents();
     for (int frame = 0; UIController::instance()->isAnimating() && frame < 300; ++frame) RunFrames();
   }
 
@@ -144,6 +141,20 @@ TEST_F(EventRunTest, WithoutATicketPlayOffersMore) {
   RunSeconds(1);
   EXPECT_TRUE(PopupController::instance()->buyEnergyPopup()->isOpen());
   EXPECT_FALSE(SaveController::HasKey("SELECTED_LEVE_NAME"));
+}
+
+TEST_F(EventRunTest, BeforeTheEventHasLoadedPlaySpendsNoTicket) {
+  // Offline the saved pool is there, but no event is decided.
+  isOnline = false;
+  Content::Override("Variables/Run/BoosterOfferEnabled", "value", "0");
+  LaunchGame({{"EVENT_ENERGY", std::string(R"({"amount":3,"maxEnergy":5})")}});
+  for (int frame = 0; UIController::instance()->isAnimating() && frame < 300; ++frame) RunFrames();
+  StateController::SetEventMode(true);
+  play().OnClick();
+  RunSeconds(1);
+  EXPECT_EQ(tickets(), 3);
+  EXPECT_FALSE(SaveController::HasKey("SELECTED_LEVE_NAME"));
+  EXPECT_TRUE(Logged("[GoButton] There is no current event to play."));
 }
 
 }  // namespace

@@ -48,8 +48,11 @@ void GoButton::OnClick() {
   if (!energy) return Log::Error("[GoButton] No energy controller.");
 
   if (StateController::isEventMode()) {
-    // A ticket is spent only on a run that can start.
-    if (!LevelController::currentEvent()) return Log::Error("[GoButton] There is no current event to play.");
+    // A ticket is spent only on a run that can start: the pool outlives the event when it has not loaded.
+    const EnergyTracker* pool = energy->activeEnergyTracker();
+    if (!LevelController::currentEvent() && pool && pool->energy() >= energy->playLevelEnergyCost()) {
+      return Log::Error("[GoButton] There is no current event to play.");
+    }
     const Ref<GoButton> self = this;
     energy->TryUseEnergy(energy->playLevelEnergyCost(), false, "HUB_PLAYEVENTLEVEL", [self](bool isPaid) {
       if (!self) return;
