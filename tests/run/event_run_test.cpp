@@ -58,17 +58,7 @@ class EventRunTest : public GameTest {
 
   void PlayFromHub() {
     play().OnClick();
-    for (int frame = 0; !IsRunning(); ++frame) {
-      if (frame > 600) throw std::runtime_error("the run never starts");
-      RunFrames();
-    }
-    RunSeconds(0.5);
-  }
-
-  static bool IsRunning() {
-    const StateController* state = StateController::instance();
-    const LevelController* controller = LevelController::instance();
-    return state && controller && state->gameState == State::GameRunning && controller->hasLevelSpawned;
+    WaitForRunStart();
   }
 
   /// Carries the boulder on, a few metres a frame so that the course is laid ahead of it, and lets the avalanche have

@@ -41,17 +41,7 @@ class RunFlowTest : public GameTest {
   void Play() {
     for (int frame = 0; UIController::instance()->isAnimating() && frame < 300; ++frame) RunFrames();
     levels().RestartSelectedLevel(0);
-    for (int frame = 0; !IsRunning(); ++frame) {
-      if (frame > 600) throw std::runtime_error("the run never starts");
-      RunFrames();
-    }
-    RunSeconds(0.5);
-  }
-
-  static bool IsRunning() {
-    const StateController* state = StateController::instance();
-    const LevelController* controller = LevelController::instance();
-    return state && controller && state->gameState == State::GameRunning && controller->hasLevelSpawned;
+    WaitForRunStart();
   }
 
   static LevelController& levels() { return *LevelController::instance(); }

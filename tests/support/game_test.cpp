@@ -4,6 +4,7 @@
 #include "engine/device/application_settings.h"
 #include "engine/net/network.h"
 #include "liveops/events/events_controller.h"
+#include "run/level_controller.h"
 
 namespace sv {
 namespace {
@@ -49,6 +50,17 @@ void GameTest::SettleEvents() {
     if (frame * FRAME_SECONDS > LONGEST_START_SECONDS) throw std::runtime_error("the event never starts");
     RunFrames();
   }
+}
+
+void GameTest::WaitForRunStart() {
+  for (int frame = 0;; ++frame) {
+    const StateController* state = StateController::instance();
+    const LevelController* levels = LevelController::instance();
+    if (state && levels && state->gameState == StateController::State::GameRunning && levels->hasLevelSpawned) break;
+    if (frame > 600) throw std::runtime_error("the run never starts");
+    RunFrames();
+  }
+  RunSeconds(0.5);
 }
 
 }  // namespace sv

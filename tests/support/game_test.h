@@ -17,6 +17,8 @@ class GameTest : public EngineTest {
   void LoadGameplayScene();
   /// Launches on the save as it is; an empty one sees the cutscene and arrives in the first game.
   void StartUp();
+  /// Runs until the run that a restart began is under way, its level built, and half a second more.
+  void WaitForRunStart();
 
   /// Runs until the events controller has decided on the event that every launch online starts. A test that sets up
   /// an event state of its own waits for it first, or the event's start replaces that state.
