@@ -1,0 +1,135 @@
+#include <tuple>
+
+#include "economy/rewards/lootbox_reward.h"
+#include "engine/text/label.h"
+#include "engine/ui/image.h"
+#include "gamedata/backend/backend_loader.h"
+#include "gamedata/backend/nickname_input_popup.h"
+#include "liveops/events/event_info.h"
+#include "liveops/events/events_controller.h"
+#include "liveops/leaderboard/leaderboard_button.h"
+#include "liveops/leaderboard/leaderboard_player_display.h"
+#include "liveops/leaderboard/leaderboard_popup.h"
+#include "support/game_test.h"
+#include "ui/popups/popup_controller.h"
+
+namespace sv {
+namespace {
+
+class LeaderboardTest : public GameTest {
+ protected:
+  static LeaderboardPopup& popup() { return *PopupController::instance()->leaderboardPopup(); }
+  static std::string playerId() { return BackendLoader::instance()->backendID().value_or(""); }
+
+  static Label& Text(const LeaderboardPlayerDisplay& row, std::string_view part) {
+    return row.node().Find(part)->RequireComponent<Label>();
+  }
+  static bool Shown(std::string_view path) { return popup().node().Find(path)->activeInHierarchy(); }
+  /// The rows on show, as (place, name, score, rewards).
+  static std::vector<std::tuple<std::string, std::string, std::string, std::string>> Rows() {
+    std::vector<std::tuple<std::string, std::string, std::string, std::string>> rows;
+    for (const Ref<LeaderboardPlayerDisplay>& row : popup().displays()) {
+      if (!row->node().activeSelf()) continue;
+      rows.emplace_back(Text(*row, "Place").text(), Text(*row, "Name").text(), Text(*row, "Score").text(),
+                        Text(*row, "Rewards").text());
+    }
+    return rows;
+  }
+  /// Shows the board and lets the service's own answer come before the test gives its scores.
+  void ShowBoard(const std::string& key, bool isEvent) {
+    popup().Show(key, isEvent);
+    RunSeconds(1);
+  }
+};
+
+TEST(LeaderboardRewardTextTest, CoinsThenGemsOnALineOfTheirOwn) {
+  const std::tuple<int, int, std::string> cases[] = {
+      {500, 0, "<sprite=0>500"},
+      {0, 7, "<sprite=1>7"},
+      {1200, 30, "<sprite=0>1200\n<sprite=1>30"},
+      {0, 0, ""},
+      {-5, 0, ""},
+  };
+  for (const auto& [coins, gems, text] : cases) {
+    EXPECT_EQ(LeaderboardPlayerDisplay::RewardText({.coinReward = coins, .gemReward = gems}), text) << coins << gems;
+  }
+}
+
+TEST_F(LeaderboardTest, RowsAreTintedForThePlayerStripedAndHiddenWhenTheListShrinks) {
+  LaunchGame();
+  RunSeconds(2);
+  ASSERT_FALSE(playerId().empty());
+  ShowBoard("ENDLESS_DISTANCE", false);
+  EXPECT_TRUE(Shown("Panel/Content/Headers/WithoutRewards"));
+  EXPECT_FALSE(Shown("Panel/Content/Headers/WithRewards"));
+
+  const std::vector<ScoreEntry> scores = {
+      {.playerId = "a", .displayName = "Rocky", .score = 900, .globalRank = 1},
+      {.playerId = "b", .displayName = "", .score = 800, .globalRank = 2},
+      {.playerId = playerId(), .displayName = "Me", .score = 700, .globalRank = 3},
+      {.playerId = "c", .displayName = "<color=#ff0000>Red</color>", .score = 600, .globalRank = 4},
+      {.playerId = "d", .displayName = "Pebble", .score = 500, .globalRank = 5},
+  };
+  popup().OnScores(&scores);
+  EXPECT_FALSE(Shown("Panel/Content/Board/Cover"));
+  EXPECT_FALSE(Shown("Panel/Content/Board/NoPlayers"));
+  using Row = std::tuple<std::string, std::string, std::string, std::string>;
+  EXPECT_EQ(Rows(), (std::vector<Row>{{"1", "Rocky", "900", ""},
+                                      {"2", "Anonymous", "800", ""},
+                                      {"3", "Me", "700", ""},
+                                      {"4", "<color=#ff0000>Red</color>", "600", ""},
+                                      {"5", "Pebble", "500", ""}}));
+  const auto& rows = popup().displays();
+  // A typed name is drawn as it was typed, its tags too.
+  EXPECT_EQ(Text(*rows[3], "Name").visibleText(), "<color=#ff0000>Red</color>");
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const bool isPlayer = i == 2;
+    const Color expected = isPlayer ? Color::FromHex("#ffc83d").value() : Color::White();
+    for (const char* part : {"Place", "Name", "Score"}) EXPECT_EQ(Text(*rows[i], part).color(), expected) << i << part;
+    EXPECT_EQ(rows[i]->node().RequireComponent<Image>().sprite().name(),
+              i % 2 == 0 ? "ui/leaderboard/row_even" : "ui/leaderboard/row_odd")
+        << i;
+  }
+
+  const std::vector<ScoreEntry> fewer(scores.begin(), scores.begin() + 2);
+  ShowBoard("ENDLESS_DISTANCE", false);
+  popup().OnScores(&fewer);
+  EXPECT_EQ(Rows().size(), 2u);
+  EXPECT_EQ(rows.size(), 5u) << "the other rows wait for a longer list";
+
+  const std::vector<ScoreEntry> none;
+  popup().OnScores(&none);
+  EXPECT_TRUE(Shown("Panel/Content/Board/NoPlayers"));
+  EXPECT_TRUE(Rows().empty());
+
+  popup().OnScores(nullptr);
+  EXPECT_TRUE(Shown("Panel/Content/Board/Cover/Error"));
+  EXPECT_FALSE(Shown("Panel/Content/Board/Cover/Spinner"));
+}
+
+TEST_F(LeaderboardTest, WithoutAnEventOrANameTheBoardShowsNothingToRank) {
+  isOnline = false;
+  LaunchGame();
+  RunSeconds(1);
+  ASSERT_FALSE(EventsController::instance() && EventsController::instance()->eventInfo());
+  popup().Show("", true);
+  EXPECT_TRUE(Shown("Panel/Content/Board/Cover/Error"));
+  EXPECT_FALSE(Shown("Panel/Content/Board/Cover/Spinner"));
+  popup().Hide();
+  RunSeconds(1);
+
+  // The hub's button asks for a name first; declining shows no board.
+  Node& button = Spawn(
+      "from: UI/Kit/IconButton\nLeaderboardButton: {isEvent: false, showNicknamePopup: true, "
+      "leaderboardKey: Variables/Run/EndGameLeaderboardKey}");
+  button.RequireComponent<LeaderboardButton>().OnClick();
+  RunSeconds(1);
+  const Ref<NicknameInputPopup> nickname = PopupController::instance()->nicknameInputPopup();
+  ASSERT_TRUE(nickname->isOpen());
+  nickname->Cancel();
+  RunSeconds(1);
+  EXPECT_FALSE(popup().isOpen());
+}
+
+}  // namespace
+}  // namespace sv
