@@ -107,6 +107,42 @@ TEST_F(LeaderboardTest, RowsAreTintedForThePlayerStripedAndHiddenWhenTheListShri
   EXPECT_FALSE(Shown("Panel/Content/Board/Cover/Spinner"));
 }
 
+TEST_F(LeaderboardTest, AnEventBoardShowsWhatEachPlaceEarnsAndItsRowsStayOnIt) {
+  LaunchGame();
+  for (int frame = 0; frame < 1200 && !EventsController::instance()->eventInfo(); ++frame) RunFrames();
+  const std::shared_ptr<EventInfo>& event = EventsController::instance()->eventInfo();
+  ASSERT_TRUE(event);
+  event->rewards = {{.startRank = 1, .endRank = 1, .reward = {.coinReward = 2000, .gemReward = 50}},
+                    {.startRank = 4, .endRank = 10, .reward = {.coinReward = 500}}};
+  const std::vector<ScoreEntry> scores = {
+      {.playerId = "a", .displayName = "Rocky", .score = 900, .globalRank = 1},
+      {.playerId = "b", .displayName = "Pebble", .score = 800, .globalRank = 3},
+      {.playerId = "c", .displayName = "Flint", .score = 700, .globalRank = 4},
+      {.playerId = "d", .displayName = "Slate", .score = 600, .globalRank = 11},
+  };
+  // A board without rewards first: its rows must not come back on the event's.
+  ShowBoard("ENDLESS_DISTANCE", false);
+  popup().OnScores(&scores);
+
+  ShowBoard(event->leaderboardKey, true);
+  EXPECT_TRUE(Shown("Panel/Content/Headers/WithRewards"));
+  popup().OnScores(&scores);
+  using Row = std::tuple<std::string, std::string, std::string, std::string>;
+  EXPECT_EQ(Rows(), (std::vector<Row>{{"1", "Rocky", "900", "<sprite=0>2000\n<sprite=1>50"},
+                                      {"3", "Pebble", "800", ""},
+                                      {"4", "Flint", "700", "<sprite=0>500"},
+                                      {"11", "Slate", "600", ""}}));
+  for (const Ref<LeaderboardPlayerDisplay>& row : popup().displays())
+    EXPECT_TRUE(Text(*row, "Rewards").node().activeSelf());
+
+  // And back: no reward is left over on the endless board's rows.
+  ShowBoard("ENDLESS_DISTANCE", false);
+  popup().OnScores(&scores);
+  for (const auto& [place, name, score, rewards] : Rows()) EXPECT_EQ(rewards, "") << place;
+  for (const Ref<LeaderboardPlayerDisplay>& row : popup().displays())
+    EXPECT_FALSE(Text(*row, "Rewards").node().activeSelf());
+}
+
 TEST_F(LeaderboardTest, WithoutAnEventOrANameTheBoardShowsNothingToRank) {
   isOnline = false;
   LaunchGame();
