@@ -15,10 +15,11 @@ uint8_t ToByte(float value) { return static_cast<uint8_t>(std::max(0.0f, std::mi
 
 std::array<uint8_t, 4> ToBytes(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
-/// Equal values give equal bytes, 0 and -0 too.
-bool IsSame(const Paint& a, const Paint& b) {
-  return a.tint == b.tint && a.flash == b.flash && a.greyscale == b.greyscale && a.isAdditive == b.isAdditive &&
-         a.outline == b.outline && a.outlineWidth == b.outlineWidth;
+/// Whether two paints come to the same bytes: equal values give equal bytes, 0 and -0 too. A distance field shows its
+/// outline in place of the flash. The tint comes first, as it is what changes most often from one shape to the next.
+bool HasSameBytes(const Paint& a, const Paint& b, bool isField) {
+  if (!(a.tint == b.tint) || a.greyscale != b.greyscale || a.isAdditive != b.isAdditive) return false;
+  return isField ? a.outline == b.outline && a.outlineWidth == b.outlineWidth : a.flash == b.flash;
 }
 
 int FindSlot(const DrawList::Batch& batch, const Texture& texture) {
@@ -69,16 +70,20 @@ void DrawList::AddQuad(const Texture& texture, const ScreenQuad& quad, const Rec
   if (!Admit(texture, quad.bounds, paint, corner)) return;
 
   const auto first = static_cast<uint32_t>(vertexList.size());
-  const auto addCorner = [&](Vec2 position, Vec2 cornerUv) {
-    Vertex& vertex = vertexList.emplace_back(corner);
-    vertex.position = position;
-    vertex.uv = cornerUv;
-  };
-  addCorner(quad.corners[0], uv.min);
-  addCorner(quad.corners[1], {uv.max.x, uv.min.y});
-  addCorner(quad.corners[2], uv.max);
-  addCorner(quad.corners[3], {uv.min.x, uv.max.y});
-  for (const uint32_t step : {0, 1, 2, 0, 2, 3}) indexList.push_back(first + step);
+  Vertex* const vertex = vertexList.Grow(4);
+  const Vec2 uvs[4] = {uv.min, {uv.max.x, uv.min.y}, uv.max, {uv.min.x, uv.max.y}};
+  for (int i = 0; i < 4; ++i) {
+    vertex[i] = corner;
+    vertex[i].position = quad.corners[i];
+    vertex[i].uv = uvs[i];
+  }
+  uint32_t* const index = indexList.Grow(6);
+  index[0] = first;
+  index[1] = first + 1;
+  index[2] = first + 2;
+  index[3] = first;
+  index[4] = first + 2;
+  index[5] = first + 3;
   batchList.back().indexCount += 6;
 }
 
@@ -174,7 +179,7 @@ bool DrawList::Admit(const Texture& texture, const Rect& bounds, const Paint& pa
   batch.area += area;
 
   // Runs of shapes share a paint, as the letters of a label do.
-  if (!lastPaint.isTaken || lastPaint.isField != isField || !IsSame(lastPaint.paint, paint)) {
+  if (!lastPaint.isTaken || lastPaint.isField != isField || !HasSameBytes(lastPaint.paint, paint, isField)) {
     lastPaint.paint = paint;
     lastPaint.isField = isField;
     lastPaint.isTaken = true;
@@ -206,13 +211,12 @@ bool DrawList::AddVertices(const Texture& texture, const Affine& frame, std::spa
   Vertex corner;
   if (!Admit(texture, toScreen.Bounds(bounds), paint, corner)) return false;
 
-  const size_t first = vertexList.size();
-  vertexList.resize(first + mesh.size(), corner);
-  Vertex* out = &vertexList[first];
+  Vertex* out = vertexList.Grow(mesh.size());
   // Most meshes are of one colour.
   Color lastColor = mesh[0].color * paint.tint;
   std::array<uint8_t, 4> lastTint = ToBytes(lastColor);
   for (const MeshVertex& vertex : mesh) {
+    *out = corner;
     out->position = toScreen.Point(vertex.position);
     out->uv = vertex.uv;
     const Color color = vertex.color * paint.tint;
@@ -227,17 +231,15 @@ bool DrawList::AddVertices(const Texture& texture, const Affine& frame, std::spa
 }
 
 void DrawList::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
-  indexList.push_back(a);
-  indexList.push_back(b);
-  indexList.push_back(c);
-  batchList.back().indexCount += 3;
+  uint32_t* const index = AddTriangles(1);
+  index[0] = a;
+  index[1] = b;
+  index[2] = c;
 }
 
 uint32_t* DrawList::AddTriangles(size_t count) {
-  const size_t at = indexList.size();
-  indexList.resize(at + 3 * count);
   batchList.back().indexCount += static_cast<uint32_t>(3 * count);
-  return indexList.data() + at;
+  return indexList.Grow(3 * count);
 }
 
 }  // namespace sv

@@ -136,11 +136,31 @@ class DrawList {
 
   Color background() const { return backgroundColor; }
   Vec2 renderScale() const { return scale; }
-  std::span<const Vertex> vertices() const { return vertexList; }
-  std::span<const uint32_t> indices() const { return indexList; }
+  std::span<const Vertex> vertices() const { return vertexList.filled(); }
+  std::span<const uint32_t> indices() const { return indexList.filled(); }
   std::span<const Batch> batches() const { return batchList; }
 
  private:
+  /// Keeps its room from frame to frame, and checks it once for each shape rather than for each element.
+  template <class T>
+  class Buffer {
+   public:
+    /// Room for this many more, for the caller to fill.
+    T* Grow(size_t count) {
+      if (used + count > storage.size()) storage.resize(std::max(used + count, 2 * storage.size()));
+      T* const room = storage.data() + used;
+      used += count;
+      return room;
+    }
+    size_t size() const { return used; }
+    void clear() { used = 0; }
+    std::span<const T> filled() const { return {storage.data(), used}; }
+
+   private:
+    std::vector<T> storage;
+    size_t used = 0;
+  };
+
   struct Mask {
     size_t firstBatch;
     size_t endBatch;
@@ -174,8 +194,8 @@ class DrawList {
   };
 
   PaintBytes lastPaint;
-  std::vector<Vertex> vertexList;
-  std::vector<uint32_t> indexList;
+  Buffer<Vertex> vertexList;
+  Buffer<uint32_t> indexList;
   std::vector<Batch> batchList;
 };
 
