@@ -15,11 +15,19 @@ uint8_t ToByte(float value) { return static_cast<uint8_t>(std::max(0.0f, std::mi
 
 std::array<uint8_t, 4> ToBytes(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
-/// Whether two paints come to the same bytes: equal values give equal bytes, 0 and -0 too. A distance field shows its
-/// outline in place of the flash. The tint comes first, as it is what changes most often from one shape to the next.
+template <class T>
+bool HasSameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+/// Whether two paints come to the same bytes, as they do with the same bits. A distance field shows its outline in
+/// place of the flash. The tint comes first, as it is what changes most often from one shape to the next.
 bool HasSameBytes(const Paint& a, const Paint& b, bool isField) {
-  if (!(a.tint == b.tint) || a.greyscale != b.greyscale || a.isAdditive != b.isAdditive) return false;
-  return isField ? a.outline == b.outline && a.outlineWidth == b.outlineWidth : a.flash == b.flash;
+  if (!HasSameBits(a.tint, b.tint) || !HasSameBits(a.greyscale, b.greyscale) || a.isAdditive != b.isAdditive) {
+    return false;
+  }
+  return isField ? HasSameBits(a.outline, b.outline) && HasSameBits(a.outlineWidth, b.outlineWidth)
+                 : HasSameBits(a.flash, b.flash);
 }
 
 int FindSlot(const DrawList::Batch& batch, const Texture& texture) {
@@ -161,7 +169,9 @@ void DrawList::PopMask() {
   }
 }
 
-bool DrawList::Admit(const Texture& texture, const Rect& bounds, const Paint& paint, Vertex& corner) {
+// Every shape passes here, so the rare work of starting a batch, taking in a texture or a new paint stays out of line.
+[[gnu::always_inline]] bool DrawList::Admit(const Texture& texture, const Rect& bounds, const Paint& paint,
+                                            Vertex& corner) {
   const Rect visible = bounds.Intersection(state.clip);
   const float area = visible.width() * visible.height();
   if (visible.isEmpty() || !std::isfinite(area) || paint.tint.a <= 0) return false;
@@ -169,26 +179,35 @@ bool DrawList::Admit(const Texture& texture, const Rect& bounds, const Paint& pa
   const bool isField = texture.format() == Texture::Format::DistanceField;
   const bool isPlain = !isField && paint.flash.a <= 0 && paint.greyscale <= 0 && state.pass == Pass::Paint;
   int slot = batchList.empty() ? TEXTURES_PER_BATCH : FindSlot(batchList.back(), texture);
-  if (batchList.empty() || !CanJoin(batchList.back(), slot, isPlain, area)) {
-    batchList.push_back({.state = state, .firstIndex = static_cast<uint32_t>(indexList.size())});
+  if (batchList.empty() || !CanJoin(batchList.back(), slot, isPlain, area)) [[unlikely]] {
+    [&]() __attribute__((noinline)) {
+      batchList.push_back({.state = state, .firstIndex = static_cast<uint32_t>(indexList.size())});
+    }
+    ();
     slot = 0;
   }
   Batch& batch = batchList.back();
-  if (slot == batch.textureCount) batch.textures[batch.textureCount++] = texture.shared_from_this();
+  if (slot == batch.textureCount) [[unlikely]] {
+    [&]() __attribute__((noinline)) { batch.textures[batch.textureCount++] = texture.shared_from_this(); }
+    ();
+  }
   batch.isPlain = batch.isPlain && isPlain && slot == 0;
   batch.area += area;
 
   // Runs of shapes share a paint, as the letters of a label do.
   if (!lastPaint.isTaken || lastPaint.isField != isField || !HasSameBytes(lastPaint.paint, paint, isField)) {
-    lastPaint.paint = paint;
-    lastPaint.isField = isField;
-    lastPaint.isTaken = true;
-    Vertex& look = lastPaint.corner;
-    look.tint = ToBytes(paint.tint);
-    look.overlay = ToBytes(isField ? paint.outline : paint.flash);
-    look.greyscale = ToByte(paint.greyscale);
-    look.coverage = paint.isAdditive ? 0 : 255;
-    look.fieldEdge = isField ? std::max<uint8_t>(ToByte(0.5f - paint.outlineWidth), 1) : 0;
+    [&]() __attribute__((noinline)) {
+      lastPaint.paint = paint;
+      lastPaint.isField = isField;
+      lastPaint.isTaken = true;
+      Vertex& look = lastPaint.corner;
+      look.tint = ToBytes(paint.tint);
+      look.overlay = ToBytes(isField ? paint.outline : paint.flash);
+      look.greyscale = ToByte(paint.greyscale);
+      look.coverage = paint.isAdditive ? 0 : 255;
+      look.fieldEdge = isField ? std::max<uint8_t>(ToByte(0.5f - paint.outlineWidth), 1) : 0;
+    }
+    ();
   }
   corner = lastPaint.corner;
   corner.textureSlot = static_cast<uint8_t>(slot);

@@ -1,5 +1,7 @@
 #include "engine/text/text_painter.h"
 
+#include <optional>
+
 #include "engine/base/global.h"
 #include "engine/render/sprite_shapes.h"
 #include "engine/text/font.h"
@@ -80,13 +82,16 @@ void TextPainter::AddGlyph(const PlacedCharacter& character, Color color, float 
 void TextPainter::Draw(DrawList& list, const Affine& frame, std::span<const Piece> pieces,
                        std::span<const DrawList::ScreenQuad> quads, std::span<const PlacedCharacter> characters,
                        std::span<const Sprite> ownSprites) {
-  const std::span<const Sprite> sprites = ownSprites.empty() ? TextSettings::Get().sprites : ownSprites;
+  // Looked up at the first inline sprite, as most texts have none.
+  std::optional<std::span<const Sprite>> found;
   for (size_t i = 0; i < pieces.size() && i < quads.size(); ++i) {
     const Piece& piece = pieces[i];
     if (piece.texture) {
       list.AddQuad(*piece.texture, quads[i], piece.uv, piece.paint);
       continue;
     }
+    if (!found) found = ownSprites.empty() ? TextSettings::Get().sprites : ownSprites;
+    const std::span<const Sprite> sprites = *found;
     if (piece.sprite >= std::ssize(sprites) || piece.character >= std::ssize(characters)) continue;
     const Vec2 size = sprites[piece.sprite].size();
     const Rect square = Rect::FromCenter(Vec2(0), Vec2(std::max(size.x, size.y)));

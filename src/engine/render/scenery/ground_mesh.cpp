@@ -70,6 +70,8 @@ const std::vector<Vec2>& GroundMesh::outline() const {
   }
   distances.assign(line.size(), 0);
   for (size_t i = 1; i < line.size(); ++i) distances[i] = distances[i - 1] + Distance(line[i - 1], line[i]);
+  mitres.clear();
+  for (size_t i = 0; i < line.size(); ++i) mitres.push_back(MitreAt(line, i));
   return line;
 }
 
@@ -123,7 +125,7 @@ void GroundMesh::DrawSurface(DrawList& list, size_t first, size_t end) {
   const float repeats = std::max(1.0f, Round(distances.back() / tile.width()));
   strip.clear();
   for (size_t i = first; i < end; ++i) {
-    Vec2 up = MitreAt(line, i);
+    Vec2 up = mitres[i];
     if ((i == 0 || i + 1 == line.size()) && up.y > 0.5f) up = {0, 1 / up.y};
     const float u = distances[i] / distances.back() * repeats;
     strip.push_back({line[i] + up * tile.max.y, {u, _surface.uv().max.y}});

@@ -45,6 +45,8 @@ class GroundMesh : public Renderer {
   mutable std::vector<Vec2> line;
   /// How far along the line each of its points lies.
   mutable std::vector<float> distances;
+  /// The way the surface stands out at each point of the line.
+  mutable std::vector<Vec2> mitres;
   std::vector<MeshVertex> strip;
 };
 

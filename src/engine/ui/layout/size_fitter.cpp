@@ -21,10 +21,32 @@ void SizeFitter::Measure(int axis) {
 
 float SizeFitter::ContentLength(int axis) const {
   const Vec2 size = rectTransform().size();
-  if (auto* group = node().GetComponent<LayoutGroup>())
-    return group->enabled() ? group->PreferredLength(axis) : size[axis];
-  auto* graphic = node().GetComponent<Graphic>();
+  const auto [group, graphic] = Contents();
+  if (group) return group->enabled() ? group->PreferredLength(axis) : size[axis];
   return graphic ? graphic->PreferredSize(axis == 0 ? UNLIMITED : size.x)[axis] : size[axis];
+}
+
+// The casts that look through every base cost a layout more than the rest of its work, and the components seldom
+// change.
+std::pair<LayoutGroup*, Graphic*> SizeFitter::Contents() const {
+  const auto& components = node().components();
+  const auto isSeen = [&] {
+    if (components.size() != seenComponents.size()) return false;
+    for (size_t i = 0; i < components.size(); ++i) {
+      const Component& component = *components[i];
+      if (seenComponents[i].first != &component || seenComponents[i].second != &typeid(component)) return false;
+    }
+    return true;
+  };
+  if (!isSeen()) {
+    seenComponents.clear();
+    for (const auto& owned : components) {
+      const Component& component = *owned;
+      seenComponents.emplace_back(&component, &typeid(component));
+    }
+    seenContents = {node().GetComponent<LayoutGroup>(), node().GetComponent<Graphic>()};
+  }
+  return seenContents;
 }
 
 }  // namespace sv
