@@ -119,7 +119,11 @@ void Body::RegroupBelow() {
   }
 }
 
-void Body::Wake() { PhysicsWorld::Get().bodies.SetIdle(seat, false); }
+void Body::Wake() {
+  // Most often it is busy already: its own node, or one above it, moving with it.
+  Roster<Body>& bodies = PhysicsWorld::Get().bodies;
+  if (bodies.IsIdle(seat)) bodies.SetIdle(seat, false);
+}
 
 void Body::ApplyFields() {
   if (!handle) return;

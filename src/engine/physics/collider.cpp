@@ -231,7 +231,11 @@ Affine Collider::FrameInBody() const {
   return stretch * below;
 }
 
-void Collider::OnWatchedMove() { PhysicsWorld::Get().colliders.SetIdle(seat, false); }
+void Collider::OnWatchedMove() {
+  // Most often it is busy already, its body moving it step after step.
+  Roster<Collider>& colliders = PhysicsWorld::Get().colliders;
+  if (colliders.IsIdle(seat)) colliders.SetIdle(seat, false);
+}
 
 void Collider::FollowNode() {
   if (std::exchange(seenRevision, transform().revision()) == transform().revision()) {
