@@ -239,5 +239,39 @@ TEST_F(MissionsPopupTest, TheHubButtonMarksWhatCanBeClaimedAndOpensThePopup) {
   EXPECT_FALSE(button.Find("Badge")->activeSelf());
 }
 
+TEST_F(MissionsPopupTest, TheHubButtonsMarkerReadsTheMissionsOnceTheyHaveLoaded) {
+  // The hub starts before the missions load, when none of them is known yet.
+  const Json noNews = Json::array({MissionEntry(UnlockWeapons, 0, 0, 7, true)});
+  const Json openDay =
+      Json::array({MissionEntry(Jump, 0, 25), MissionEntry(KillZombie, 0, 100), MissionEntry(CompleteLevel, 0, 1)});
+  const struct {
+    const char* unlocked;
+    Json chains;
+    bool isMarked;
+  } cases[] = {
+      {"[1,2]", Json::array({MissionEntry(Jump, 12, 10)}), true},  // a step waits, and the day is still locked
+      {"[1,2,3]", noNews, false},                                  // nothing is new and nothing can be claimed
+  };
+  bool isLaunched = false;
+  for (const auto& scenario : cases) {
+    const Prefs::Values save = {{"UNLOCKED_LEVELS", scenario.unlocked},
+                                {"COMPLETED_LEVELS", "[1,2]"},
+                                {"LEVEL_PROGRESS", "[9,9,0.5,-1,-1,-1,-1,-1,-1,-1,-1]"},
+                                {"LEVELHUB_SIDEBUTTON_UNLOCKED_Missions", 1},
+                                {"CONTINUOUS_MISSIONS", scenario.chains.dump()},
+                                {"MISSIONS", openDay.dump()},
+                                {"MISSIONS_DAY", static_cast<int>(START_TIME)},
+                                {"MISSIONS_NEW", 0}};
+    for (const auto& [key, value] : save) Prefs::Set(key, value);
+    isLaunched ? RelaunchGame() : LaunchGame();
+    isLaunched = true;
+    RunSeconds(3);
+    Node* button =
+        UIController::instance()->screenSagaMap<SagaMapScreen>()->node().Find("Content/SideButtons/Missions");
+    ASSERT_TRUE(button && button->activeInHierarchy()) << scenario.unlocked;
+    EXPECT_EQ(button->Find("Badge")->activeSelf(), scenario.isMarked) << scenario.unlocked;
+  }
+}
+
 }  // namespace
 }  // namespace sv

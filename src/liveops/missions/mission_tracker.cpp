@@ -118,6 +118,7 @@ void MissionTracker::Initialize() {
   }
   SubscribeToAll();
   for (const auto& mission : Missions(_dailyMissions)) mission->CheckForCompletion();
+  EventInitialized.Raise();
 }
 
 void MissionTracker::RandomizeDailyMissions(bool randomizeAll) {

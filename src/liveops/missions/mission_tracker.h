@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/scene/component.h"
 #include "liveops/missions/mission_type.h"
 
@@ -56,6 +57,8 @@ class MissionTracker : public Component {
 
   /// Loads the missions anew, and draws the daily ones at their unlock and on a new local date.
   void Initialize();
+  /// Raised at the end of each `Initialize`. What was shown of the missions before it read none of them.
+  Event<> EventInitialized;
   /// Without `randomizeAll`, open missions keep their slots. Either way the day starts over.
   void RandomizeDailyMissions(bool randomizeAll);
 

@@ -1,6 +1,7 @@
 #include "liveops/missions/ui/marked_button.h"
 
 #include "engine/prelude.h"
+#include "liveops/missions/mission_tracker.h"
 
 namespace sv {
 
@@ -10,6 +11,9 @@ void MarkedButton::Describe(Fields& fields) {
 }
 
 void MarkedButton::Start() {
+  // The hub can start before the missions are loaded, and they load again when a level is unlocked.
+  if (MissionTracker* tracker = MissionTracker::instance())
+    tracker->EventInitialized.Subscribe(this, &MarkedButton::CheckState);
   CheckState();
   OnRefresh();
   _isInitialized = true;

@@ -5,7 +5,7 @@
 namespace sv {
 
 /// A missions button with a marker for news. The marker is brought up to date as the button starts, each time it is
-/// enabled again after that, and after each click.
+/// enabled again after that, after each click, and each time the missions are loaded.
 class MarkedButton : public BaseButton {
  public:
   void Describe(Fields& fields) override;
