@@ -92,6 +92,27 @@ TEST_F(MissionsPopupTest, TheDailyTabStaysHiddenUntilTheDayHasMissions) {
   EXPECT_FALSE(Part("Panel/Content/Lists/Daily").activeSelf());
 }
 
+TEST_F(MissionsPopupTest, TheChainsOpenNoLaterThanTheDayAndBothByLevelFive) {
+  // The popup opens on the chains, so a day alone under its own title would hide the list it shows.
+  bool isLaunched = false;
+  std::string unlocked = "1", completed;
+  for (int level = 1; level <= 5; ++level) {
+    Prefs::Set("UNLOCKED_LEVELS", "[" + unlocked + "]");
+    Prefs::Set("COMPLETED_LEVELS", "[" + completed + "]");
+    isLaunched ? RelaunchGame() : LaunchGame();
+    isLaunched = true;
+    RunSeconds(1);
+    Open();
+    EXPECT_FALSE(Part("Panel/Content/Header/Titles").activeSelf() &&
+                 Part("Panel/Content/Header/Titles/Daily").activeSelf())
+        << level;
+    completed += (level > 1 ? "," : "") + std::to_string(level);
+    unlocked += "," + std::to_string(level + 1);
+  }
+  EXPECT_TRUE(Part("Panel/Content/Header/Tabs").activeSelf()) << "both tabs by level 5";
+  EXPECT_TRUE(tracker().HasDailyChanges()) << "the day's missions are news by level 5";
+}
+
 TEST_F(MissionsPopupTest, ItOpensOnTheChainsAndMarksTheOtherTabsNews) {
   LaunchWith({{"MISSIONS", Json::array({MissionEntry(Jump, 25, 25), MissionEntry(KillZombie, 100, 100),
                                         MissionEntry(CompleteLevel, 0, 1)})
