@@ -3,6 +3,7 @@
 #include "economy/rewards/lootbox_reward.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "gamedata/backend/backend_loader.h"
 #include "gamedata/backend/nickname_input_popup.h"
 #include "liveops/events/event_info.h"
@@ -10,8 +11,10 @@
 #include "liveops/leaderboard/leaderboard_button.h"
 #include "liveops/leaderboard/leaderboard_player_display.h"
 #include "liveops/leaderboard/leaderboard_popup.h"
+#include "map/saga_map_screen.h"
 #include "support/game_test.h"
 #include "ui/popups/popup_controller.h"
+#include "ui/screens/ui_controller.h"
 
 namespace sv {
 namespace {
@@ -165,6 +168,19 @@ TEST_F(LeaderboardTest, WithoutAnEventOrANameTheBoardShowsNothingToRank) {
   nickname->Cancel();
   RunSeconds(1);
   EXPECT_FALSE(popup().isOpen());
+}
+
+// The hub's board button shares the top left with the way back and the event's two buttons: it covers neither.
+TEST_F(LeaderboardTest, TheHubsBoardButtonLeavesTheEventButtonsFree) {
+  LaunchGame({{"UNLOCKED_LEVELS", "[1,2,3,4]"}});
+  RunSeconds(2);
+  Node& hub = UIController::instance()->screenSagaMap<SagaMapScreen>()->node();
+  const Rect board = hub.Find("Content/TopBar/Leaderboard")->RequireComponent<RectTransform>().screenBounds();
+  ASSERT_TRUE(hub.Find("Content/Event/Enter")->activeInHierarchy());
+  for (const char* other : {"Content/TopBar/Quit", "Content/Event/Enter", "Content/Event/Reward"}) {
+    const Rect bounds = hub.Find(other)->RequireComponent<RectTransform>().screenBounds();
+    EXPECT_TRUE(board.Intersection(bounds).isEmpty()) << other;
+  }
 }
 
 }  // namespace
