@@ -209,6 +209,30 @@ TEST_F(SagaMapTest, TheChallengeButtonStaysHiddenWhileTheSideButtonsShow) {
   EXPECT_FALSE(challenge->activeSelf());
 }
 
+TEST_F(SagaMapTest, AnIntroducedSideButtonShowsOnlyWhileItsThresholdIsMet) {
+  // Progress that was reset after the introductions hides the buttons again; enough of it shows them at once.
+  const std::tuple<const char*, bool> cases[] = {{"[2,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1]", false},
+                                                 {"[9,9,0.5,-1,-1,-1,-1,-1,-1,-1,-1]", true}};
+  bool isLaunched = false;
+  for (const auto& [progress, isShown] : cases) {
+    Prefs::Set("UNLOCKED_LEVELS", "[1,2,3]");
+    Prefs::Set("LEVEL_PROGRESS", progress);
+    for (const char* name : {"DailyReward", "ChainRewards", "Missions"}) {
+      Prefs::SetInt(std::string("LEVELHUB_SIDEBUTTON_UNLOCKED_") + name, 1);
+    }
+    isLaunched ? RelaunchGame() : LaunchGame();
+    isLaunched = true;
+    RunSeconds(6);
+    EXPECT_TRUE(map().sideButtonsToUnlock().empty()) << progress;
+    for (const char* name : {"DailyReward", "ChainRewards", "Missions"}) {
+      const Node* button = map().node().Find(std::string("Content/SideButtons/") + name);
+      ASSERT_TRUE(button) << name;
+      EXPECT_EQ(button->activeSelf(), isShown) << name << " at " << progress;
+      if (isShown) EXPECT_EQ(button->GetComponent<CanvasGroup>()->alpha(), 1) << name;
+    }
+  }
+}
+
 TEST_F(SagaMapTest, TheOlderNodeStylesItsStateAndCarriesTheDeliveryBadge) {
   const int now = static_cast<int>(Time::epochSeconds());
   LaunchGame({{"UNLOCKED_LEVELS", "[1,2,3]"},
