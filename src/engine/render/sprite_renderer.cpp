@@ -38,7 +38,12 @@ Rect SpriteRenderer::bounds() const {
   // A node's transform has a revision of 0 only until it is first worked out.
   const uint32_t revision = transform().revision();
   if (revision != known.revision || _sprite != known.sprite || _size != known.size || _flipX != known.isFlipped) {
-    known = {revision, _sprite, _size, _flipX, Frame().Bounds(LocalRect())};
+    // Field by field, as the sprite is seldom the one that changed.
+    known.revision = revision;
+    if (known.sprite != _sprite) known.sprite = _sprite;
+    known.size = _size;
+    known.isFlipped = _flipX;
+    known.bounds = Frame().Bounds(LocalRect());
   }
   return known.bounds;
 }
