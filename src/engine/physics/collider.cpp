@@ -238,7 +238,8 @@ void Collider::OnWatchedMove() {
 }
 
 void Collider::FollowNode() {
-  if (std::exchange(seenRevision, transform().revision()) == transform().revision()) {
+  const uint32_t revision = transform().revision();
+  if (std::exchange(seenRevision, revision) == revision) {
     // Until its node moves again.
     PhysicsWorld::Get().colliders.SetIdle(seat, true);
     return;

@@ -42,7 +42,8 @@ bool PhysicsWorld::Rests(Body& body) {
 void PhysicsWorld::WakeWhatBox2DWoke() {
   for (b2Body* each = box2d.GetBodyList(); each; each = each->GetNext()) {
     if (!each->IsAwake()) continue;
-    if (auto* body = reinterpret_cast<Body*>(each->GetUserData().pointer)) bodies.SetIdle(body->seat, false);
+    auto* body = reinterpret_cast<Body*>(each->GetUserData().pointer);
+    if (body && bodies.IsIdle(body->seat)) bodies.SetIdle(body->seat, false);
   }
 }
 
