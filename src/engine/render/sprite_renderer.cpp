@@ -38,12 +38,15 @@ Rect SpriteRenderer::bounds() const {
   // A node's transform has a revision of 0 only until it is first worked out.
   const uint32_t revision = transform().revision();
   if (revision != known.revision || _sprite != known.sprite || _size != known.size || _flipX != known.isFlipped) {
-    // Field by field, as the sprite is seldom the one that changed.
+    // Mostly only the node has moved.
+    if (!known.local || known.sprite != _sprite || known.size != _size) {
+      known.sprite = _sprite;
+      known.size = _size;
+      known.local = LocalRect();
+    }
     known.revision = revision;
-    if (known.sprite != _sprite) known.sprite = _sprite;
-    known.size = _size;
     known.isFlipped = _flipX;
-    known.bounds = Frame().Bounds(LocalRect());
+    known.bounds = Frame().Bounds(*known.local);
   }
   return known.bounds;
 }

@@ -53,6 +53,8 @@ class SpriteRenderer : public Renderer {
     std::optional<Vec2> size;
     bool isFlipped = false;
     Rect bounds;
+    /// `LocalRect` for that sprite and size.
+    std::optional<Rect> local;
   };
 
   Affine Frame() const;
