@@ -245,7 +245,9 @@ void Collider::FollowNode() {
     return;
   }
   if (!attachedBody) Place(*host, transform().position(), transform().rotation());
-  if (FrameInBody() != frame) Rebuild();
+  // On its body's own node, only the node's scale and flip can change its frame in the body.
+  const bool isOnBody = attachedBody && &attachedBody->node() == &node();
+  if ((isOnBody ? Stretch(transform().scale(), transform().flip()) : FrameInBody()) != frame) Rebuild();
 }
 
 void Collider::CatchUp() {

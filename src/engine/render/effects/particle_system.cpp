@@ -184,15 +184,22 @@ void ParticleSystem::Draw(DrawList& list) {
   const Rect area = list.VisibleArea(space);
   const Rect seen = area.Expanded(std::max(area.width(), area.height()) * 0.01f);
   const bool mayCull = IsFinite(seen.min) && IsFinite(seen.max);
+  // Most particles show the same sprite as the one before.
+  const Sprite* sprite = nullptr;
+  Rect rect;
+  float across = 0, up = 0;
   for (const Particle& particle : particles) {
-    const Sprite& sprite = particle.sprite < std::ssize(_sprites) ? _sprites[particle.sprite] : Sprite::White();
+    const Sprite& shown = particle.sprite < std::ssize(_sprites) ? _sprites[particle.sprite] : Sprite::White();
+    if (&shown != sprite) {
+      sprite = &shown;
+      rect = shown.bounds();
+      // Nothing of the quad lies further from the particle than these, times its scale.
+      across = std::max(std::abs(rect.min.x), std::abs(rect.max.x));
+      up = std::max(std::abs(rect.min.y), std::abs(rect.max.y));
+    }
     const float life = InverseLerp(0, particle.lifetime, particle.age);
-    const Rect rect = sprite.bounds();
     const float scale = particle.size * _sizeOverLife.Evaluate(life) / rect.width();
     const float speed = stretch > 0 ? Length(particle.velocity) : 0;
-    // Nothing of the quad lies further from the particle than this.
-    const float across = std::max(std::abs(rect.min.x), std::abs(rect.max.x));
-    const float up = std::max(std::abs(rect.min.y), std::abs(rect.max.y));
     const float reach = (across + up) * std::abs(scale) * std::max(1.0f, std::abs(1 + speed * stretch));
     if (mayCull && std::isfinite(reach) && !seen.Overlaps(Rect::FromCenter(particle.position, Vec2(2 * reach)))) {
       continue;
@@ -200,7 +207,7 @@ void ParticleSystem::Draw(DrawList& list) {
     const Vec2 axis = (speed > 0 ? particle.velocity / speed : Direction(particle.rotation)) * scale;
     const Affine frame{axis * (1 + speed * stretch), Perpendicular(axis), particle.position};
     const Paint paint{.tint = particle.color * _colorOverLife.Evaluate(life), .isAdditive = _additive};
-    DrawStretched(list, sprite, space * frame, rect, paint);
+    DrawStretched(list, *sprite, space * frame, rect, paint);
   }
 }
 
