@@ -1,8 +1,11 @@
 #include "liveops/events/event_button.h"
 
 #include "core/controllers/state_controller.h"
+#include "core/save/save_controller.h"
 #include "engine/content/content.h"
 #include "engine/text/label.h"
+#include "garage/ui/garage_screen.h"
+#include "liveops/events/event_info_popup.h"
 #include "liveops/events/events_controller.h"
 #include "map/saga_map_screen.h"
 #include "support/game_test.h"
@@ -68,6 +71,26 @@ TEST_F(EventButtonTest, TheFailureMessageNamesTheMissingEvent) {
   EXPECT_TRUE(popup.isOpen());
   EXPECT_EQ(popup.node().Find("Panel/Title/Label")->GetComponent<Label>()->text(), "EVENT UNAVAILABLE");
   EXPECT_EQ(popup.node().Find("Panel/Content/Description")->GetComponent<Label>()->text(), "NO CONNECTION");
+}
+
+// The service runs its weekly event from the first launch: the button enters it, and the event garage introduces it
+// once, until the next start of the event.
+TEST_F(EventButtonTest, ItOpensTheEventGarageInEventModeWhichIntroducesTheEventOnce) {
+  LaunchGame({{"UNLOCKED_LEVELS", "[1,2,3,4]"}});
+  RunSeconds(3);
+  ASSERT_TRUE(EventsController::instance()->isEventActive());
+  EXPECT_EQ(SaveController::GetInt(EventsController::HAS_SHOWN_EVENT_INFO_KEY), 0);
+  button().OnClick();
+  EXPECT_TRUE(StateController::isEventMode());
+  EXPECT_FALSE(button().isWaiting());
+  RunSeconds(2);
+  EXPECT_EQ(UIController::instance()->currentActiveScreen, ScreenType::EventGarage);
+
+  GarageScreen& garage = *UIController::instance()->screenEventGarage();
+  EXPECT_TRUE(garage.IntroduceEvent());
+  EXPECT_TRUE(PopupController::instance()->eventInfoPopup()->isOpen());
+  EXPECT_EQ(SaveController::GetInt(EventsController::HAS_SHOWN_EVENT_INFO_KEY), 1);
+  EXPECT_FALSE(garage.IntroduceEvent()) << "once";
 }
 
 }  // namespace

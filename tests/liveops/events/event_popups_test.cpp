@@ -1,5 +1,6 @@
 #include "economy/coins_controller.h"
 #include "economy/rewards/reward_tiles.h"
+#include "engine/storage/data_folder.h"
 #include "engine/text/label.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/image.h"
@@ -127,24 +128,30 @@ TEST_F(EventPopupsTest, TilesThatOverflowTheViewSlideTheRowByTheLeftoverThenByAT
   }
 }
 
-TEST_F(EventPopupsTest, TheInfoNamesAndDescribesTheEventInThePlayersLanguageAndMissesNoPicture) {
+TEST_F(EventPopupsTest, TheInfoNamesAndDescribesTheEventInThePlayersLanguageWithThePackagesPicture) {
   LaunchGame();
+  SettleEvents();
   EventInfoPopup& popup = *PopupController::instance()->eventInfoPopup();
+  Node& root = popup.node();
+  const auto title = [&root] { return root.Find("Panel/Title/Label")->GetComponent<Label>()->text(); };
+  const auto description = [&root] { return root.Find("Panel/Content/Description")->GetComponent<Label>()->text(); };
+  Node& picture = *root.Find("Panel/Content/Picture/Image");
   EventInfo info = Ended(-1);
   info.eventDescription = "Roll on";
   popup.Show(info);
-  Node& root = popup.node();
-  EXPECT_EQ(root.Find("Panel/Title/Label")->GetComponent<Label>()->text(), "Spring Dash");
-  EXPECT_EQ(root.Find("Panel/Content/Description")->GetComponent<Label>()->text(), "Roll on");
-  EXPECT_FALSE(root.Find("Panel/Content/Picture/Image")->activeSelf()) << "the package brought no picture";
-  RunSeconds(1);
+  EXPECT_EQ(title(), "Spring Dash");
+  EXPECT_EQ(description(), "Roll on");
+  ASSERT_TRUE(picture.activeSelf()) << "the event's package brought one";
+  EXPECT_TRUE(picture.GetComponent<Image>()->sprite());
   popup.Hide();
   RunSeconds(1);
 
   SVLocalization::SetLanguage("Arabic");
+  ASSERT_TRUE(DataFolder::Remove("EventData/eventimage.png"));
   popup.Show(info);
-  EXPECT_EQ(root.Find("Panel/Title/Label")->GetComponent<Label>()->text(), "سباق الربيع");
-  EXPECT_EQ(root.Find("Panel/Content/Description")->GetComponent<Label>()->text(), "تدحرج");
+  EXPECT_EQ(title(), "سباق الربيع");
+  EXPECT_EQ(description(), "تدحرج");
+  EXPECT_FALSE(picture.activeSelf()) << "no picture, no empty frame";
   SVLocalization::SetLanguage("English");
 }
 
