@@ -421,6 +421,12 @@ TEST_P(ServiceTest, TheAuthoredEventComesWithItsPackageAndAWeeklyBoardThatResets
   EXPECT_EQ(event["isActive"], 1);
   EXPECT_EQ(event["resetInterval"], 1);
   EXPECT_EQ(event["resetTimeOfDay"], 0);
+  // Tickets for several runs, 30 at most, and they come back over time.
+  EXPECT_GE(event["startingEnergy"], 3);
+  EXPECT_LE(event["startingEnergy"], event["maxEnergy"]);
+  EXPECT_LE(event["maxEnergy"], 30);
+  EXPECT_GT(event["energyGainAmount"], 0);
+  EXPECT_GT(event["energyGainDuration"], 0);
   // Every place from the first on earns something: the ranges follow on from each other and the last is open.
   int nextPlace = 1;
   for (const Json& reward : event["rewards"]) {

@@ -267,9 +267,14 @@ void EventsController::GetEventEndLeaderboardRank(std::shared_ptr<EventInfo> inf
 
 void EventsController::OnRankAnswer(std::shared_ptr<EventInfo> info, int rank) {
   if (rank < 0) return;
-  // Another cycle of the same event may wait too: only this one's entry goes.
+  // Another cycle of the same event may wait too: only this one's entry goes. A cycle that no longer waits was
+  // settled by an earlier answer, and maybe claimed since: offering it again would pay it twice.
   const auto ended = FindCycle(_endedEvents, *info);
-  if (ended != _endedEvents.end()) _endedEvents.erase(ended);
+  if (ended == _endedEvents.end()) {
+    Log::Info("[EventsController] {} of {} has its rank already", info->id, info->startDate);
+    return;
+  }
+  _endedEvents.erase(ended);
   const bool isAdded = FindCycle(_unclaimedEvents, *info) == _unclaimedEvents.end();
   if (isAdded) _unclaimedEvents.push_back(info);
   info->SetEndEventRank(rank);
@@ -311,6 +316,10 @@ void EventsController::ReloadNow() {
 void EventsController::ForceReload() {
   // A load that only waits for the login has asked nothing yet, so it can take the new save at once.
   if (isLoading()) {
+    // The running load's answers are for the old save: the requests go again at the next one. What is held now
+    // comes from the new save at once, so that a save meanwhile does not write the old events over it.
+    ResetLoadedState();
+    LoadFromSave();
     _pendingReload = true;
     return;
   }

@@ -59,8 +59,8 @@ class EventsController : public PersistentService<EventsController> {
 
   /// Starts a load, at once when the backend is logged in, else at its login.
   void LoadEvents();
-  /// Drops what was loaded and loads again from the save, now or, while a load is running, at its next answer. For
-  /// when the save was replaced behind it: by the cloud's copy, or by the first game's wipe.
+  /// Drops what was loaded and reads the save again at once; asks the server again now or, while a load is running,
+  /// at its next answer. For when the save was replaced behind it: by the cloud's copy, or by the first game's wipe.
   void ForceReload();
   /// Queues a score on the current event's board.
   void SendScore(int score);

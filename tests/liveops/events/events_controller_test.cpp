@@ -134,15 +134,24 @@ TEST_F(EventsControllerTest, AWeekLaterTheCyclePaysByRankOnceAndTheNextStartsAfr
   EXPECT_EQ(next.eventProgress(), 0);
   EXPECT_EQ(EventCoins(), 1500);
 
-  // A later load in the same launch neither ends the old cycle again nor restarts the new one.
+  // A later load in the same launch neither ends the old cycle again nor restarts the new one, whether it reads the
+  // save again or goes by what it decided, as the event button's load does.
   CoinsController::instance()->eventCoins().Set(20);
+  events().LoadEvents();
+  ASSERT_TRUE(Settle());
   events().ForceReload();
   ASSERT_TRUE(Settle());
   EXPECT_EQ(events().unclaimedEvents().size(), 1u);
   EXPECT_EQ(EventCoins(), 20);
   EXPECT_EQ(CountLogged("Event has ended. Give rewards."), 1u);
+  EXPECT_FALSE(Logged("No existing event."));
 
   events().SetEventAsClaimed(ended);
+  EXPECT_FALSE(Prefs::HasKey("UNCLAIMED_EVENTS"));
+  // A second answer for the cycle, from a request that was still on its way, offers nothing again.
+  events().GetEventEndLeaderboardRank(std::make_shared<EventInfo>(ended));
+  RunSeconds(1);
+  EXPECT_TRUE(events().unclaimedEvents().empty());
   EXPECT_FALSE(Prefs::HasKey("UNCLAIMED_EVENTS"));
   RelaunchGame();
   ASSERT_TRUE(Settle());
@@ -277,6 +286,41 @@ TEST_F(EventsControllerTest, AReloadAskedDuringALoadTakesTheSaveAsItIsWhenAnAnsw
   ASSERT_TRUE(Settle());
   EXPECT_TRUE(Logged("Old event has ended, New event has started. Give rewards. Saved :OTHER, Pending : BLOSSOM_RUSH"));
   EXPECT_EQ(events().eventInfo()->id, "BLOSSOM_RUSH");
+}
+
+TEST_F(EventsControllerTest, ASaveReplacedDuringALoadIsKeptAsItCame) {
+  LaunchGame();
+  ASSERT_TRUE(Settle());
+  events().SendScore(420);
+  ASSERT_TRUE(RunUntil([] { return BackendLoader::instance()->queuedScores().empty(); }));
+  // The running cycle has the player's score, so as an ended cycle it earns first place; another waits to be claimed.
+  const EventInfo scored = *events().eventInfo();
+  EventInfo claimable = scored;
+  claimable.startDate -= 14 * DAY;
+  claimable.SetEndEventRank(5);
+  Prefs::SetString("ENDED_EVENTS", Dump(Json::array({scored.ToJSONNode()})));
+  Prefs::SetString("UNCLAIMED_EVENTS", Dump(Json::array({claimable.ToJSONNode()})));
+  events().ForceReload();
+  ASSERT_TRUE(events().isLoading());
+
+  // The cloud's copy replaces the save while the answers, the rank among them, are on their way: it waits for no
+  // rank, and has another cycle to claim. The player taps the old claim on the hub meanwhile.
+  EventInfo older = scored;
+  older.startDate -= 7 * DAY;
+  older.SetEndEventRank(3);
+  Prefs::DeleteKey("ENDED_EVENTS");
+  Prefs::SetString("UNCLAIMED_EVENTS", Dump(Json::array({older.ToJSONNode()})));
+  events().ForceReload();
+  events().SetEventAsClaimed(claimable);
+  EXPECT_EQ(Saved("UNCLAIMED_EVENTS").size(), 1u);
+  EXPECT_FALSE(Prefs::HasKey("ENDED_EVENTS"));
+
+  ASSERT_TRUE(Settle());
+  ASSERT_EQ(events().unclaimedEvents().size(), 1u);
+  EXPECT_EQ(events().unclaimedEvents()[0]->startDate, older.startDate);
+  EXPECT_EQ(Saved("UNCLAIMED_EVENTS").size(), 1u);
+  EXPECT_FALSE(Prefs::HasKey("ENDED_EVENTS"));
+  EXPECT_TRUE(events().isEventActive());
 }
 
 TEST_F(EventsControllerTest, LoadsAskedBeforeTheLoginWaitForItOnce) {
