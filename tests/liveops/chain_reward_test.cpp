@@ -177,6 +177,26 @@ TEST_F(ChainRewardTest, FromTheTriggerStepOnAClaimAsksToSendNotifications) {
   EXPECT_TRUE(Logged(REQUEST));
 }
 
+TEST_F(ChainRewardTest, AChainFoundOpenIsReportedReadyOnceAndItsCompletionMakesTheReportDueAgain) {
+  LaunchGame({{"CHAIN_REWARD_CLAIM_INDEX", 4}});
+  Prefs::SetInt(RewardsController::CHAIN_REWARDS_LAST_CLAIM_KEY, Now());
+  Prefs::SetInt(Popup::CHAIN_REWARD_READY_KEY, 1);
+  // Nothing is ready while the lock holds.
+  popup().SendChainRewardsReadyAnalytics();
+  EXPECT_EQ(Prefs::GetInt(Popup::CHAIN_REWARD_READY_KEY), 1);
+
+  Prefs::SetInt(RewardsController::CHAIN_REWARDS_LAST_CLAIM_KEY, 0);
+  Prefs::DeleteKey(Popup::CHAIN_REWARD_TIME_START_KEY);
+  popup().SendChainRewardsReadyAnalytics();
+  EXPECT_EQ(Prefs::GetInt(Popup::CHAIN_REWARD_READY_KEY, 1), 0);
+  Show();
+  EXPECT_NEAR(Prefs::GetInt(Popup::CHAIN_REWARD_TIME_START_KEY, -1), Now(), 3);
+
+  Claim(4);
+  EXPECT_EQ(Prefs::GetInt(Popup::CHAIN_REWARD_READY_KEY), 1);
+  EXPECT_FALSE(Prefs::HasKey(Popup::CHAIN_REWARD_TIME_START_KEY));
+}
+
 /// Steps of other kinds, which the authored chain does not have.
 TEST_F(ChainRewardTest, AStepPaysEveryKindItHoldsAndListsThemAll) {
   LaunchGame();

@@ -8,13 +8,16 @@
 #include "gamedata/backend/time_controller.h"
 #include "garage/model/inventory.h"
 #include "liveops/daily/daily_popup.h"
+#include "liveops/daily/daily_reward_button.h"
 #include "liveops/daily/daily_reward_display.h"
 #include "liveops/daily/daily_rewards_list.h"
+#include "map/saga_map_screen.h"
 #include "run/level_controller.h"
 #include "run/levels/game_level.h"
 #include "run/levels/simple_level_set.h"
 #include "support/game_test.h"
 #include "ui/popups/popup_controller.h"
+#include "ui/screens/ui_controller.h"
 #include "weapons/model/weapon.h"
 #include "weapons/model/weapon_controller.h"
 #include "weapons/model/weapon_variable.h"
@@ -114,6 +117,30 @@ TEST_F(DailyPopupTest, ATapPaysTodaysRewardOnceHoweverFastAndTheCountdownRunsFor
   EXPECT_EQ(Today()[0], true);
   EXPECT_TRUE(popup().node().Find("Panel/Content/Days/Day1/Claimed")->activeSelf());
   EXPECT_EQ(Coins(), before + RoundToInt(Multiplier() * day1));
+}
+
+TEST_F(DailyPopupTest, TheHubButtonMarksADueRewardAndNotesItsReportOncePerWindow) {
+  LaunchClaimed(2, WINDOW + 10);
+  Node& node =
+      *UIController::instance()->screenSagaMap<SagaMapScreen>()->node().Find("Content/SideButtons/DailyReward");
+  DailyRewardButton& button = node.RequireComponent<DailyRewardButton>();
+  const auto badge = [&] { return node.Find("Badge")->activeSelf(); };
+  const auto reported = [] { return Prefs::GetInt(RewardsController::DAILY_REWARD_CLAIMABLE_KEY); };
+  button.CheckState();
+  EXPECT_TRUE(badge());
+  EXPECT_EQ(reported(), 1);
+
+  Show();
+  popup().TapAnywhereAction();
+  EXPECT_EQ(reported(), 0);
+  button.CheckState();
+  EXPECT_FALSE(badge());
+  EXPECT_EQ(reported(), 0);
+
+  Prefs::SetInt(RewardsController::DAILY_REWARD_LAST_CLAIM_KEY, Now() - WINDOW - 1);
+  button.CheckState();
+  EXPECT_TRUE(badge());
+  EXPECT_EQ(reported(), 1);
 }
 
 TEST_F(DailyPopupTest, TheWindowOpensOneSecondAfterItsEnd) {
