@@ -51,6 +51,24 @@ TEST_F(EventButtonTest, WithoutAnAnswerTheWaitEndsAtItsTimeOutWithNothingShown) 
   EXPECT_FALSE(StateController::isEventMode());
 }
 
+// Tapped before the event has loaded, the button waits for the controller; its answer gives input back and opens the
+// event's garage.
+TEST_F(EventButtonTest, AnAnswerDuringTheWaitOpensTheEventsGarage) {
+  LaunchGame({{"UNLOCKED_LEVELS", "[1,2,3,4]"}});
+  const EventsController& events = *EventsController::instance();
+  ASSERT_FALSE(events.isEventActive()) << "the launch has not decided on the event yet";
+  button().OnClick();
+  EXPECT_TRUE(Logged("Blocking Input"));
+  EXPECT_TRUE(button().isWaiting());
+  EXPECT_TRUE(IsInputBlocked());
+  SettleEvents();
+  EXPECT_FALSE(button().isWaiting());
+  EXPECT_TRUE(StateController::isEventMode());
+  RunSeconds(1);
+  EXPECT_FALSE(IsInputBlocked());
+  EXPECT_EQ(UIController::instance()->currentActiveScreen, ScreenType::EventGarage);
+}
+
 // A wait that runs out exactly at 0 is over as well: the screen is not held for good.
 TEST_F(EventButtonTest, AWaitOfNothingGivesInputBackAtOnce) {
   Content::Override("EventLoadingTimeout", "value", "0");
