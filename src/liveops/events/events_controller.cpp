@@ -265,15 +265,17 @@ void EventsController::GetEventEndLeaderboardRank(std::shared_ptr<EventInfo> inf
       info->startDate + 1);
 }
 
-void EventsController::OnRankAnswer(std::shared_ptr<EventInfo> info, int rank) {
+void EventsController::OnRankAnswer(std::shared_ptr<EventInfo> asked, int rank) {
   if (rank < 0) return;
   // Another cycle of the same event may wait too: only this one's entry goes. A cycle that no longer waits was
   // settled by an earlier answer, and maybe claimed since: offering it again would pay it twice.
-  const auto ended = FindCycle(_endedEvents, *info);
+  const auto ended = FindCycle(_endedEvents, *asked);
   if (ended == _endedEvents.end()) {
-    Log::Info("[EventsController] {} of {} has its rank already", info->id, info->startDate);
+    Log::Info("[EventsController] {} of {} has its rank already", asked->id, asked->startDate);
     return;
   }
+  // The waiting record moves on, not the one asked about: a reload since may have brought a newer copy.
+  const std::shared_ptr<EventInfo> info = *ended;
   _endedEvents.erase(ended);
   const bool isAdded = FindCycle(_unclaimedEvents, *info) == _unclaimedEvents.end();
   if (isAdded) _unclaimedEvents.push_back(info);

@@ -86,7 +86,7 @@ class EventsController : public PersistentService<EventsController> {
   void StartExistingEvent(std::shared_ptr<EventInfo> info);
   /// Makes `info` current, listening to its progress.
   void MakeCurrent(std::shared_ptr<EventInfo> info);
-  void OnRankAnswer(std::shared_ptr<EventInfo> info, int rank);
+  void OnRankAnswer(std::shared_ptr<EventInfo> asked, int rank);
   void Save();
 
   std::shared_ptr<IntVariable> _eventUnlockLevel;

@@ -323,6 +323,27 @@ TEST_F(EventsControllerTest, ASaveReplacedDuringALoadIsKeptAsItCame) {
   EXPECT_TRUE(events().isEventActive());
 }
 
+TEST_F(EventsControllerTest, ARankThatComesAfterAReloadSettlesTheReloadedRecord) {
+  LaunchGame();
+  ASSERT_TRUE(Settle());
+  events().SendScore(420);
+  ASSERT_TRUE(RunUntil([] { return BackendLoader::instance()->queuedScores().empty(); }));
+  EventInfo local = *events().eventInfo();
+  Prefs::SetString("ENDED_EVENTS", Dump(Json::array({local.ToJSONNode()})));
+  events().ForceReload();
+  ASSERT_TRUE(events().isLoading());
+
+  // The cloud's copy of the same cycle knows better rewards; the rank asked for the local one answers after it came.
+  Json cloud = local.ToJSONNode();
+  cloud["rewards"] = Json::parse(R"([{"startRank": 1, "coins": 77}])");
+  Prefs::SetString("ENDED_EVENTS", Dump(Json::array({cloud})));
+  events().ForceReload();
+  ASSERT_TRUE(Settle());
+  ASSERT_EQ(events().unclaimedEvents().size(), 1u);
+  EXPECT_EQ(events().unclaimedEvents()[0]->endEventRank, 1);
+  EXPECT_EQ(events().unclaimedEvents()[0]->GetRankReward(1)->coinReward, 77);
+}
+
 TEST_F(EventsControllerTest, LoadsAskedBeforeTheLoginWaitForItOnce) {
   isOnline = false;
   LaunchGame();
