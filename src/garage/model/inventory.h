@@ -116,7 +116,8 @@ class Inventory : public Object {
   void UpdateEquippedWeaponsToNewMachine();
   /// Equips the 5-slot machine if none is in use.
   void ForceCheckEquippedMachine();
-  /// Every inventory owns the 5-slot machine, and from the second slot unlock on uses no other.
+  /// The main inventory owns the 5-slot machine, and from the second slot unlock on uses no other. An event's
+  /// inventory keeps the machine that the event gave it.
   void TryEquip5SlotBoulder(bool triggerUpdate);
   /// Opens the first lock of every machine. `WeaponController::UnlockSingleAdBoulderSlot` does so in both profiles.
   void UnlockNextSlot();
@@ -203,6 +204,9 @@ class Inventory : public Object {
   std::shared_ptr<Machine> FindMachine(std::string_view id) const;
   void SwitchTo(const std::shared_ptr<Machine>& machine);
   void RegroupCards();
+  /// The machines of the main game, which the slot unlocks of its levels change. An event brings its own.
+  bool FollowsSlotProgress() const;
+  bool Is5SlotMachineDue() const;
 
   std::string saveKey;
   InventoryRecord owned;

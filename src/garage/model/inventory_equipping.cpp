@@ -14,8 +14,6 @@ constexpr int UNLOCKS_FOR_5SLOT_MACHINE = 2;
 /// Until this level is behind the player, no granted weapon takes the lance's slot.
 constexpr int LAST_LEVEL_KEEPING_LANCE = 2;
 
-bool Is5SlotMachineDue() { return WeaponController::GetNumAdBoulderSlotsUnlocked() >= UNLOCKS_FOR_5SLOT_MACHINE; }
-
 bool IsOfType(const std::shared_ptr<Weapon>& entry, WeaponType type) { return entry && entry->type() == type; }
 
 bool IsRealWeapon(const std::shared_ptr<Weapon>& entry) { return entry && entry->type() != WeaponType::Cargo; }
@@ -32,6 +30,12 @@ bool ShareCard(const Weapon& a, const Weapon& b) { return a.IsSameWeapon(b) && a
 
 std::shared_ptr<Weapon> Inventory::CreateCargoWeapon() {
   return std::make_shared<Weapon>(static_cast<int>(WeaponType::Cargo), 1, Weapon::NO_SLOT, false);
+}
+
+bool Inventory::FollowsSlotProgress() const { return saveKey != EVENT_INVENTORY; }
+
+bool Inventory::Is5SlotMachineDue() const {
+  return FollowsSlotProgress() && WeaponController::GetNumAdBoulderSlotsUnlocked() >= UNLOCKS_FOR_5SLOT_MACHINE;
 }
 
 void Inventory::UpdateMachines() {
@@ -58,6 +62,7 @@ void Inventory::ForceCheckEquippedMachine() {
 }
 
 void Inventory::TryEquip5SlotBoulder(bool triggerUpdate) {
+  if (!FollowsSlotProgress()) return;
   std::shared_ptr<Machine> machine = FindMachine(MACHINE_5SLOT_ID);
   if (!machine) {
     Log::Info("[Inventory] Adding 5 slot machine");

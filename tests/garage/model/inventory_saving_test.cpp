@@ -121,7 +121,8 @@ TEST_F(InventorySavingTest, TheActiveInventoryFollowsTheModeAndANewEvent) {
   EXPECT_EQ(inventory().DebugAllWeapons(), "Dash[1], ");
   WeaponController::UnlockSingleAdBoulderSlot();
   WeaponController::UnlockSingleAdBoulderSlot();
-  EXPECT_EQ(Layout(), "Dash - Cargo - -") << "the 5-slot machine wins in events too";
+  EXPECT_EQ(Layout(), "Dash - - -") << "an event keeps its own machine";
+  EXPECT_EQ(inventory().machines().size(), 1u);
 
   StateController::SetEventMode(false);
   EXPECT_FALSE(inventory().OwnsWeaponOfType(Dash, false));

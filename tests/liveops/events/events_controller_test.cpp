@@ -11,6 +11,8 @@
 #include "engine/storage/data_folder.h"
 #include "gamedata/backend/backend_loader.h"
 #include "garage/model/inventory.h"
+#include "garage/model/machine.h"
+#include "weapons/model/weapon.h"
 #include "liveops/events/event_info.h"
 #include "server/operations.h"
 #include "support/game_test.h"
@@ -107,6 +109,44 @@ TEST_F(EventsControllerTest, ANewPlayerGetsAFreshEventThatALaunchInTheSameWeekCo
   ASSERT_TRUE(Settle());
   EXPECT_EQ(EventPool().energy(), 5);
   EXPECT_EQ(EventCoins(), 700);
+}
+
+// A player who reaches the event has the main game's 5-slot machine with a Cargo lock; none of it is the event's.
+TEST_F(EventsControllerTest, AFreshEventHoldsOnlyItsOwnMachineAndWeaponsAndAllOfThemGoOn) {
+  const std::string mainRecord = R"({"items": [{"i": 9, "l": 1, "s": 0, "t": 1}, {"i": 8, "l": 11, "s": 1, "t": 2}],
+    "machines": [{"i": "Machine-5slot-Standard", "s": [{"i": 0, "p": false}], "l": 1, "e": true}], "shards": [],
+    "stats": [{"t": 0, "i": 0, "m": 41}, {"t": 2, "i": 0, "m": 41}, {"t": 3, "i": 0, "m": 16},
+              {"t": 5, "i": 0, "m": 36}, {"t": 8, "i": 0, "m": 51}, {"t": 10, "i": 0, "m": 41}]})";
+  LaunchGame({{"UNLOCKED_LEVELS", "[1,2,3,4,5]"},
+              {"COMPLETED_LEVELS", "[1,2,3,4]"},
+              {"UNLOCK_AD_BOULDER_SLOT", 2},
+              {"INVENTORY", mainRecord}});
+  ASSERT_TRUE(Settle());
+  const Json mainMachines = Saved("INVENTORY")["machines"];
+  const auto layout = [] {
+    std::string names;
+    for (const auto& weapon : Inventory::eventInventory()->equippedWeapons()) {
+      names += (names.empty() ? "" : " ") + (weapon ? WeaponTypeName(weapon->type()) : "-");
+    }
+    return names;
+  };
+
+  Inventory& event = *Inventory::eventInventory();
+  ASSERT_EQ(event.machines().size(), 1u);
+  EXPECT_EQ(event.equippedMachine()->id(), "Machine-4slot-Event");
+  EXPECT_TRUE(event.equippedMachine()->lockedSlots().empty());
+  EXPECT_EQ(event.DebugAllWeapons(), "Spikes[1], Rockets[1], Machine Gun[1], ");
+  EXPECT_EQ(layout(), "- - - -");
+  const Inventory::Weapons starting = event.weapons();
+  for (int slot = 0; slot < std::ssize(starting); ++slot) starting[slot]->EquipWeapon(slot, true);
+  EXPECT_EQ(layout(), "Spikes Rocket MachineGun -");
+
+  RelaunchGame();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Inventory::eventInventory()->machines().size(), 1u);
+  EXPECT_EQ(layout(), "Spikes Rocket MachineGun -");
+  EXPECT_EQ(Saved("INVENTORY")["machines"], mainMachines);
+  EXPECT_EQ(Inventory::mainInventory().equippedMachine()->id(), "Machine-5slot-Standard");
 }
 
 TEST_F(EventsControllerTest, AWeekLaterTheCyclePaysByRankOnceAndTheNextStartsAfresh) {
