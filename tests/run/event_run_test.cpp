@@ -10,6 +10,7 @@
 #include "economy/energy/energy_tracker.h"
 #include "engine/content/content.h"
 #include "engine/physics/body.h"
+#include "engine/ui/image.h"
 #include "garage/model/inventory.h"
 #include "liveops/events/event_info.h"
 #include "liveops/events/events_controller.h"
@@ -107,6 +108,11 @@ TEST_F(EventRunTest, ARunPlaysTheEventsLevelAndPaysIntoTheEventOnly) {
   EXPECT_EQ(mainCoins(), 400);
   EXPECT_TRUE(Inventory::eventInventory()->OwnsWeaponOfType(WeaponType::Shotgun, false));
   EXPECT_EQ(Prefs::GetString("INVENTORY"), mainInventory);
+  std::vector<Sprite> shown;
+  for (const Image* image : chest.node().GetComponentsInChildren<Image>()) shown.push_back(image->sprite());
+  EXPECT_TRUE(std::ranges::count(shown, Sprite::Find("ui/icons/event_coin")) == 1 &&
+              std::ranges::count(shown, Sprite::Find("items/loot/coins_large")) == 0)
+      << "the coin tile shows what it pays";
 
   // A relaunch continues the event with what it won; its chests of the first two checkpoints have paid.
   const int won = eventCoins();
