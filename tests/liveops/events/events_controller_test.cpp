@@ -12,10 +12,10 @@
 #include "gamedata/backend/backend_loader.h"
 #include "garage/model/inventory.h"
 #include "garage/model/machine.h"
-#include "weapons/model/weapon.h"
 #include "liveops/events/event_info.h"
 #include "server/operations.h"
 #include "support/game_test.h"
+#include "weapons/model/weapon.h"
 #include "weapons/model/weapon_type.h"
 
 namespace sv {
