@@ -82,7 +82,7 @@ TEST_F(CosmeticsTest, ATrailPreviewComesBackWithTheNextTrail) {
   Node& preview = Spawn("ParticleReskinner: {imageTrail: ^, particleParent: ^}\nImage: {}");
   RunFrames();
   EXPECT_FALSE(preview.activeSelf());
-  for (const char* id : {"fire", "default", "stars", "bubbles", "lightning", "rainbow"}) {
+  for (const char* id : {"fire", "default", "stars", "bubbles", "lightning", "rainbow", "petals"}) {
     const bool hasTrail = id != std::string_view("default");
     Wear(CosmeticType::Particles, id);
     EXPECT_EQ(preview.activeSelf(), hasTrail) << id;

@@ -220,7 +220,7 @@ TEST_F(DailyPopupTest, TheAuthoredDaysFillAPageAndPayWhatTheyShow) {
       ++cosmetics;
       EXPECT_TRUE(CosmeticLoader::instance()->IsValidID(day.cosmetic.type, day.cosmetic.id)) << day.cosmetic.id;
       EXPECT_FALSE(checkpointCosmetics.contains(day.cosmetic.id)) << day.cosmetic.id;
-      for (const char* ad : {"pirate", "bubbles"}) EXPECT_NE(day.cosmetic.id, ad);
+      for (const char* ad : {"astronaut", "petals"}) EXPECT_NE(day.cosmetic.id, ad);
     }
   }
   EXPECT_GE(cosmetics, 1);

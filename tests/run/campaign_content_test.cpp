@@ -5,10 +5,12 @@
 #include "core/tunables/variables.h"
 #include "economy/cosmetics/cosmetic_list.h"
 #include "economy/cosmetics/cosmetic_loader.h"
+#include "economy/rewards/rewards_controller.h"
 #include "engine/base/enum_names.h"
 #include "engine/content/content.h"
 #include "garage/model/machine_stat_variable.h"
 #include "garage/model/machine_variable.h"
+#include "liveops/daily/daily_rewards_list.h"
 #include "liveops/missions/continuous_mission_template.h"
 #include "liveops/missions/mission_tracker.h"
 #include "run/level_controller.h"
@@ -123,11 +125,24 @@ TEST_F(CampaignContentTest, NoOfferCanBecomeFreeAndTheCargoIsNeverUpgraded) {
   }
 }
 
+/// Beyond the defaults, a cosmetic comes from a checkpoint or a daily reward (at most three of those), or it is the
+/// garage's ad offer: one pilot and one trail that no reward gives.
 TEST_F(CampaignContentTest, EveryPilotDressesAlikeAndFewCosmeticsComeFromElsewhere) {
   LaunchGame();
   const CosmeticLoader& loader = *CosmeticLoader::instance();
   const std::set<std::string> fromCheckpoints = CheckpointCosmetics();
-  int fromElsewhere = 0;
+  std::set<std::string> fromDailyRewards;
+  const DailyRewardsList& daily = *RewardsController::instance()->dailyRewards();
+  for (const auto* days : {&daily.oneTimeRewards, &daily.repeatingRewards}) {
+    for (const DailyReward& day : *days) {
+      if (!day.cosmetic.id.empty()) fromDailyRewards.insert(day.cosmetic.id);
+    }
+  }
+  EXPECT_LE(fromDailyRewards.size(), 3u) << "the daily rewards give at most three";
+  const auto rewarded = [&](const std::string& id) {
+    return fromCheckpoints.contains(id) || fromDailyRewards.contains(id);
+  };
+  int adPilots = 0, adTrails = 0;
 
   const auto& pilots = loader.pilots->items;
   EXPECT_GE(pilots.size(), 6u);
@@ -136,17 +151,18 @@ TEST_F(CampaignContentTest, EveryPilotDressesAlikeAndFewCosmeticsComeFromElsewhe
   for (const PilotSkin& pilot : pilots) {
     const size_t parts = pilot.isDefaultSuit ? loader.pilots->defaultSuitAssetPaths.size() : pilot.suit.size();
     EXPECT_EQ(parts, loader.pilots->defaultSuitAssetPaths.size()) << pilot.id;
-    if (!pilot.isDefault && !fromCheckpoints.contains(pilot.id)) ++fromElsewhere;
+    if (!pilot.isDefault && !rewarded(pilot.id)) ++adPilots;
   }
 
   const auto& trails = loader.particles->items;
-  EXPECT_EQ(trails.size(), 6u) << "five trails and none";
+  EXPECT_EQ(trails.size(), 7u) << "five trails, the ad offer's and none";
   for (const ParticleSkin& trail : trails) {
     EXPECT_EQ(trail.isDefault, trail.id == "default") << trail.id;
     EXPECT_EQ(trail.trailPath.empty(), trail.isDefault) << trail.id;
-    if (!trail.isDefault && !fromCheckpoints.contains(trail.id)) ++fromElsewhere;
+    if (!trail.isDefault && !rewarded(trail.id)) ++adTrails;
   }
-  EXPECT_LE(fromElsewhere, 3) << "the daily rewards give at most three";
+  EXPECT_EQ(adPilots, 1) << "the garage's ad pilot";
+  EXPECT_EQ(adTrails, 1) << "the garage's ad trail";
 }
 
 TEST_F(CampaignContentTest, MissionsAreOfKindsThatSomethingAdvancesAndChainsCanBeFinished) {
