@@ -13,7 +13,16 @@
 namespace sv {
 namespace {
 
-using NicknameTest = EngineTest;
+class NicknameTest : public EngineTest {
+ protected:
+  /// A backend client with the game's tokens, logged in to the service in this process.
+  void LogIn() {
+    Spawn(R"(BackendLoader: {appTokenDev: scarvale-development-7f3c, appTokenProd: scarvale-production-2b91,
+                            loginAttemptInterval: 2})");
+    RunFrames(5);
+    ASSERT_TRUE(BackendLoader::instance()->isLoggedIn());
+  }
+};
 
 TEST_F(NicknameTest, EachRefusalOfTheServiceHasItsMessage) {
   const std::pair<int, std::string_view> cases[] = {
@@ -61,17 +70,8 @@ TEST_F(NicknameTest, TheAuthoredListRefusesNoEverydayWord) {
   EXPECT_TRUE(NicknameInputPopup::HasBadWord("xXBitchXx", list));
 }
 
-}  // namespace
-}  // namespace sv
-
-namespace sv {
-namespace {
-
 TEST_F(NicknameTest, ThePopupTellsItsCallerOnceItHasClosed) {
-  Spawn(R"(BackendLoader: {appTokenDev: scarvale-development-7f3c, appTokenProd: scarvale-production-2b91,
-                          loginAttemptInterval: 2})");
-  RunFrames(5);
-  ASSERT_TRUE(BackendLoader::instance()->isLoggedIn());
+  ASSERT_NO_FATAL_FAILURE(LogIn());
   Node& node = Spawn("from: UI/Popups/NicknameInputPopup");
   NicknameInputPopup& popup = node.RequireComponent<NicknameInputPopup>();
   TextField& field = node.Find("Panel/Content/Name")->RequireComponent<TextField>();
@@ -102,17 +102,8 @@ TEST_F(NicknameTest, ThePopupTellsItsCallerOnceItHasClosed) {
   EXPECT_TRUE(BackendLoader::instance()->hasDisplayName());
 }
 
-}  // namespace
-}  // namespace sv
-
-namespace sv {
-namespace {
-
 TEST_F(NicknameTest, APopupWithoutItsWordListStillLetsANameThrough) {
-  Spawn(R"(BackendLoader: {appTokenDev: scarvale-development-7f3c, appTokenProd: scarvale-production-2b91,
-                          loginAttemptInterval: 2})");
-  RunFrames(5);
-  ASSERT_TRUE(BackendLoader::instance()->isLoggedIn());
+  ASSERT_NO_FATAL_FAILURE(LogIn());
   Node& node = Spawn("{from: UI/Popups/NicknameInputPopup, NicknameInputPopup: {profanityList: null}}");
   NicknameInputPopup& popup = node.RequireComponent<NicknameInputPopup>();
   std::vector<bool> closes;
