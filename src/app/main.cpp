@@ -21,8 +21,10 @@ double SystemTime() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-void Play(const std::string& dataFolder, const std::string& serverUrl, bool isOffline, const std::string& scene) {
+void Play(const std::string& dataFolder, const std::string& serverUrl, bool isOffline, bool isDevelopment,
+          const std::string& scene) {
   Engine engine({.dataFolder = dataFolder, .seed = std::random_device()(), .now = SystemTime()});
+  Application::SetDevelopment(isDevelopment);
   Network::SetServerUrl(serverUrl);
   Network::SetReachable(!isOffline);
   ApplicationSettings::LoadFirstScene(scene);
@@ -53,6 +55,7 @@ int main(int argc, char** argv) {
   std::string serverUrl;
   std::string scene;
   bool isOffline = false;
+  bool isDevelopment = false;
   CLI::App arguments("Roll an armed boulder downhill, through the zombies and ahead of the avalanche.", "scarvale");
   arguments.set_version_flag("--version", fmt::format("Scarvale {}", sv::Application::version()));
   arguments.add_option("--data-dir", dataFolder, "Where the saved game is kept")
@@ -60,11 +63,12 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   arguments.add_option("--server", serverUrl, "A scarvale-server to play online with")->type_name("URL");
   arguments.add_flag("--offline", isOffline, "Play without the online service");
+  arguments.add_flag("--development", isDevelopment, "Use the development build settings");
   arguments.add_option("--scene", scene, "Open this scene first")->type_name("NAME");
   CLI11_PARSE(arguments, argc, argv);
 
   try {
-    sv::Play(dataFolder, serverUrl, isOffline, scene);
+    sv::Play(dataFolder, serverUrl, isOffline, isDevelopment, scene);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

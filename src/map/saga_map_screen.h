@@ -129,7 +129,7 @@ class SagaMapScreen : public UIScreen {
   bool _isUnlocking = false;
   bool _isIntroducing = false;
   bool _isShowingSupportReward = false;
-  /// TODO(#13): the debug menu's button, which the gesture reveals.
+  /// The debug menu's button, which the gesture reveals; hidden again whenever the scene loads.
   Ref<Node> _cheatButton;
   float _cheatTimer = 0;
 
