@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include <chrono>
 #include <mutex>
 
 #include "engine/animation/tween.h"
@@ -10,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "engine/physics/world/steps.h"
+#include "engine/render/frame_timings.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/scenes.h"
@@ -58,6 +60,7 @@ void Engine::Shutdown() {
 }
 
 void Engine::Frame(double realSeconds) {
+  const auto began = std::chrono::steady_clock::now();
   Time::BeginFrame(realSeconds);
   Input::BeginFrame();
   Application::BeginFrame();
@@ -81,6 +84,7 @@ void Engine::Frame(double realSeconds) {
   detail::Strand::ResumeDue(ResumePoint::EndOfFrame);
   frameEnding().Raise();
   Scenes::EndFrame();
+  FrameTimings::Record(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
 }
 
 void Engine::RunSteps() {

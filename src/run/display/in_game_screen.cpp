@@ -15,6 +15,7 @@
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
+#include "map/saga_map_screen.h"
 #include "run/course/level_manager.h"
 #include "run/display/run_widgets.h"
 #include "run/level_controller.h"
@@ -126,6 +127,7 @@ void InGameScreen::Describe(Fields& fields) {
   fields("fuelWarningColor", fuelWarningColor);
   fields("fuelEmptyColor", fuelEmptyColor);
   fields("demoContainers", demoContainers);
+  fields("cheatsButton", cheatsButton);
   fields("progressText", progressText);
   fields("progressLocVariable", progressLocVariable);
 }
@@ -158,6 +160,7 @@ void InGameScreen::SetActive(bool animate) {
   for (const Ref<Node>& demo : demoContainers) {
     if (demo) demo->SetActive(StateController::isDemoMode());
   }
+  if (cheatsButton) cheatsButton->SetActive(BuildInfo::info().CheatsEnabled && SagaMapScreen::isCheatsOpen());
 }
 
 void InGameScreen::SetUpBoosters() {

@@ -99,6 +99,8 @@ class InGameScreen : public UIScreen {
   Color fuelWarningColor = Color(1, 1, 1, 1);
   Color fuelEmptyColor = Color(1, 1, 1, 1);
   std::vector<Ref<Node>> demoContainers;
+  /// Opens the run's cheats; shown once the hub has revealed the debug menu in this launch.
+  Ref<Node> cheatsButton;
   Ref<Label> progressText;
   std::shared_ptr<LocalizationVariable> progressLocVariable;
 

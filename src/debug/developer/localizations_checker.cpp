@@ -1,0 +1,9 @@
+#include "debug/developer/localizations_checker.h"
+
+#include "engine/prelude.h"
+
+namespace sv {
+
+SV_COMPONENT(LocalizationsChecker);
+
+}  // namespace sv
