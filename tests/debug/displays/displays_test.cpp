@@ -1,13 +1,16 @@
 #include "debug/displays/backend_id_text.h"
+#include "debug/displays/data_download_version.h"
 #include "debug/displays/debug_settings_button.h"
 #include "debug/displays/debug_settings_text.h"
 #include "debug/displays/fps_display.h"
 #include "engine/base/strings.h"
 #include "engine/device/application.h"
 #include "engine/device/device.h"
+#include "engine/storage/data_folder.h"
 #include "engine/text/label.h"
 #include "engine/ui/controls/button.h"
 #include "gamedata/backend/backend_loader.h"
+#include "gamedata/data_loader.h"
 #include "support/game_test.h"
 
 namespace sv {
@@ -31,6 +34,20 @@ TEST_F(DebugDisplaysTest, TheFrameRateAveragesItsLastSecondsOnlyInADevelopmentBu
   for (const float count : display.counts()) EXPECT_NEAR(count, 60, 1);
   EXPECT_TRUE(TextOf(shown).starts_with(fmt::format("{}(a: ", display.counts().back()))) << TextOf(shown);
   Application::SetDevelopment(false);
+}
+
+TEST_F(DebugDisplaysTest, TheDataVersionIsTheInstalledManifestsOnceThereIsOne) {
+  LaunchGame();
+  const std::string label = "from: UI/Debug/Note\nDataDownloadVersion: {}";
+  Node& before = Spawn(label);
+  RunFrames(2);
+  EXPECT_EQ(TextOf(before), "Data Version: NOT LOADED");
+
+  DataFolder::Write(DataLoader::MANIFEST_FILENAME, R"({"version":4})");
+  RelaunchGame();
+  Node& after = Spawn(label);
+  RunFrames(2);
+  EXPECT_EQ(TextOf(after), "Data Version: 4");
 }
 
 TEST_F(DebugDisplaysTest, TheSettingsShowTheTokenMaskedAndTheAttributionSettingsLast) {
