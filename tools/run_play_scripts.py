@@ -144,6 +144,17 @@ class Play:
             if status != 0:
                 raise Failure(f"the launch ended with status {status}")
 
+    def do_faulted(self, count):
+        """Ends the launch cleanly, which must have counted exactly that many faults, as a script that provokes one
+        expects. Such a launch ends with status 1."""
+        faults = self.send("state")["faults"]
+        if faults != int(count):
+            raise Failure(f"the launch had {faults} faults, not {count}")
+        self.game.communicate()
+        status, self.game = self.game.returncode, None
+        if status != 1:
+            raise Failure(f"the launch ended with status {status}")
+
     def do_kill(self):
         if self.send("state")["faults"]:
             raise Failure("the launch had faults")

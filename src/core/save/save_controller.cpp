@@ -149,7 +149,14 @@ void SaveController::DeleteAllKeysImmediate() {
   Prefs::Flush();
 }
 
+void SaveController::StopSaving() {
+  Prefs::Seal();
+  Log::Info("[SaveController] Saving stops until the game ends");
+}
+
 void SaveController::ApplyChanges() {
+  // The registry in memory still lists what a wipe removed.
+  if (Prefs::isSealed()) return;
   Prefs::SetString(SAVE_KEYS_KEY, RegistryText(_saveKeys));
   Prefs::Flush();
   _isDirty = false;

@@ -77,6 +77,9 @@ class SaveController : public Component {
   // Both wipes reach the disk at once, and leave the registry in memory as it is.
   static void DeleteNonEssentialKeysImmediate();
   static void DeleteAllKeysImmediate();
+  /// For a wipe that the program ends after: from now until it ends nothing more reaches the disk or the cloud, so
+  /// that the next launch finds the wipe as it was made.
+  static void StopSaving();
 
   /// Writes everything to disk now.
   void ApplyChanges();

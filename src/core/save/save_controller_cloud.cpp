@@ -6,6 +6,7 @@
 #include "core/tunables/variables.h"
 #include "economy/rewards/rewards_controller.h"
 #include "engine/prelude.h"
+#include "engine/storage/prefs.h"
 #include "gamedata/backend/backend_loader.h"
 #include "gamedata/parse_helper.h"
 #include "garage/model/inventory.h"
@@ -68,6 +69,7 @@ void SaveController::OnLogin() {
 }
 
 void SaveController::RunCloudTimer() {
+  if (Prefs::isSealed()) return;
   if (Time::unscaledTime() > _nextCloudSyncTime) {
     if (_isOverwritePopupOpen && !_overwritePopup) {
       // A scene load took the question away unanswered.
@@ -85,6 +87,8 @@ void SaveController::RunCloudTimer() {
 }
 
 void SaveController::SaveToCloud() {
+  // After a wipe the save would go up empty, over the copy that the wipe leaves in the cloud.
+  if (Prefs::isSealed()) return Log::Info("[SaveController] Saving has stopped: nothing goes to the cloud");
   if (_isSavingToCloud || _isOverwritePopupOpen) {
     if (_isOverwritePopupOpen) Log::Info("[SaveController] Cloud save waits until the player has chosen a save");
     _isCloudSaveQueued = true;
@@ -124,6 +128,7 @@ void SaveController::OnCloudSaveFailed(int errorCode) {
 }
 
 void SaveController::LoadFromCloud() {
+  if (Prefs::isSealed()) return Log::Info("[SaveController] Saving has stopped: no cloud save is taken");
   BackendLoader* backend = BackendLoader::instance();
   if (!backend || !backend->isCloudLoadEnabled()) return ReconcileCloudSave(false, std::nullopt);
   const Ref<SaveController> store = this;

@@ -1,6 +1,7 @@
 #include "core/startup/permissions_scene_loader.h"
 
 #include "core/save/save_controller.h"
+#include "debug/system/log_console.h"
 #include "engine/device/application.h"
 #include "engine/prelude.h"
 #include "services/consent/user_consent_module.h"
@@ -17,6 +18,7 @@ constexpr int FRAME_RATE = 60;
 }  // namespace
 
 void PermissionsSceneLoader::Start() {
+  LogConsole::ShowAtLaunch();
   StartRoutine(LoadScene());
   Application::SetTargetFrameRate(FRAME_RATE);
 }

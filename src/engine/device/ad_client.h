@@ -46,6 +46,9 @@ class AdClient {
   virtual void Initialize(const Setup& setup) = 0;
   virtual bool isInitialized() const = 0;
   virtual std::string version() const { return "local-1.0"; }
+  /// What the mediation's debugger screen tells a developer: its state, its setup and what it has been asked,
+  /// never its key.
+  virtual std::string DebuggerReport() const;
 
   Event<> initialized;
   AdCallbacks interstitial;

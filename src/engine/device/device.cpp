@@ -27,21 +27,18 @@ struct DeviceState {
 
 DeviceState& state() { return Global<DeviceState>(); }
 
-// 128 bits from the operating system: the id logs the player in, so no seed may reproduce it.
-std::string MakeId() {
-  unsigned char bytes[ID_LENGTH / 2];
+void FillFromSystem(unsigned char* bytes, size_t count) {
   size_t filled = 0;
-  while (filled < sizeof bytes) {
-    const ssize_t got = getrandom(bytes + filled, sizeof bytes - filled, 0);
-    if (got < 0 && errno != EINTR) throw std::runtime_error("The system gives no random bytes for the device id.");
+  while (filled < count) {
+    const ssize_t got = getrandom(bytes + filled, count - filled, 0);
+    if (got < 0 && errno != EINTR) throw std::runtime_error("The system gives no random bytes for a secret.");
     filled += got > 0 ? static_cast<size_t>(got) : 0;
   }
-  std::string id;
-  for (const unsigned char byte : bytes) id += fmt::format("{:02x}", byte);
-  return id;
 }
 
-bool IsId(std::string_view text) { return text.size() == ID_LENGTH && Trim(text, "0123456789abcdef").empty(); }
+constexpr std::string_view HEX_DIGITS = "0123456789abcdef";
+
+bool IsId(std::string_view text) { return text.size() == ID_LENGTH && Trim(text, HEX_DIGITS).empty(); }
 
 }  // namespace
 
@@ -68,10 +65,25 @@ const std::string& Device::uniqueId() {
   std::string& id = state().uniqueId;
   if (id.empty()) id = DataFolder::Read(ID_FILE).value_or("");
   if (!IsId(id)) {
-    id = MakeId();
+    // 128 bits: the id logs the player in, so no seed may reproduce it.
+    id = RandomSecret(ID_LENGTH, HEX_DIGITS);
     DataFolder::Write(ID_FILE, id);
   }
   return id;
+}
+
+std::string Device::RandomSecret(size_t length, std::string_view alphabet) {
+  if (alphabet.empty() || alphabet.size() > 256) throw std::invalid_argument("A secret needs 1 to 256 characters.");
+  // Bytes at or above the last whole multiple of the alphabet's size are drawn again, so every character is as likely.
+  const size_t usable = 256 - 256 % alphabet.size();
+  std::string secret;
+  secret.reserve(length);
+  unsigned char byte = 0;
+  while (secret.size() < length) {
+    FillFromSystem(&byte, 1);
+    if (byte < usable) secret += alphabet[byte % alphabet.size()];
+  }
+  return secret;
 }
 
 std::string Device::anonymousId() {

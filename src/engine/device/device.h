@@ -32,6 +32,9 @@ class Device {
   /// 32 hex digits (128 bits from the operating system) kept in a file of their own, so that they stay the same for
   /// one data folder even when the preferences are wiped. Never logged.
   static const std::string& uniqueId();
+  /// `length` characters, each drawn uniformly from `alphabet` (1 to 256 characters) with the operating system's
+  /// randomness, which no seed reproduces: for identities and other secrets. Throws when the system gives none.
+  static std::string RandomSecret(size_t length, std::string_view alphabet);
   /// A one-way hash of `uniqueId`. That one logs the player in, so only this may be logged or given to outside clients.
   static std::string anonymousId();
 

@@ -29,6 +29,16 @@ ScreenOrientation Display::orientation() {
 Rect Display::safeArea() { return {state().insetLeftBottom, size() - state().insetRightTop}; }
 Event<>& Display::resized() { return state().resized; }
 
+void Display::SetOrientation(ScreenOrientation orientation) {
+  using enum ScreenOrientation;
+  const bool wantsPortrait = orientation == Portrait || orientation == PortraitUpsideDown;
+  const bool wantsLandscape = orientation == LandscapeLeft || orientation == LandscapeRight;
+  const bool isPortrait = height() > width();
+  if ((wantsPortrait && !isPortrait && width() != height()) || (wantsLandscape && isPortrait)) {
+    SetSize(height(), width());
+  }
+}
+
 void Display::SetSize(int width, int height) {
   const Vec2 before = size();
   state().width = std::max(width, 1);

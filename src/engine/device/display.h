@@ -28,6 +28,10 @@ class Display {
   /// The size or the safe area has changed.
   static Event<>& resized();
 
+  /// Turns the screen to portrait or to landscape (either way round) by swapping its sides when they disagree. The
+  /// window follows; the next launch starts as ever.
+  static void SetOrientation(ScreenOrientation orientation);
+
   // For the window, the driver and tests.
   static void SetSize(int width, int height);
   static void SetDpi(float dpi);

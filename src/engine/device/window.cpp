@@ -112,6 +112,7 @@ Window::~Window() {
 }
 
 void Window::PollEvents() {
+  FollowTurn();
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 }
 
@@ -186,6 +187,16 @@ void Window::MeasureDisplay() {
   int width = 0, height = 0;
   SDL_GL_GetDrawableSize(window.get(), &width, &height);
   Display::SetSize(width, height);
+}
+
+void Window::FollowTurn() {
+  int width = 0, height = 0;
+  SDL_GL_GetDrawableSize(window.get(), &width, &height);
+  if (width == height || Display::width() != height || Display::height() != width) return;
+  // The game turned the screen: the window swaps its sides too, and reports its new size as it settles.
+  int pointsWide = 0, pointsHigh = 0;
+  SDL_GetWindowSize(window.get(), &pointsWide, &pointsHigh);
+  SDL_SetWindowSize(window.get(), pointsHigh, pointsWide);
 }
 
 Vec2 Window::ToScreen(int x, int y) const {

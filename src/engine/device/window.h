@@ -33,6 +33,8 @@ class Window {
   void HandleFinger(const SDL_Event& event);
   void HandleWindowChange(const SDL_Event& event);
   void MeasureDisplay();
+  /// Takes on a turn of `Display::SetOrientation`.
+  void FollowTurn();
   /// From the window's points, counted from the top, to pixels from the bottom.
   Vec2 ToScreen(int x, int y) const;
 

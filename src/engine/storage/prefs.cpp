@@ -18,6 +18,7 @@ struct PrefsState {
   std::optional<Database> database;
   Prefs::Values values;
   std::set<std::string> changedKeys;
+  bool isSealed = false;
 };
 
 PrefsState& state() { return Global<PrefsState>(); }
@@ -124,7 +125,7 @@ void Prefs::DeleteAll() {
 
 bool Prefs::Flush() {
   std::optional<Database>& database = state().database;
-  if (state().changedKeys.empty()) return true;
+  if (state().changedKeys.empty() || state().isSealed) return true;
   if (!database) return false;
   try {
     database->Transact([&] { StoreChanges(*database); });
@@ -135,5 +136,12 @@ bool Prefs::Flush() {
   state().changedKeys.clear();
   return true;
 }
+
+void Prefs::Seal() {
+  Flush();
+  state().isSealed = true;
+}
+
+bool Prefs::isSealed() { return state().isSealed; }
 
 }  // namespace sv

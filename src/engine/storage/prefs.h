@@ -35,6 +35,10 @@ class Prefs {
 
   /// Stores every change since the last flush, or none. A failure is logged, and the next flush tries them again.
   static bool Flush();
+  /// Flushes, then leaves the file as it is until the program ends: later changes live in memory only, and `Flush`
+  /// does nothing. For a wipe that the program ends after, so that the next launch finds the wipe and nothing else.
+  static void Seal();
+  static bool isSealed();
 };
 
 }  // namespace sv

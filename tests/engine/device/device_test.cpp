@@ -1,6 +1,7 @@
 #include "engine/device/device.h"
 
 #include "engine/device/application.h"
+#include "engine/device/display.h"
 #include "engine/storage/prefs.h"
 #include "support/engine_test.h"
 
@@ -21,6 +22,32 @@ TEST_F(DeviceTest, TheIdOutlastsAWipeOfThePreferences) {
   Prefs::DeleteAll();
   Relaunch();
   EXPECT_EQ(Device::uniqueId(), id);
+}
+
+TEST_F(DeviceTest, ASecretIsDrawnFromItsAlphabetAndNeverRepeats) {
+  const std::string first = Device::RandomSecret(64, "AB7");
+  EXPECT_EQ(first.size(), 64u);
+  EXPECT_EQ(first.find_first_not_of("AB7"), std::string::npos);
+  for (const char letter : {'A', 'B', '7'}) EXPECT_NE(first.find(letter), std::string::npos) << letter;
+  EXPECT_NE(Device::RandomSecret(64, "AB7"), first);
+  EXPECT_THROW(Device::RandomSecret(4, ""), std::invalid_argument);
+}
+
+TEST_F(DeviceTest, TurningTheScreenSwapsItsSidesOnlyWhenTheyDisagree) {
+  using enum ScreenOrientation;
+  struct Case {
+    Vec2 size;
+    ScreenOrientation wanted;
+    Vec2 turned;
+  };
+  for (const auto& [size, wanted, turned] :
+       {Case{{1300, 600}, Portrait, {600, 1300}}, Case{{600, 1300}, Portrait, {600, 1300}},
+        Case{{600, 1300}, LandscapeRight, {1300, 600}}, Case{{1300, 600}, LandscapeLeft, {1300, 600}},
+        Case{{700, 700}, Portrait, {700, 700}}, Case{{1300, 600}, AutoRotation, {1300, 600}}}) {
+    Display::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    Display::SetOrientation(wanted);
+    EXPECT_EQ(Display::size(), turned) << size.x << "x" << size.y << " to " << static_cast<int>(wanted);
+  }
 }
 
 TEST_F(DeviceTest, OnlyWebAddressesAreOpened) {

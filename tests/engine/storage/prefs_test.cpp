@@ -39,6 +39,21 @@ TEST_F(PrefsTest, ValuesKeepTheirTypeAcrossLaunches) {
   EXPECT_EQ(Prefs::all(), (Prefs::Values{{"int", -7}}));
 }
 
+TEST_F(PrefsTest, ASealedStoreKeepsWhatWasFlushedAndNothingAfter) {
+  Prefs::SetInt("before", 1);
+  Prefs::Seal();
+  Prefs::SetInt("after", 2);
+  Prefs::DeleteKey("before");
+  EXPECT_EQ(Prefs::GetInt("after"), 2);
+  Application::QueuePause(true);
+  RunFrames();
+  engine->Shutdown();
+
+  Relaunch();
+  EXPECT_EQ(Prefs::all(), (Prefs::Values{{"before", 1}}));
+  EXPECT_FALSE(Prefs::isSealed());
+}
+
 TEST_F(PrefsTest, WhatIsWrittenOnTheWayToTheBackgroundIsStored) {
   const Object listener;
   Application::pauseChanged().Subscribe(&listener, [](bool) { Prefs::SetInt("left", 1); });

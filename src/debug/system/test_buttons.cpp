@@ -1,0 +1,30 @@
+#include "debug/system/test_buttons.h"
+
+#include <stdexcept>
+
+#include "engine/device/display.h"
+#include "engine/prelude.h"
+#include "ui/fitting/canvas_settings.h"
+
+namespace sv {
+
+SV_COMPONENT(ForceExceptionButton);
+SV_COMPONENT(ForcePortraitButton);
+
+namespace {
+
+constexpr std::string_view GAMEPLAY_SCENE = "Scarvale";
+
+}  // namespace
+
+// No click sound: the error is the whole point.
+void ForceExceptionButton::OnClick() { throw std::runtime_error(std::string(MESSAGE)); }
+
+void ForcePortraitButton::OnClick() {
+  BaseButton::OnClick();
+  Display::SetOrientation(ScreenOrientation::Portrait);
+  CanvasSettings::SetForcePortrait(true);
+  Scenes::Load(GAMEPLAY_SCENE);
+}
+
+}  // namespace sv
