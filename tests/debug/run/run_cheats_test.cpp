@@ -4,17 +4,22 @@
 #include "debug/run/kill_avalanche_button.h"
 #include "debug/run/kill_player_button.h"
 #include "debug/run/time_scale_slider.h"
+#include "engine/content/content.h"
 #include "engine/physics/body.h"
 #include "engine/text/label.h"
 #include "engine/ui/controls/slider.h"
+#include "run/course/level_manager.h"
 #include "run/level_controller.h"
 #include "run/level_one_run.h"
 #include "run/levels/death_condition.h"
 #include "run/slowmo/slow_mo_controller.h"
 #include "support/engine_test.h"
 #include "world/boulder/boulder.h"
+#include "world/boulder/boulder_motor.h"
 #include "world/boulder/camera_follow.h"
 #include "world/objects/doomwall.h"
+#include "world/objects/hazards/heavy_fuel_wall.h"
+#include "world/objects/zombie_wall.h"
 
 namespace sv {
 namespace {
@@ -155,6 +160,23 @@ TEST_F(RunCheatsTest, ARunWithoutItsAvalancheCanStillBeWon) {
   RunSeconds(3);
   EXPECT_EQ(state(), State::GameCompleted);
   EXPECT_EQ(levels().deathCondition, DeathCondition::Cleared);
+}
+
+TEST_F(RunCheatsTest, TheWallsThatHoldOrFreeTheAvalancheGoOnWithoutIt) {
+  Control<KillAvalancheButton>().OnClick();
+  RunFrames();
+  Node& level = LevelController::instance()->currentLevelManager->node();
+  const Vec2 ahead = Boulder::Instance()->transform().position() + Vec2(30, 0);
+  ZombieWall& zombies = Instantiate(*Content::FindTemplate("World/Zombies/Wall"), {.parent = &level, .position = ahead})
+                            .RequireComponent<ZombieWall>();
+  HeavyFuelWall& fuel = Instantiate(*Content::FindTemplate("World/Hazards/HeavyFuelWall"), {.parent = &level})
+                            .RequireComponent<HeavyFuelWall>();
+  RunFrames();
+  zombies.ApplyDamage(1);
+  zombies.Kill();
+  fuel.PointOfNoReturn();
+  RunSeconds(1);
+  EXPECT_EQ(Boulder::Instance()->motor().currentFuel, HeavyFuelWall::FUEL) << "the wall's fuel still comes";
 }
 
 TEST_F(RunCheatsTest, TheZoomFollowsTheSliderAtOnce) {
