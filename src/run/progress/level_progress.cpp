@@ -109,6 +109,19 @@ void LevelProgress::ClearEventRewardClaims() {
   LevelRecord::DeleteEventClaims();
 }
 
+void LevelProgress::SetNextLevelsUnlockedOnce(int levelNumber) {
+  for (int next : levels->GetNode(levelNumber).next) {
+    if (!IsLevelUnlocked(next)) record.unlockedLevels.push_back(next);
+  }
+  Save();
+}
+
+void LevelProgress::SetLevelUnlockedLast(int levelNumber) {
+  std::erase(record.unlockedLevels, levelNumber);
+  record.unlockedLevels.push_back(levelNumber);
+  Save();
+}
+
 void LevelProgress::SetNextLevelsLocked(int levelNumber) {
   std::vector<int> queue = {levelNumber};
   for (size_t i = 0; i < queue.size(); ++i) {

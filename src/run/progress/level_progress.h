@@ -52,6 +52,10 @@ class LevelProgress {
   void ClearUnclaimedRewards() { unclaimedLevelRewards.clear(); }
 
   // For the debug menu.
+  /// Appends those of the level's successors that are not unlocked yet.
+  void SetNextLevelsUnlockedOnce(int levelNumber);
+  /// Makes the level the last unlocked one, where the map and Play go on from; it is listed once.
+  void SetLevelUnlockedLast(int levelNumber);
   void SetNextLevelsLocked(int levelNumber);
   void SetLevelProgressComplete(int levelNumber);
   /// Forgets every level but these.
