@@ -1,10 +1,13 @@
 // What a frame of the proving ground costs, beside Box2D alone stepping the same bodies for the same game time; and
 // what a frame of a crowded stretch of the run's world costs beside the Box2D step inside it.
 //
-// Each run loads Test/Proving (with three more copies of its course, for four times the bodies), lets the joints take
-// hold, copies Box2D's world as it stands, and then steps the copy and plays the scene for the same game time. The
-// counters give both in milliseconds for each second of play, their ratio, the most draw calls in a frame, and what
-// the frames allocate once the ball is gone and everything has come to rest.
+// Each run loads Test/Proving twice, in the same way (with three more copies of its course, for four times the bodies),
+// and lets the joints take hold. Box2D alone steps the first one's world, and the second one plays, for the same game
+// time. A copy of the world would start without what Box2D keeps from step to step (the contacts and their impulses,
+// the joints' impulses, how long each body has been still, the order of it all), and would soon play another game:
+// then the two costs differ by whatever the ball happened to hit. The counters give both in milliseconds for each
+// second of play, their ratio, the most draw calls in a frame, and what the frames allocate once the ball is gone and
+// everything has come to rest.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -12,7 +15,6 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <map>
 #include <new>
 
 #include "engine/engine.h"
@@ -70,127 +72,6 @@ Node& FindNode(std::string_view name) {
   return *node;
 }
 
-/// A copy of Box2D's world with nothing of the engine around it, but the engine's own choice of what meets what.
-class BareWorld : private b2ContactFilter {
- public:
-  explicit BareWorld(b2World& source)
-      : world(source.GetGravity()), engineFilter(*source.GetContactManager().m_contactFilter) {
-    world.SetContactFilter(this);
-    for (b2Body* body = source.GetBodyList(); body; body = body->GetNext()) CopyBody(*body);
-    for (b2Joint* joint = source.GetJointList(); joint; joint = joint->GetNext()) CopyJoint(*joint);
-  }
-
-  void Step(int steps, int velocityIterations, int positionIterations) {
-    for (int i = 0; i < steps; ++i) world.Step(STEP_SECONDS, velocityIterations, positionIterations);
-  }
-
-  int bodyCount() const { return world.GetBodyCount(); }
-  int jointCount() const { return world.GetJointCount(); }
-
- private:
-  void CopyBody(const b2Body& body) {
-    b2BodyDef definition;
-    definition.type = body.GetType();
-    definition.position = body.GetPosition();
-    definition.angle = body.GetAngle();
-    definition.linearVelocity = body.GetLinearVelocity();
-    definition.angularVelocity = body.GetAngularVelocity();
-    definition.linearDamping = body.GetLinearDamping();
-    definition.angularDamping = body.GetAngularDamping();
-    definition.allowSleep = body.IsSleepingAllowed();
-    definition.awake = body.IsAwake();
-    definition.fixedRotation = body.IsFixedRotation();
-    definition.bullet = body.IsBullet();
-    definition.enabled = body.IsEnabled();
-    definition.gravityScale = body.GetGravityScale();
-    b2Body* copy = world.CreateBody(&definition);
-    for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-      b2FixtureDef shape;
-      shape.shape = fixture->GetShape();
-      shape.friction = fixture->GetFriction();
-      shape.restitution = fixture->GetRestitution();
-      shape.restitutionThreshold = fixture->GetRestitutionThreshold();
-      shape.density = fixture->GetDensity();
-      shape.isSensor = fixture->IsSensor();
-      shape.filter = fixture->GetFilterData();
-      shape.userData.pointer = reinterpret_cast<uintptr_t>(fixture);
-      copy->CreateFixture(&shape);
-    }
-    b2MassData mass;
-    body.GetMassData(&mass);
-    copy->SetMassData(&mass);
-    copies[&body] = copy;
-  }
-
-  void CopyJoint(b2Joint& joint) {
-    b2Body* a = copies.at(joint.GetBodyA());
-    b2Body* b = copies.at(joint.GetBodyB());
-    switch (joint.GetType()) {
-      case e_revoluteJoint: {
-        const auto& hinge = static_cast<b2RevoluteJoint&>(joint);
-        b2RevoluteJointDef definition;
-        definition.bodyA = a;
-        definition.bodyB = b;
-        definition.localAnchorA = hinge.GetLocalAnchorA();
-        definition.localAnchorB = hinge.GetLocalAnchorB();
-        definition.referenceAngle = hinge.GetReferenceAngle();
-        definition.enableLimit = hinge.IsLimitEnabled();
-        definition.lowerAngle = hinge.GetLowerLimit();
-        definition.upperAngle = hinge.GetUpperLimit();
-        definition.enableMotor = hinge.IsMotorEnabled();
-        definition.motorSpeed = hinge.GetMotorSpeed();
-        definition.maxMotorTorque = hinge.GetMaxMotorTorque();
-        definition.collideConnected = hinge.GetCollideConnected();
-        world.CreateJoint(&definition);
-        return;
-      }
-      case e_distanceJoint: {
-        const auto& distance = static_cast<b2DistanceJoint&>(joint);
-        b2DistanceJointDef definition;
-        definition.bodyA = a;
-        definition.bodyB = b;
-        definition.localAnchorA = distance.GetLocalAnchorA();
-        definition.localAnchorB = distance.GetLocalAnchorB();
-        definition.length = distance.GetLength();
-        definition.minLength = distance.GetMinLength();
-        definition.maxLength = distance.GetMaxLength();
-        definition.stiffness = distance.GetStiffness();
-        definition.damping = distance.GetDamping();
-        definition.collideConnected = distance.GetCollideConnected();
-        world.CreateJoint(&definition);
-        return;
-      }
-      case e_weldJoint: {
-        const auto& weld = static_cast<b2WeldJoint&>(joint);
-        b2WeldJointDef definition;
-        definition.bodyA = a;
-        definition.bodyB = b;
-        definition.localAnchorA = weld.GetLocalAnchorA();
-        definition.localAnchorB = weld.GetLocalAnchorB();
-        definition.referenceAngle = weld.GetReferenceAngle();
-        definition.stiffness = weld.GetStiffness();
-        definition.damping = weld.GetDamping();
-        definition.collideConnected = weld.GetCollideConnected();
-        world.CreateJoint(&definition);
-        return;
-      }
-      default:
-        throw std::runtime_error(fmt::format("a joint of Box2D's type {} cannot be copied", int(joint.GetType())));
-    }
-  }
-
-  /// The copies remember their originals, and the engine decides for those.
-  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-    return engineFilter.ShouldCollide(Original(*a), Original(*b));
-  }
-
-  static b2Fixture* Original(b2Fixture& copy) { return reinterpret_cast<b2Fixture*>(copy.GetUserData().pointer); }
-
-  b2World world;
-  b2ContactFilter& engineFilter;
-  std::map<const b2Body*, b2Body*> copies;
-};
-
 /// A launch on a data folder of its own, in the proving ground with `courses` copies of its course.
 class ProvingGround {
  public:
@@ -222,9 +103,10 @@ class ProvingGround {
 // Apart, so that a profiler can count the two alone: valgrind --tool=callgrind --toggle-collect='*StepBare*'
 // --toggle-collect='*PlayFrames*' build/scarvale-bench --benchmark_filter=Proving, on a copy without debug sections
 // (objcopy --strip-debug) if valgrind cannot read them.
-[[gnu::noinline]] void StepBare(BareWorld& bare, const PhysicsSettings& settings) {
-  bare.Step(RoundToInt(PLAYED_FRAMES * FRAME_SECONDS / STEP_SECONDS), settings.velocityIterations,
-            settings.positionIterations);
+[[gnu::noinline]] void StepBare(b2World& world, const PhysicsSettings& settings) {
+  for (int i = RoundToInt(PLAYED_FRAMES * FRAME_SECONDS / STEP_SECONDS); i > 0; --i) {
+    world.Step(STEP_SECONDS, settings.velocityIterations, settings.positionIterations);
+  }
 }
 
 /// The most draw calls in a frame.
@@ -242,23 +124,30 @@ void ProvingGroundFrames(benchmark::State& state) {
   double engineMs = 0, engineSolverMs = 0, bareMs = 0;
   long restingAllocations = 0;
   int mostDrawCalls = 0, bodies = 0, joints = 0;
+  bool isSameGame = true;
   for (auto _ : state) {
+    uint64_t bareHash = 0;
+    {
+      ProvingGround twin(courses);
+      b2World& world = PhysicsWorld::Get().box2d;
+      bodies = world.GetBodyCount();
+      joints = world.GetJointCount();
+      // The engine's choice of what meets what stays, and nothing hears of the contacts.
+      world.SetContactListener(nullptr);
+      const auto bareStart = Clock::now();
+      StepBare(world, Content::Get<PhysicsSettings>("Settings/Physics"));
+      bareMs += MillisecondsSince(bareStart);
+      bareHash = Physics::Hash();
+    }
+
     ProvingGround ground(courses);
-    const PhysicsSettings& settings = Content::Get<PhysicsSettings>("Settings/Physics");
-    // The copy asks the engine's colliders what meets what, so it runs while they are as they were copied.
-    BareWorld bare(PhysicsWorld::Get().box2d);
-    bodies = bare.bodyCount();
-    joints = bare.jointCount();
-
-    const auto bareStart = Clock::now();
-    StepBare(bare, settings);
-    bareMs += MillisecondsSince(bareStart);
-
     const double solverAtStart = Physics::solverMilliseconds();
     const auto start = Clock::now();
     mostDrawCalls = std::max(mostDrawCalls, PlayFrames(ground));
     engineMs += MillisecondsSince(start);
     engineSolverMs += Physics::solverMilliseconds() - solverAtStart;
+    // Nothing of the engine's pushes a body here once the ball is off, so Box2D alone has gone just the same way.
+    isSameGame = isSameGame && Physics::Hash() == bareHash;
 
     // A steady frame: the ball is taken away, and what it threw has landed or gone.
     FindNode("Ball").SetActive(false);
@@ -270,6 +159,7 @@ void ProvingGroundFrames(benchmark::State& state) {
     restingAllocations += allocations;
   }
   if (Faults::count() > 0) state.SkipWithError("the game counted a fault");
+  if (!isSameGame) state.SkipWithError("the played world went another way than Box2D alone");
 
   const double runs = static_cast<double>(state.iterations());
   const double playedSeconds = PLAYED_FRAMES * FRAME_SECONDS * runs;
