@@ -146,7 +146,7 @@ void ProvingGroundFrames(benchmark::State& state) {
     mostDrawCalls = std::max(mostDrawCalls, PlayFrames(ground));
     engineMs += MillisecondsSince(start);
     engineSolverMs += Physics::solverMilliseconds() - solverAtStart;
-    // Nothing of the engine's pushes a body here once the ball is off, so Box2D alone has gone just the same way.
+    // Nothing in the scene pushes a body once the ball is on its way, so Box2D alone must have gone the same way.
     isSameGame = isSameGame && Physics::Hash() == bareHash;
 
     // A steady frame: the ball is taken away, and what it threw has landed or gone.
