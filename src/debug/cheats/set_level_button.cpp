@@ -60,11 +60,14 @@ void SetLevelButton::Describe(Fields& fields) {
 void SetLevelButton::OnClick() {
   BaseButton::OnClick();
   const std::optional<int> target = DebugInput::ReadWholeNumber(inputField.get(), "SetLevelButton");
+  if (!target) return;
   LevelController* controller = LevelController::instance();
-  if (!target || !controller) return;
+  CoinsController* wallet = CoinsController::instance();
+  if (!controller || !wallet)
+    return Log::Warning("[SetLevelButton] The scene's controllers are missing: nothing changed.");
   const std::optional<int> coins = MoveProgressTo(*target, controller->mainLevelSet(), controller->progress());
   if (!coins) return;
-  if (*coins > 0) CoinsController::instance()->coins().Add(*coins);
+  if (*coins > 0) wallet->coins().Add(*coins);
   ReloadGameplayScene("SetLevelButton");
 }
 

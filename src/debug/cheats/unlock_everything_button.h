@@ -6,7 +6,8 @@ namespace sv {
 
 /// Gives the player the whole campaign, then reloads the scene: every checkpoint's weapon in the main inventory, every
 /// cosmetic, a fortune in coins and gems, every level unlocked, completed and played through, and one more machine
-/// slot. Weapons that are owned are raised to the reward's level at most, so a second tap adds no copies.
+/// slot. A weapon of a kind that is owned already merges into it, keeping the higher level, so a second tap adds no
+/// copies.
 class UnlockEverythingButton : public BaseButton {
  public:
   static constexpr int COINS = 9999999;
