@@ -43,6 +43,8 @@ class GarageScreen : public UIScreen {
   static constexpr std::string_view FIRST_NEW_WEAPON_FORCE_EQUIP_KEY = "FIRST_NEW_WEAPON_FORCE_EQUIP";
   static constexpr std::string_view FREE_BOULDER_UPGRADE_TYPE_KEY = "FREE_BOULDER_UPGRADE_TYPE";
   static constexpr std::string_view FREE_WEAPON_UPGRADE_WEAPON_KEY = "FREE_WEAPON_UPGRADE_WEAPON";
+  /// After a guided lesson's key: holds 1 once the lesson has topped the price up.
+  static constexpr std::string_view TUTORIAL_PAID_SUFFIX = "_PAID";
 
   /// The shown garage, or else the main one; null in a scene without one.
   static GarageScreen* Current();
@@ -180,8 +182,6 @@ class GarageScreen : public UIScreen {
   bool _wasPurchased = false;
   bool _wasUpgraded = false;
   bool _isBoulderOverlayShown = false;
-  /// The keys of the tutorials that have paid in this scene load.
-  std::vector<std::string> _paidTutorials;
 };
 
 }  // namespace sv

@@ -351,9 +351,11 @@ void GarageScreen::EndTutorialRoutine() {
 
 bool GarageScreen::ClaimTutorialPayment() {
   if (!_routineTutorial) return false;
-  const std::string& key = _routineTutorial->key;
-  if (std::ranges::find(_paidTutorials, key) != _paidTutorials.end()) return false;
-  _paidTutorials.push_back(key);
+  // Stored in the same save as the coins it pays: a lesson left midway, for a run or by the game's end, or cut off
+  // by a crash, pays nothing when it is taken up again.
+  const std::string paidKey = _routineTutorial->key + std::string(TUTORIAL_PAID_SUFFIX);
+  if (SaveController::GetInt(paidKey) == 1) return false;
+  SaveController::SetInt(paidKey, 1, SaveLocation::LocalAndCloud);
   return true;
 }
 

@@ -212,6 +212,33 @@ TEST_F(GarageTutorialsTest, TheFreeUpgradePaysOnceAndTheFramedButtonWorks) {
   ExpectNothingLeftBehind();
 }
 
+// The game ends, or is killed, between the free coins and the upgrade: taken up again after the relaunch, the lesson
+// pays nothing more.
+TEST_F(GarageTutorialsTest, TheFreeUpgradeLeftByARelaunchPaysOnce) {
+  Launch({{"UNLOCKED_LEVELS", "[1,2,3]"}, {"COMPLETED_LEVELS", "[1,2]"}, {"TUTORIAL_GARAGE_BUY", 1}});
+  Give(WeaponType::Mortar, 5, 0);
+  const int cost = Give(WeaponType::Laser, 2, 2)->nextUpgradeCost();
+  OpenGarageOn(GarageTabScreen::Weapons);
+  panel().SetInfo(inventory().GetInventorySlot(inventory().GetAnyWeaponOfType(WeaponType::Laser).get()));
+  RunSeconds(1);
+  ASSERT_EQ(coins(), cost);
+
+  RelaunchGame();
+  RunSeconds(1);
+  EXPECT_EQ(coins(), cost);
+  OpenGarageOn(GarageTabScreen::Weapons);
+  ASSERT_TRUE(garage().isTutorialRoutineRunning());
+  const auto laser = inventory().GetAnyWeaponOfType(WeaponType::Laser);
+  panel().SetInfo(inventory().GetInventorySlot(laser.get()));
+  RunSeconds(1);
+  EXPECT_EQ(coins(), cost);
+  panel().upgradeButton()->OnClick();
+  RunSeconds(0.5);
+  EXPECT_EQ(laser->level(), 3);
+  EXPECT_EQ(coins(), 0);
+  EXPECT_EQ(Prefs::GetInt(FREE_UPGRADE_KEY), 1);
+}
+
 // Without a weapon to upgrade, the lesson is over at once.
 TEST_F(GarageTutorialsTest, AnUpgradeLessonWithoutATargetIsDone) {
   Launch({{"UNLOCKED_LEVELS", "[1,2,3]"}, {"COMPLETED_LEVELS", "[1,2]"}, {"TUTORIAL_GARAGE_BUY", 1}});
