@@ -30,7 +30,10 @@ struct Refusal {
   std::string description;
 };
 
-Reply JsonReply(const Json& body, int status = 200) { return {.status = status, .body = body.dump()}; }
+// A refusal may quote what the caller sent, such as a path that is no UTF-8: that is replaced, never a reason to fail.
+Reply JsonReply(const Json& body, int status = 200) {
+  return {.status = status, .body = body.dump(-1, ' ', false, Json::error_handler_t::replace)};
+}
 
 Reply ErrorReply(const Refusal& refusal) {
   return JsonReply({{"error", {{"code", refusal.code}, {"description", refusal.description}}}}, refusal.status);

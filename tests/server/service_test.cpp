@@ -127,6 +127,7 @@ TEST_P(ServiceTest, EveryCallChecksTheAppTokenAndAllButLoginTheSession) {
       {"an oversized body", "/api/setPlayerData", std::string(Service::MAX_BODY_BYTES + 1, ' '), session, TOKEN, 413,
        1007},
       {"an unknown call", "/api/dropTables", "{}", session, TOKEN, 404, 1011},
+      {"a call whose name is no UTF-8", "/api/scores\xcf\xcfPlayer", "{}", session, TOKEN, 404, 1011},
       {"an unknown board", "/api/addScore", R"({"key":"NOPE","score":1})", session, TOKEN, 404, 1007},
       {"an unknown script", "/api/runScript", R"({"key":"rm -rf"})", session, TOKEN, 404, 1007},
       {"a lock that is no number", "/api/setPlayerData", R"({"key":"k","value":1,"writeLock":"x"})", session, TOKEN,
