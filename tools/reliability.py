@@ -487,73 +487,84 @@ def command_fuzz(arguments):
 # --- Disk ----------------------------------------------------------------------------------------------------------
 
 def disk_trial(build, out, save, kind):
-    """Plays from the save on a small file system of its own, which fills up or turns read-only after a purchase-
-    laden run has begun. The game must say so and go on; the save stored before must come back whole."""
+    """Plays from the save on a small file system of its own, which fills up, or turns read-only as the kernel
+    turns a failing card read-only, once the hub shows; then the autopilot plays on through runs and purchases. The
+    game must say that it cannot save and play on without a fault; the save stored before must come back whole."""
     folder = out / "disk" / kind
     shutil.rmtree(folder, ignore_errors=True)
-    mount, log_path = folder / "mount", folder / "log.txt"
+    mount, image, log_path = folder / "mount", folder / "disk.img", folder / "log.txt"
     mount.mkdir(parents=True)
-    subprocess.run(["mount", "-t", "tmpfs", "-o", "size=24m", "tmpfs", mount], check=True)
+    subprocess.run(["truncate", "-s", "48M", image], check=True)
+    subprocess.run(["mkfs.ext4", "-q", image], check=True)
+    subprocess.run(["mount", "-o", "loop,errors=remount-ro", image, mount], check=True)
     result = {"kind": kind, "problems": []}
     try:
         data = mount / "data"
         copy_save(save, data)
         driver = Driver(build, data, log_path)
-        # The stored save that has to survive is the one of the hub, before anything goes wrong.
+        driver.send("campaign 0")
         before = driver.send("state")
+        # Going to the background stores everything: this is the last good save.
         driver.send("focus off")
         driver.send("focus on")
         good = prefs_of(data)
         if kind == "full":
-            with open(mount / "filler", "wb") as filler:
-                try:
-                    while True:
-                        filler.write(b"\0" * (1 << 20))
-                except OSError:
-                    pass
-                try:
-                    while True:
-                        filler.write(b"\0")
-                        filler.flush()
-                except OSError:
-                    pass
+            fill(mount / "filler")
         else:
-            subprocess.run(["mount", "-o", "remount,ro", mount], check=True)
+            device = Path(subprocess.run(["findmnt", "-no", "SOURCE", mount], capture_output=True, text=True,
+                                         check=True).stdout.strip()).name
+            Path(f"/sys/fs/ext4/{device}/trigger_fs_error").write_text("read-only in mid-game\n")
         driver.send("log")
         answer = driver.send("campaign 7")
         after = driver.send("state")
         lines = driver.send("log").get("lines", [])
         result.update(coinsBefore=before.get("coins"), coinsAfter=after.get("coins"), campaign=answer.get("ok"),
                       error=answer.get("error"), faults=after.get("faults"))
-        reported = [line for line in lines if "Could not save" in line or "cannot be saved" in line]
-        result["reported"] = reported[:3]
+        reported = [line for line in lines if "Could not save" in line]
+        result["reported"] = reported[:2]
+        result["reportedTimes"] = len(reported)
         if not reported:
             result["problems"].append("nothing says that the game could not be saved")
         if after.get("faults"):
             result["problems"].append(f"{after['faults']} faults")
         status = driver.quit()
-        if status not in (0, 1):
+        if status != 0:
             result["problems"].append(f"the launch ended with status {status}")
-        # Room again, or a writable folder: the last good save is there, whole, and the game starts on it.
-        if kind == "full":
-            (mount / "filler").unlink()
-        else:
-            subprocess.run(["mount", "-o", "remount,rw", mount], check=True)
-        survived = prefs_of(data)
+        # What is left on the disk is the last good save, whole, and the game starts on it.
+        rescued = folder / "rescued"
+        shutil.copytree(data, rescued, ignore=shutil.ignore_patterns("lock"))
+        survived = prefs_of(rescued)
         lost = sorted(key for key in good if key not in survived)
         result["keysLost"] = lost
         if survived.get("PLAYER_COINS") is None:
             result["problems"].append("the stored save is gone")
         elif lost:
             result["problems"].append(f"the stored save lost {lost}")
-        again = Driver(build, data, log_path, now=NOW + 600)
+        result["keysChanged"] = sorted(key for key in good if key in survived and survived[key] != good[key])
+        again = Driver(build, rescued, log_path, now=NOW + 600)
+        again.send("campaign 0")
         state = again.send("state")
         result["coinsAtRelaunch"] = state.get("coins")
         if state.get("faults") or again.quit() != 0:
             result["problems"].append("the next launch faults")
+        if str(state.get("coins")) != str(survived.get("PLAYER_COINS")):
+            result["problems"].append(f"the next launch has {state.get('coins')} coins, the save holds "
+                                      f"{survived.get('PLAYER_COINS')}")
     finally:
-        subprocess.run(["umount", "-l", mount])
+        subprocess.run(["umount", mount])
+        image.unlink(missing_ok=True)
     return result
+
+
+def fill(path):
+    """Writes until not one more byte fits."""
+    with open(path, "wb", buffering=0) as filler:
+        for size in (1 << 20, 4096, 1):
+            try:
+                while filler.write(b"\0" * size):
+                    pass
+            except OSError:
+                pass
 
 
 def prefs_of(data):
