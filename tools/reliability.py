@@ -189,6 +189,7 @@ def command_monkey(arguments):
     saves = make_saves(arguments.build, arguments.out)
     if arguments.sanitize:
         build = arguments.sanitize
+        borrow_content(build, arguments.build)
     total = arguments.hours * 3600
     sessions = []
     plans, planned, seed = [], 0.0, arguments.first_seed
@@ -443,9 +444,14 @@ def build_fuzzers(fuzz_build, release_build, names):
     if not (fuzz_build / "build.ninja").exists():
         subprocess.run(["cmake", "--preset", "fuzz"], cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", fuzz_build, "-j", "3", "--target", *names], cwd=ROOT, check=True)
-    # The fuzzers that read the game's content take the optimised build's: baking it again under the sanitizers
-    # would give the same files, slowly.
-    content = fuzz_build / "content"
+    borrow_content(fuzz_build, release_build)
+
+
+def borrow_content(build, release_build):
+    """Gives a sanitizer build that has only built its programs the optimised build's baked content: baking it
+    again under the sanitizers would give the same files, slowly."""
+    content = build / "content"
+    content.mkdir(exist_ok=True)
     for entry in (release_build / "content").iterdir():
         if not (content / entry.name).exists():
             (content / entry.name).symlink_to(entry.resolve())
@@ -602,6 +608,7 @@ def campaign_hash(build, out, name, seed, now):
 
 def command_hash(arguments):
     builds = {"optimised": arguments.build, "sanitizer": arguments.sanitize}
+    borrow_content(arguments.sanitize, arguments.build)
     with ThreadPoolExecutor(2) as pool:
         results = dict(zip(builds, pool.map(
             lambda name: campaign_hash(builds[name], arguments.out, name, arguments.seed, arguments.now), builds)))
