@@ -583,8 +583,7 @@ def prefs_of(data):
 
 def command_disk(arguments):
     if os.geteuid() != 0:
-        # A mount namespace of our own, in which we may mount.
-        os.execvp("unshare", ["unshare", "-rm", sys.executable, *sys.argv])
+        raise SystemExit("disk mounts a loop device, which takes root")
     saves = make_saves(arguments.build, arguments.out, ["mid"])
     results = [disk_trial(arguments.build, arguments.out, saves["mid"], kind) for kind in ("full", "read-only")]
     write_report(arguments.out, "disk", {"summary": {r["kind"]: r["problems"] or "ok" for r in results},
