@@ -215,7 +215,7 @@ def command_monkey(arguments):
                "bySave": {name: round(sum(s["seconds"] for s in sessions if s["save"] == name) / 3600, 3)
                           for name in saves},
                "visited": sorted({place for session in sessions for place in session["visited"]})}
-    write_report(out if arguments.sanitize else arguments.out, "monkey-sanitize" if arguments.sanitize else "monkey",
+    write_report(arguments.out, "monkey-sanitize" if arguments.sanitize else "monkey",
                  {"summary": summary, "failures": [s for s in sessions if s["outcome"] != "ok"]})
     return not any(counts.values())
 
