@@ -286,7 +286,7 @@ def as_number(value):
 def money_without_record(rows, boundaries):
     """Saves that change a balance but nothing that says why: money paid for what is not stored yet (and is lost by
     a kill), or a reward paid whose claim is not stored yet (and is paid again after one)."""
-    found, balances = [], {}
+    found, balances, examined = [], {}, 0
     for start, end in flushes(rows, boundaries):
         keys = [key for key, _ in rows[start:end]]
         changes = {}
@@ -296,10 +296,11 @@ def money_without_record(rows, boundaries):
                 if before is not None and after is not None and after != before:
                     changes[key] = after - before
                 balances[key] = after
+        examined += bool(changes)
         if changes and not any(key not in CURRENCY_KEYS and not is_bookkeeping(key) for key in keys):
             found.append({"rows": [start, end], "changes": changes, "keys": keys,
                           "next": [key for key, _ in rows[end:end + 12]]})
-    return found
+    return found, examined
 
 
 def kill_trial(build, out, scenario, save, index, duration, seed):
@@ -373,7 +374,7 @@ def reference_run(build, out, scenario, save, seed):
 def command_kills(arguments):
     saves = make_saves(arguments.build, arguments.out)
     started = time.monotonic()
-    trials, findings, diverged = [], [], 0
+    trials, findings, diverged, balance_changes = [], [], 0, 0
     for number, scenario in enumerate(KILL_SCENARIOS):
         count = arguments.count // len(KILL_SCENARIOS) + (number < arguments.count % len(KILL_SCENARIOS))
         duration, reference = reference_run(arguments.build, arguments.out, scenario, saves[scenario["save"]], SEED)
@@ -390,11 +391,13 @@ def command_kills(arguments):
         diverged += len(results) - len(alike)
         for result in results:
             del result["keys"]
-        for finding in money_without_record(reference, boundaries):
-            findings.append({"scenario": scenario["name"], **finding})
+        found, examined = money_without_record(reference, boundaries)
+        balance_changes += examined
+        findings += [{"scenario": scenario["name"], **finding} for finding in found]
     failed = [trial for trial in trials if trial["problems"]]
     summary = {"kills": len(trials), "killedMidway": sum(not trial["finished"] for trial in trials),
-               "failedToRestart": len(failed), "moneyWithoutRecord": len(findings),
+               "failedToRestart": len(failed), "savesChangingABalance": balance_changes,
+               "moneyWithoutRecord": len(findings),
                "playedOtherwiseThanTheReference": diverged,
                "wallMinutes": round((time.monotonic() - started) / 60, 1)}
     write_report(arguments.out, "kills", {"summary": summary, "failures": failed, "moneyWithoutRecord": findings})
