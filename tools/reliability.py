@@ -189,7 +189,7 @@ def command_monkey(arguments):
     saves = make_saves(arguments.build, arguments.out)
     if arguments.sanitize:
         build = arguments.sanitize
-        borrow_content(build, arguments.build)
+        ready_sanitizer(build, arguments.build)
     total = arguments.hours * 3600
     sessions = []
     plans, planned, seed = [], 0.0, arguments.first_seed
@@ -447,7 +447,18 @@ def build_fuzzers(fuzz_build, release_build, names):
     if not (fuzz_build / "build.ninja").exists():
         subprocess.run(["cmake", "--preset", "fuzz"], cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", fuzz_build, "-j", "3", "--target", *names], cwd=ROOT, check=True)
+    subprocess.run(["cmake", "--build", release_build, "-j", "3", "--target", "baked"], cwd=ROOT, check=True,
+                   stdout=subprocess.DEVNULL)
     borrow_content(fuzz_build, release_build)
+
+
+def ready_sanitizer(sanitize_build, release_build):
+    """Brings both builds' driver up to the tree, so that the sanitizer build and the content it borrows from the
+    optimised one are of one source."""
+    for build, targets in ((release_build, ["scarvale-drive", "baked"]), (sanitize_build, ["scarvale-drive"])):
+        subprocess.run(["cmake", "--build", build, "-j", "3", "--target", *targets], cwd=ROOT, check=True,
+                       stdout=subprocess.DEVNULL)
+    borrow_content(sanitize_build, release_build)
 
 
 def borrow_content(build, release_build):
@@ -610,7 +621,7 @@ def campaign_hash(build, out, name, seed, now):
 
 def command_hash(arguments):
     builds = {"optimised": arguments.build, "sanitizer": arguments.sanitize}
-    borrow_content(arguments.sanitize, arguments.build)
+    ready_sanitizer(arguments.sanitize, arguments.build)
     with ThreadPoolExecutor(2) as pool:
         results = dict(zip(builds, pool.map(
             lambda name: campaign_hash(builds[name], arguments.out, name, arguments.seed, arguments.now), builds)))
