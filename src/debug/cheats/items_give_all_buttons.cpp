@@ -43,6 +43,10 @@ void GiveAllWeaponsButton::OnClick() {
 
 void GiveAllCosmeticsButton::OnClick() {
   BaseButton::OnClick();
+  GiveAll();
+}
+
+void GiveAllCosmeticsButton::GiveAll() {
   const Ref<CosmeticLoader> loader = CosmeticLoader::instance();
   if (!loader) return Log::Warning("[GiveAllCosmeticsButton] No cosmetics in this scene.");
   for (CosmeticList* list : loader->lists()) {

@@ -15,6 +15,9 @@ class GiveAllWeaponsButton : public BaseButton {
 class GiveAllCosmeticsButton : public BaseButton {
  public:
   void OnClick() override;
+
+  /// What a tap does; without the scene's cosmetics it only logs.
+  static void GiveAll();
 };
 
 }  // namespace sv

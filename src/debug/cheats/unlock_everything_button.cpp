@@ -1,9 +1,8 @@
 #include "debug/cheats/unlock_everything_button.h"
 
+#include "debug/cheats/items_give_all_buttons.h"
 #include "debug/cheats/progress_cheats.h"
 #include "economy/coins_controller.h"
-#include "economy/cosmetics/cosmetic_list.h"
-#include "economy/cosmetics/cosmetic_loader.h"
 #include "engine/prelude.h"
 #include "garage/model/inventory.h"
 #include "run/level_controller.h"
@@ -27,14 +26,6 @@ void GiveCheckpointWeapons(const SimpleLevelSet& levels) {
       }
       inventory.AddToInventory(std::make_shared<Weapon>(*variable, first.starRating(), false));
     }
-  }
-}
-
-void GiveAllCosmetics() {
-  const Ref<CosmeticLoader> cosmetics = CosmeticLoader::instance();
-  if (!cosmetics) return Log::Warning("[UnlockEverythingButton] There are no cosmetics in this scene.");
-  for (CosmeticList* list : cosmetics->lists()) {
-    for (CosmeticItem* item : list->GetItems()) cosmetics->AddCosmetic(*item);
   }
 }
 
@@ -62,7 +53,7 @@ void UnlockEverythingButton::OnClick() {
 void UnlockEverythingButton::UnlockEverything() {
   LevelController& controller = *LevelController::instance();
   GiveCheckpointWeapons(controller.mainLevelSet());
-  GiveAllCosmetics();
+  GiveAllCosmeticsButton::GiveAll();
   CoinsController::instance()->coins().Add(COINS);
   CoinsController::instance()->gems().Add(GEMS);
   CompleteEveryLevel(controller.mainLevelSet(), controller.progress());
