@@ -27,12 +27,26 @@ TEST_F(DebugDisplaysTest, TheFrameRateAveragesItsLastSecondsOnlyInADevelopmentBu
 
   Application::SetDevelopment(true);
   Node& shown = Spawn("from: UI/Debug/FrameRate\nFPSDisplay: {averageNumSeconds: 3}");
-  RunSeconds(5.5);
-  EXPECT_TRUE(shown.activeSelf());
   const FPSDisplay& display = shown.RequireComponent<FPSDisplay>();
-  EXPECT_EQ(display.counts().size(), 3u);
-  for (const float count : display.counts()) EXPECT_NEAR(count, 60, 1);
-  EXPECT_TRUE(TextOf(shown).starts_with(fmt::format("{}(a: ", display.counts().back()))) << TextOf(shown);
+  // Whole windows: two at 60 frames a second, a slow one at 30, then two more at 60.
+  const auto runWindows = [&](int windows, double frameSeconds) {
+    for (int i = 0; i < windows; ++i) {
+      const std::vector<float> before = display.counts();
+      for (int frame = 0; frame < 200 && display.counts() == before; ++frame) engine->Frame(frameSeconds);
+    }
+  };
+  RunFrames();
+  runWindows(2, 1.0 / 60);
+  runWindows(1, 1.0 / 30);
+  runWindows(2, 1.0 / 60);
+  EXPECT_TRUE(shown.activeSelf());
+  const std::vector<float>& counts = display.counts();
+  ASSERT_EQ(counts.size(), 3u) << "the two oldest seconds are dropped";
+  EXPECT_NEAR(counts[0], 30, 1);
+  EXPECT_NEAR(counts[1], 60, 1);
+  EXPECT_NEAR(counts[2], 60, 1);
+  const float mean = (counts[0] + counts[1] + counts[2]) / 3;
+  EXPECT_EQ(TextOf(shown), fmt::format("{}(a: {})", counts[2], mean));
   Application::SetDevelopment(false);
 }
 
