@@ -43,9 +43,11 @@ TEST(TriangulatorTest, TooFewPointsGiveNothingAndACrossedOutlineStops) {
   EXPECT_TRUE(Triangulator({{0, 0}, {1, 0}}).Triangulate().empty());
   EXPECT_TRUE(Triangulator({}).Triangulate().empty());
   EXPECT_TRUE(Triangulator({{2, 2}, {2, 2}, {2, 2}}).Triangulate().empty());
-  // A bow tie: its area sums to 0, and no corner of it is an ear.
+  // A bow tie: its area sums to 0, so it is walked backwards.
   const std::vector<int> bowTie = Triangulator({{0, 0}, {2, 2}, {2, 0}, {0, 2}}).Triangulate();
   EXPECT_LE(bowTie.size(), 6u);
+  // It has one ear; then the clipping is stuck and hands back that ear as it was found, not reversed.
+  EXPECT_EQ(bowTie, (std::vector<int>{3, 2, 1}));
 }
 
 TEST(TestPolygonShapesTest, ACircleClosesOnItsFirstPointAndABoxStartsTopLeft) {

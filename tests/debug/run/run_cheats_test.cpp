@@ -197,6 +197,7 @@ TEST_F(RunCheatsTest, TheBackgroundsAllFollowTheFirst) {
   toggle.OnClick();
   EXPECT_FALSE(first.activeSelf());
   EXPECT_FALSE(second.activeSelf());
+  EXPECT_EQ(toggle.node().Find("Face/Label")->RequireComponent<Label>().text(), "Backdrop: OFF") << "by the first";
   toggle.OnClick();
   EXPECT_TRUE(first.activeSelf());
   EXPECT_TRUE(second.activeSelf());
