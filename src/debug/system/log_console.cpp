@@ -1,5 +1,7 @@
 #include "debug/system/log_console.h"
 
+#include <algorithm>
+
 #include "core/controllers/state_controller.h"
 #include "core/save/save_controller.h"
 #include "core/startup/build_info.h"
@@ -71,8 +73,10 @@ void LogConsole::Refresh() {
   std::string text;
   for (auto line = recent.end() - static_cast<std::ptrdiff_t>(shown); line != recent.end(); ++line) {
     if (!text.empty()) text += '\n';
-    const std::string_view firstLine = std::string_view(line->text).substr(0, line->text.find('\n'));
-    text += Shortened(firstLine, static_cast<size_t>(std::max(_lineLength, 0)));
+    // An entry of several lines keeps them all, on one row of the console.
+    std::string oneRow = line->text;
+    std::ranges::replace(oneRow, '\n', ' ');
+    text += Shortened(oneRow, static_cast<size_t>(std::max(_lineLength, 0)));
   }
   _lines->SetText(text);
 }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "debug/cheats/progress_cheats.h"
 #include "engine/device/display.h"
 #include "engine/prelude.h"
 #include "ui/fitting/canvas_settings.h"
@@ -11,12 +12,6 @@ namespace sv {
 SV_COMPONENT(ForceExceptionButton);
 SV_COMPONENT(ForcePortraitButton);
 
-namespace {
-
-constexpr std::string_view GAMEPLAY_SCENE = "Scarvale";
-
-}  // namespace
-
 // No click sound: the error is the whole point.
 void ForceExceptionButton::OnClick() { throw std::runtime_error(std::string(MESSAGE)); }
 
@@ -24,7 +19,7 @@ void ForcePortraitButton::OnClick() {
   BaseButton::OnClick();
   Display::SetOrientation(ScreenOrientation::Portrait);
   CanvasSettings::SetForcePortrait(true);
-  Scenes::Load(GAMEPLAY_SCENE);
+  ReloadGameplayScene("ForcePortraitButton");
 }
 
 }  // namespace sv

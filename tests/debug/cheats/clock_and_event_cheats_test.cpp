@@ -1,6 +1,7 @@
 #include "debug/cheats/complete_mission_button.h"
 #include "debug/cheats/force_end_event_button.h"
 #include "debug/cheats/move_time_button.h"
+#include "debug/cheats/uncomplete_tutorials.h"
 #include "engine/device/application.h"
 #include "liveops/events/events_controller.h"
 #include "liveops/missions/mission.h"
@@ -29,6 +30,14 @@ TEST_F(ClockAndEventCheatsTest, MovingTimeAgesEachClaimThatWasMadeADayAndQuitsTw
   RunFrames(2);
   EXPECT_TRUE(Application::isQuitting());
   Application::CancelQuit();
+}
+
+TEST_F(ClockAndEventCheatsTest, ShowingTheTutorialsAgainForgetsEachLessonAndWhatItPaid) {
+  LaunchGame({{"TUTORIAL_GARAGE_BUY", 1}, {"TUTORIAL_GARAGE_FREE_UPGRADE", 1}, {"TUTORIAL_GARAGE_BUY_PAID", 1}});
+  Spawn("{from: UI/Kit/GreenButton, UncompleteTutorials: {}}").GetComponent<UncompleteTutorials>()->OnClick();
+  for (const char* key : {"TUTORIAL_GARAGE_BUY", "TUTORIAL_GARAGE_FREE_UPGRADE", "TUTORIAL_GARAGE_BUY_PAID"}) {
+    EXPECT_FALSE(Prefs::HasKey(key)) << key;
+  }
 }
 
 TEST_F(ClockAndEventCheatsTest, EachTapAchievesTheNextOpenMissionOfItsListUntilNoneIsLeft) {

@@ -137,6 +137,10 @@ TEST_F(SystemControlsTest, TheConsoleShowsOnlyInADevelopmentBuild) {
   Scenes::Find<LogConsole>()->LateUpdate();
   const Label& lines = Scenes::FindNode("Lines")->RequireComponent<Label>();
   EXPECT_TRUE(Contains(lines.text(), "[Test] A line while the output is off")) << lines.text();
+  // An entry's later lines are what tells the error: they stay.
+  Log::Info("[Test] Two lines:\nthe reason");
+  Scenes::Find<LogConsole>()->LateUpdate();
+  EXPECT_TRUE(Contains(lines.text(), "[Test] Two lines: the reason")) << lines.text();
 
   Node& control = SpawnControl("OpenDebugConsoleButton: {text: ^Face/Label}");
   EXPECT_EQ(LabelOf(control), "Debug Console: ENABLED");
