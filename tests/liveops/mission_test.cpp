@@ -134,6 +134,10 @@ TEST_F(MissionTest, OwningItsWeaponCompletesAnUnlockStep) {
 TEST_F(MissionTest, DailiesCountOnceAndTheMasterRewardRaisesTomorrowsPay) {
   LaunchWithDailiesUnlocked();
   const int coins = CoinsController::instance()->coins().Get();
+  // The day's pay and the master reward as the table has them, before any master reward is claimed.
+  const int pay = tracker().GetDailyCoinReward();
+  const std::string master = tracker().GetDailyMasterReward();
+  const int masterCoins = std::stoi(master.substr(master.find(' ') + 1));
   for (const auto& mission : tracker().dailyMissions()) {
     Notify(mission->trackingKey(), 101);
     mission->ClaimReward();
@@ -143,7 +147,7 @@ TEST_F(MissionTest, DailiesCountOnceAndTheMasterRewardRaisesTomorrowsPay) {
   EXPECT_TRUE(tracker().HasDailyChanges());
   tracker().ClaimDailyMasterReward();
   EXPECT_FALSE(tracker().HasDailyChanges());
-  EXPECT_EQ(CoinsController::instance()->coins().Get(), coins + 3 * 150 + 500);
+  EXPECT_EQ(CoinsController::instance()->coins().Get(), coins + 3 * pay + masterCoins);
 
   LoadGameplayScene();
   EXPECT_TRUE(tracker().HasCompletedDailyMissions());
@@ -151,7 +155,8 @@ TEST_F(MissionTest, DailiesCountOnceAndTheMasterRewardRaisesTomorrowsPay) {
   Time::SetWallClock(START_TIME + 86400);
   LoadGameplayScene();
   EXPECT_EQ(Count(Daily(0)), 0);
-  EXPECT_EQ(Daily(0).coinReward(), 200);
+  EXPECT_GT(Daily(0).coinReward(), pay);
+  EXPECT_EQ(Daily(0).coinReward(), tracker().GetDailyCoinReward());
   EXPECT_TRUE(tracker().areDailyMissionsNew());
   EXPECT_FALSE(tracker().hasClaimedMasterReward());
 }

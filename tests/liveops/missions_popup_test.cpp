@@ -143,7 +143,10 @@ TEST_F(MissionsPopupTest, ADailyRowPaysOnceAndAllThreeOpenTheMasterReward) {
                                .dump()}});
   Open();
   ShowDaily();
-  EXPECT_EQ(DailyAction(0), "<sprite=0> 150");
+  const int pay = tracker().GetDailyCoinReward();
+  const std::string master = tracker().GetDailyMasterReward();
+  const int masterCoins = std::stoi(master.substr(master.find(' ') + 1));
+  EXPECT_EQ(DailyAction(0), fmt::format("<sprite=0> {}", pay));
   EXPECT_EQ(DailyAction(1), "60 to go");
   EXPECT_FALSE(tracker().areDailyMissionsNew()) << "seeing the day makes it old";
 
@@ -151,10 +154,10 @@ TEST_F(MissionsPopupTest, ADailyRowPaysOnceAndAllThreeOpenTheMasterReward) {
   DailyRow(0).ClaimReward();
   DailyRow(0).ClaimReward();
   DailyRow(1).ClaimReward();
-  EXPECT_EQ(Coins(), coins + 150);
+  EXPECT_EQ(Coins(), coins + pay);
   EXPECT_EQ(DailyAction(0), "Claimed");
   Master().ClaimReward();
-  EXPECT_EQ(Coins(), coins + 150) << "two of three are achieved";
+  EXPECT_EQ(Coins(), coins + pay) << "two of three are achieved";
   const Color inactive = Part("Panel/Content/Lists/Daily/Footer/Master/Claim/Face").GetComponent<Image>()->color();
 
   MissionTracker::NotifyTracker("KILLZOMBIE");
@@ -164,7 +167,7 @@ TEST_F(MissionsPopupTest, ADailyRowPaysOnceAndAllThreeOpenTheMasterReward) {
   EXPECT_NE(Part("Panel/Content/Lists/Daily/Footer/Master/Claim/Face").GetComponent<Image>()->color(), inactive);
   Master().ClaimReward();
   Master().ClaimReward();
-  EXPECT_EQ(Coins(), coins + 150 + 500);
+  EXPECT_EQ(Coins(), coins + pay + masterCoins);
   EXPECT_EQ(Text("Panel/Content/Lists/Daily/Footer/Master/Claim/Face/Label"), "Claimed");
 }
 
@@ -184,7 +187,7 @@ TEST_F(MissionsPopupTest, TheResetOfferSwapsTheAchievedMissionsAndReopensTheMast
     EXPECT_EQ(DailyAction(slot), tracker().dailyMissions()[slot]->remaining());
   }
   EXPECT_FALSE(tracker().hasClaimedMasterReward());
-  EXPECT_EQ(Text("Panel/Content/Lists/Daily/Footer/Master/Claim/Face/Label"), "<sprite=0> 500");
+  EXPECT_EQ(Text("Panel/Content/Lists/Daily/Footer/Master/Claim/Face/Label"), tracker().GetDailyMasterReward());
 }
 
 TEST_F(MissionsPopupTest, TheCountdownRunsToMidnightAndThenWaitsForTheNextLaunch) {

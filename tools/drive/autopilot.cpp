@@ -98,6 +98,7 @@ struct RunResult {
   double seconds = 0;
   float distance = 0;
   int kills = 0;
+  int damage = 0;
   DeathCondition deathCondition = DeathCondition::None;
 };
 
@@ -211,6 +212,7 @@ RunResult PlayRun(Driver& driver) {
   RunResult result{.won = GameState() == State::GameCompleted, .seconds = driver.elapsedSeconds() - start};
   if (const LevelController* levels = LevelController::instance()) {
     result.kills = levels->killedZombies;
+    result.damage = levels->destroyedDamage;
     result.deathCondition = levels->deathCondition;
     const Vec2 startPoint = levels->startPoint();
     if (const Boulder* boulder = Boulder::Instance())
@@ -226,6 +228,7 @@ const Command RUN("run", [](Driver& driver, Arguments& arguments, Json& answer) 
   answer["distance"] = result.distance;
   answer["seconds"] = result.seconds;
   answer["kills"] = result.kills;
+  answer["damage"] = result.damage;
   answer["deathCondition"] = EnumName(result.deathCondition);
 });
 
@@ -561,26 +564,35 @@ void EquipStrongest(Driver& driver, Hand& hand, GarageScreen& garage) {
   }
 }
 
+/// What one visit to the garage bought.
+struct Shopping {
+  int bought = 0;
+  int spent = 0;
+};
+
 /// Opens the garage from the hub, follows its lessons, spends the coins on the cheapest upgrades and weapons as long
 /// as they last, puts the strongest weapons on, and goes back.
-void Shop(Driver& driver, Hand& hand) {
+Shopping Shop(Driver& driver, Hand& hand) {
+  Shopping shopping;
   const std::optional<Vec2> level = CurrentLevelPoint();
-  if (!level) return;
+  if (!level) return shopping;
   hand.Tap(*level);
   const auto inGarage = [] {
     const Ref<UIController> ui = UIController::instance();
     return ActiveScreen() == ScreenType::MainGarage && ui && !ui->isAnimating();
   };
-  if (!driver.RunUntil(inGarage, 5)) return;
+  if (!driver.RunUntil(inGarage, 5)) return shopping;
   driver.RunFrames(30);
   FollowTutorials(driver, hand);
   GarageScreen* garage = GarageScreen::Current();
   if (garage) {
     // The list's offers are made as the page opens.
     OpenWeaponsPage(driver, hand, *garage);
-    for (int bought = 0; bought < 40 && garage->allowInfo && garage->allowUpgrade; ++bought) {
+    while (shopping.bought < 40 && garage->allowInfo && garage->allowUpgrade) {
       const std::optional<Purchase> purchase = CheapestPurchase(*garage);
       if (!purchase || !Buy(driver, hand, *garage, *purchase)) break;
+      ++shopping.bought;
+      shopping.spent += purchase->cost;
     }
     EquipStrongest(driver, hand, *garage);
   }
@@ -590,6 +602,17 @@ void Shop(Driver& driver, Hand& hand) {
     driver.RunUntil([] { return ActiveScreen() != ScreenType::MainGarage; }, 1);
   }
   driver.RunUntil(IsOnQuietHub, 5);
+  return shopping;
+}
+
+/// The machine's upgrades so far: the levels of the weapons on it, and of its stats.
+Json Power() {
+  const Inventory& inventory = Inventory::activeInventory();
+  int stats = 0;
+  for (const auto& stat : inventory.stats()) {
+    if (stat) stats += stat->currentIndex();
+  }
+  return {{"weapons", inventory.GetTotalStarRank()}, {"stats", stats}};
 }
 
 const Command CAMPAIGN("campaign", [](Driver& driver, Arguments& arguments, Json& answer) {
@@ -623,8 +646,15 @@ const Command CAMPAIGN("campaign", [](Driver& driver, Arguments& arguments, Json
       closeLastRun();
       coinsBefore = balance();
       hasShopped = noUpgrades;
+      Json power = Power();
       const RunResult result = PlayRun(driver);
-      answer["runs"].push_back({{"level", level}, {"won", result.won}, {"seconds", result.seconds}, {"coins", 0}});
+      answer["runs"].push_back({{"level", level},
+                                {"won", result.won},
+                                {"seconds", result.seconds},
+                                {"distance", result.distance},
+                                {"deathCondition", EnumName(result.deathCondition)},
+                                {"coins", 0},
+                                {"power", std::move(power)}});
       isRunOpen = true;
       idleSince = driver.elapsedSeconds();
       continue;
@@ -641,7 +671,11 @@ const Command CAMPAIGN("campaign", [](Driver& driver, Arguments& arguments, Json
       closeLastRun();
       if (!hasShopped && IsCompleted(0)) {
         hasShopped = true;
-        Shop(driver, hand);
+        const Shopping shopping = Shop(driver, hand);
+        if (!answer["runs"].empty()) {
+          answer["runs"].back()["bought"] = shopping.bought;
+          answer["runs"].back()["spent"] = shopping.spent;
+        }
         idleSince = driver.elapsedSeconds();
         continue;
       }

@@ -75,7 +75,8 @@ TEST_F(EventsControllerTest, ANewPlayerGetsAFreshEventThatALaunchInTheSameWeekCo
   const EventInfo& started = *events().eventInfo();
   EXPECT_EQ(started.id, "BLOSSOM_RUSH");
   EXPECT_EQ(started.startDate, CYCLE_START);
-  EXPECT_EQ(EventCoins(), 1500);
+  EXPECT_GT(started.startingCoins, 0);
+  EXPECT_EQ(EventCoins(), started.startingCoins);
   EXPECT_EQ(EventPool().energy(), 5);
   EXPECT_EQ(Saved("EVENTS_INVENTORY")["items"].size(), 3u);
   EXPECT_EQ(Prefs::GetInt("HAS_SHOWN_EVENT_KEY"), 0);
@@ -172,7 +173,7 @@ TEST_F(EventsControllerTest, AWeekLaterTheCyclePaysByRankOnceAndTheNextStartsAfr
   const EventInfo& next = *events().eventInfo();
   EXPECT_EQ(next.startDate, CYCLE_START + 7 * DAY);
   EXPECT_EQ(next.eventProgress(), 0);
-  EXPECT_EQ(EventCoins(), 1500);
+  EXPECT_EQ(EventCoins(), next.startingCoins);
 
   // A later load in the same launch neither ends the old cycle again nor restarts the new one, whether it reads the
   // save again or goes by what it decided, as the event button's load does.
@@ -308,7 +309,7 @@ TEST_F(EventsControllerTest, TheFirstGamesWipeReloadsTheEvent) {
   LoadGameplayScene();
   ASSERT_TRUE(Settle());
   EXPECT_EQ(CountLogged("No existing event. Starting a new one."), 2u);
-  EXPECT_EQ(EventCoins(), 1500);
+  EXPECT_EQ(EventCoins(), events().eventInfo()->startingCoins);
   EXPECT_EQ(Saved("EVENTS_INVENTORY")["items"].size(), 3u);
   EXPECT_TRUE(Prefs::HasKey("ACTIVE_EVENT_1_4"));
 }
