@@ -193,8 +193,9 @@ def endless(build, seed=1):
     commands = ["until SagaMapScreen/Content/Play", "wait 3", "tap SagaMapScreen/Content/Play",
                 "until NicknameInputPopup/Panel/Content/Name 5", "wait 0.5", "tap NicknameInputPopup/Panel/Content/Name",
                 "type Rocky", "tap NicknameInputPopup/Panel/Buttons/Submit", "wait 4", "state", "run",
-                "until ResultsScreen/Content/Buttons/Home 30", "wait 3", "tap ResultsScreen/Content/Buttons/Home",
-                "until SagaMapScreen/Content/TopBar/Leaderboard 30", "wait 2",
+                "until ResultsScreen/Content/Buttons/Home 30", "until RunChestPopup/Claim 15", "wait 2.2",
+                "tap RunChestPopup/Claim", "gone RunChestPopup 3", "tap ResultsScreen/Content/Home", "wait 2",
+                "gone SagaMapScreen/AnimationBlocker 30", "until SagaMapScreen/Content/TopBar/Leaderboard 30", "wait 2",
                 "tap SagaMapScreen/Content/TopBar/Leaderboard", "until LeaderboardPopup/Panel/Close 5", "wait 1.5",
                 "ui"]
     answers = drive(build, commands, seed, prefs)
@@ -211,7 +212,7 @@ def plot(figures, path):
     """Three small charts side by side, in an SVG of its own: runs, coins a run (on a log scale) and power."""
     levels = sorted(figures)
     charts = [("runs on the level", [figures[level][0] for level in levels], False),
-              ("coins a run", [figures[level][1] for level in levels], True),
+              ("coins a run (log scale)", [figures[level][1] for level in levels], True),
               ("power at its first run", [figures[level][2] for level in levels], False)]
     width, height, margin = 300, 220, 40
     parts = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{width * 3}" height="{height}" '
