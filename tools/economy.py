@@ -32,7 +32,7 @@ FIRST_RAMP = 1.9
 # Some levels' layouts ask more of the boulder than others at one difficulty: a horde more than a sprint, say. Their
 # difficulty is this much of what their number gives, so that none asks for too many runs; measured with
 # tools/campaign_figures.py.
-LAYOUT_FACTOR = {3: 1.5, 6: 0.9, 8: 0.55, 9: 0.4}
+LAYOUT_FACTOR = {3: 1.7, 6: 0.7, 8: 0.55, 9: 0.4, 10: 0.8}
 # Level n pays COIN_GROWTH times what level n - 1 pays, and its last row COIN_RAMP times its first. Prices climb at the
 # same pace, so that a level's upgrades cost about the same number of its runs.
 COIN_GROWTH = 1.62
