@@ -39,11 +39,14 @@ bool Inventory::Is5SlotMachineDue() const {
 }
 
 void Inventory::UpdateMachines() {
-  if (!Is5SlotMachineDue()) {
+  // Once the 5-slot machine is due the player's choice is not taken up. The machine of the record still is, at the
+  // load, so that the 5-slot machine takes the weapons from the slots they were saved in and drops none.
+  const bool isDue = Is5SlotMachineDue();
+  if (!isDue || !_equippedMachine) {
     const auto isNewChoice = [&](const auto& machine) { return machine != _equippedMachine && machine->isEquipped(); };
     if (const auto chosen = FindFirst(machines(), isNewChoice)) SwitchTo(chosen);
-    ForceCheckEquippedMachine();
   }
+  if (!isDue) ForceCheckEquippedMachine();
   TryEquip5SlotBoulder(false);
   Save();
   EventEquippedChange.Raise();

@@ -50,6 +50,23 @@ TEST_F(InventoryEquippingTest, AChangeOfMachineKeepsTheOrderAndUnequipsWhatDoesN
   EXPECT_FALSE(last->isEquipped());
 }
 
+TEST_F(InventoryEquippingTest, ALoadThatFindsThe5SlotMachineDueMovesTheSavedWeaponsOverAndDropsNone) {
+  // Level 1 grants Spikes again at the load, which lays the slots out before any machine is taken up.
+  LaunchGame({{"UNLOCKED_LEVELS", "[1,2]"},
+              {"COMPLETED_LEVELS", "[1]"},
+              {"UNLOCK_AD_BOULDER_SLOT", 2},
+              {"INVENTORY", R"({"items":[{"i":9,"l":1,"s":1},{"i":0,"l":11,"s":2},{"i":8,"l":11,"s":3}],
+                        "machines":[{"i":"Machine-4slot-Standard","s":[{"i":1}],"l":1,"e":true},
+                                    {"i":"Machine-5slot-Standard","s":[{"i":1},{"i":2}],"l":1,"e":false}]})"}});
+  EXPECT_EQ(inventory().equippedMachine()->id(), Inventory::MACHINE_5SLOT_ID);
+  EXPECT_EQ(Layout(), "Spikes Cargo Cargo FlameThrower -");
+
+  WeaponController::UnlockSingleAdBoulderSlot();
+  EXPECT_EQ(Layout(), "Spikes - Cargo FlameThrower -");
+  RelaunchGame();
+  EXPECT_EQ(Layout(), "Spikes - Cargo FlameThrower -");
+}
+
 TEST_F(InventoryEquippingTest, AWeaponBeyondTheLastSlotHidesNoOther) {
   LaunchGame({{"INVENTORY", R"({"items":[{"i":1,"l":1,"s":7},{"i":6,"l":1,"s":1},{"i":11,"l":1,"s":1}],
                                 "machines":[{"i":"Machine-4slot-Standard","s":[{"i":0}],"l":1,"e":true}]})"}});
