@@ -10,6 +10,7 @@
 #include "debug/system/switch_buttons.h"
 #include "debug/system/test_buttons.h"
 #include "engine/base/strings.h"
+#include "engine/device/ad_client.h"
 #include "engine/device/application.h"
 #include "engine/device/device.h"
 #include "engine/device/display.h"
@@ -194,6 +195,25 @@ TEST_F(SystemControlsTest, TheMediationDebuggerTellsTheStateButNeverTheKey) {
   const std::string shown = popup->node().Find("Panel/Content/Description")->RequireComponent<Label>().text();
   EXPECT_TRUE(Contains(shown, "Initialized: yes")) << shown;
   EXPECT_FALSE(Contains(shown, "local-ad-client-key")) << shown;
+}
+
+/// Never becomes ready, as a mediation does with no network.
+class SilentAdClient : public AdClient {
+ public:
+  void Initialize(const Setup&) override {}
+  bool isInitialized() const override { return false; }
+};
+
+TEST_F(SystemControlsTest, TheMediationDebuggerWaitsForTheAdClient) {
+  AdClient::SetCurrent(std::make_unique<SilentAdClient>());
+  LaunchGame();
+  RunFrames(4);
+  Node& control = SpawnControl("ShowMediationDebuggerButton: {button: ^}");
+  EXPECT_FALSE(control.RequireComponent<Button>().interactable());
+  control.RequireComponent<ShowMediationDebuggerButton>().OnClick();
+  RunFrames(30);
+  EXPECT_TRUE(Logged("[Debug] The ad client is not ready"));
+  EXPECT_FALSE(PopupController::instance()->genericTextPopup()->node().activeInHierarchy());
 }
 
 TEST_F(SystemControlsTest, TheLanguagesPanelComesAndGoesAndOutlastsAReload) {
