@@ -69,6 +69,8 @@ class LevelController : public GenericBaseController<LevelController> {
   static std::shared_ptr<EventInfo> currentEvent();
   /// For a new event: its level's checkpoints pay again. Works with or without a controller in the scene.
   static void ClearEventLevelRewards();
+  static std::vector<int> GetSavedUnlockedLevels() { return LevelRecord::GetSavedUnlockedLevels(); }
+  static std::vector<float> GetSavedLevelProgress() { return LevelRecord::GetSavedLevelProgress(); }
   /// What the save holds now. After a restore from the cloud that differs from `progress`.
   LevelRecord GetSavedProgress() { return LevelRecord::Load(mainLevelSet()); }
 
@@ -184,6 +186,8 @@ class LevelController : public GenericBaseController<LevelController> {
 
   /// Of the next level to complete, or of the last level once all are.
   float GetCurrentLevelDifficulty();
+  /// The level at the place of the number of levels completed, or the last one; nothing in an empty set.
+  const GameLevel* NextLevelToComplete();
 
   /// The run's modifiers. Only the drag and the coins are applied; the rest are held.
   float zombieHpMultiplier() const { return _modifiers.zombieHpMultiplier; }

@@ -271,10 +271,16 @@ bool LevelController::IsBoosterActive(BoosterType type) const {
 
 void LevelController::DeactivateBooster(BoosterType type) { std::erase(_activeBoosters, type); }
 
-float LevelController::GetCurrentLevelDifficulty() {
+const GameLevel* LevelController::NextLevelToComplete() {
   const int count = maxLevelCount();
-  if (count == 0) return 1;
-  return mainLevelSet().levels[std::min(lastCompletedLevelNumber(), count - 1)].firstSpawn().difficultyRating;
+  if (count == 0) return nullptr;
+  const int completed = static_cast<int>(progress().completedLevels().size());
+  return &mainLevelSet().levels[std::min(completed, count - 1)];
+}
+
+float LevelController::GetCurrentLevelDifficulty() {
+  const GameLevel* level = NextLevelToComplete();
+  return level ? level->firstSpawn().difficultyRating : 1;
 }
 
 float LevelController::CalculateCurrentDifficultyScale(const Transform& entity) {
@@ -286,9 +292,8 @@ float LevelController::CalculateCurrentDifficultyScale(const Transform& entity) 
 float LevelController::CalculateCoinRewardScaleAtTransform(const Transform& entity) {
   if (StateController::IsTutorialActive()) return 1;
   if (!currentLevelManager || !selectedGameLevel) {
-    const int count = maxLevelCount();
-    if (count == 0) return 1;
-    return mainLevelSet().levels[std::min(lastCompletedLevelNumber(), count - 1)].firstSpawn().coinMultiplier;
+    const GameLevel* level = NextLevelToComplete();
+    return level ? level->firstSpawn().coinMultiplier : 1;
   }
   return currentLevelManager->ComputeCoinMultiplier(*selectedGameLevel, entity);
 }

@@ -67,6 +67,25 @@ TEST_F(LevelProgressTest, ClaimsAreRebuiltOnlyWithoutARecord) {
   EXPECT_EQ(Prefs::GetString("CLAIMED_LEVEL_REWARDS"), R"(["3-0"])");
 }
 
+TEST_F(LevelProgressTest, TheSavedListsReadWithoutALevelSet) {
+  struct Case {
+    Record record;
+    Numbers unlocked;
+    std::vector<float> progress;
+  };
+  const Case cases[] = {
+      {{}, {1}, {}},
+      {{{"UNLOCKED_LEVELS", "[]"}, {"LEVEL_PROGRESS", ""}}, {1}, {}},
+      {{{"UNLOCKED_LEVELS", "[3,1,\"x\",2]"}, {"LEVEL_PROGRESS", "[2.5,-1]"}}, {3, 1, 2}, {2.5f, -1}},
+  };
+  for (const Case& c : cases) {
+    for (const char* key : {"UNLOCKED_LEVELS", "LEVEL_PROGRESS"}) Prefs::DeleteKey(key);
+    for (const auto& [key, text] : c.record) Prefs::SetString(key, text);
+    EXPECT_EQ(LevelController::GetSavedUnlockedLevels(), c.unlocked);
+    EXPECT_EQ(LevelController::GetSavedLevelProgress(), c.progress);
+  }
+}
+
 TEST_F(LevelProgressTest, TheFrontierFollowsBranchesAndMerges) {
   const std::tuple<const char*, const char*, int, bool, Numbers> cases[] = {
       {"[1,2,3,4,5]", "[1,2,3]", 1, false, {5, 4}},
@@ -140,6 +159,22 @@ TEST_F(LevelProgressTest, UnlockingMovesTheSelectionButNotThisScenesLevel) {
   EXPECT_EQ(controller().selectedLevelNumber, 1);
   RelaunchGame();
   EXPECT_EQ(controller().selectedLevelNumber, 2);
+}
+
+// Replaying an earlier level moves the most recent completion back, not the player on: outside a level the scales
+// are those of the level after as many levels as are completed.
+TEST_F(LevelProgressTest, OutsideALevelTheScalesAreThoseOfTheNextLevelToComplete) {
+  const std::pair<const char*, int> cases[] = {
+      {"[]", 1}, {"[1,3,4,5,2]", 6}, {"[1,2,3,4,5,6,7,8,9,10,11]", 11}, {"[1,2,3,4,5,6,7,8,9,11,10]", 11}};
+  LaunchGame({{"UNLOCKED_LEVELS", "[1,2,3,4,5,6,7,8,9,10,11]"}});
+  for (const auto& [completed, next] : cases) {
+    SCOPED_TRACE(completed);
+    Prefs::SetString("COMPLETED_LEVELS", completed);
+    LoadGameplayScene();
+    const LevelSpawn& row = controller().mainLevelSet().GetLevel(next).firstSpawn();
+    EXPECT_FLOAT_EQ(controller().GetCurrentLevelDifficulty(), row.difficultyRating);
+    EXPECT_FLOAT_EQ(controller().CalculateCoinRewardScaleAtTransform(controller().transform()), row.coinMultiplier);
+  }
 }
 
 TEST_F(LevelProgressTest, BoostersKeepTheirGoodCounts) {

@@ -108,6 +108,15 @@ LevelRecord LevelRecord::Load(const SimpleLevelSet& levels) {
   return record;
 }
 
+std::vector<int> LevelRecord::GetSavedUnlockedLevels() {
+  std::vector<int> unlocked = ReadEntries<int>(LoadArray(UNLOCKED_LEVELS_KEY), UNLOCKED_LEVELS_KEY, ValueAs<int>);
+  return unlocked.empty() ? std::vector<int>{1} : unlocked;
+}
+
+std::vector<float> LevelRecord::GetSavedLevelProgress() {
+  return ReadEntries<float>(LoadArray(LEVEL_PROGRESS_KEY), LEVEL_PROGRESS_KEY, ReadProgress);
+}
+
 void LevelRecord::Save() const {
   Json progress = Json::array();
   for (float best : levelProgress) progress.push_back(best == ToInt(best) ? Json(ToInt(best)) : ShortNumber(best));

@@ -29,6 +29,11 @@ struct LevelRecord {
 
   /// What the save holds now. Damage is logged and costs only the entries it touches; at least one level is unlocked.
   static LevelRecord Load(const SimpleLevelSet& levels);
+  /// The saved lists as they stand, without a level set to check them against: the levels unlocked, [1] when none
+  /// are saved, and the best progress of each level, empty when none is saved. Entries that are no number are left
+  /// out.
+  static std::vector<int> GetSavedUnlockedLevels();
+  static std::vector<float> GetSavedLevelProgress();
   /// Sets the two variables to the furthest level and checkpoint of a save snapshot.
   static void UpdateLevelSaveSummaryVariables(const Json& node, LocalizationVariable& levelLocVariable,
                                               LocalizationVariable& checkpointLocVariable);
