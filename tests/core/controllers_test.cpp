@@ -1,6 +1,11 @@
 #include "core/controllers/state_controller.h"
+#include "engine/device/application.h"
 #include "gamedata/data_loader.h"
+#include "map/saga_map_screen.h"
+#include "run/level_controller.h"
 #include "support/game_test.h"
+#include "ui/screens/ui_controller.h"
+#include "world/boulder/boulder.h"
 
 namespace sv {
 namespace {
@@ -54,6 +59,34 @@ TEST_F(ControllersTest, AnUnfinishedFirstGameStartsFromAnEmptySaveButKeepsConsen
   EXPECT_FALSE(Prefs::HasKey("LEFT_OVER"));
   EXPECT_FALSE(Prefs::HasKey("TUTORIAL_STATE"));
   EXPECT_EQ(Prefs::GetInt("ALLOW_PERSONALIZED_ADS_1", 1), 0);
+}
+
+TEST_F(ControllersTest, AnOldSavesGarageLessonSendsTheHubToTheGarage) {
+  LaunchGame({{"TUTORIAL_STATE", static_cast<int>(StateController::TutorialState::Garage)}});
+  EXPECT_EQ(StateController::instance()->gameState, StateController::State::MainMenu);
+  EXPECT_TRUE(UIController::instance()->screenSagaMap()->forcePlayerToGarage);
+}
+
+TEST_F(ControllersTest, LosingFocusPausesOnlyARunWhoseBoulderLives) {
+  LaunchGame({{"UNLOCKED_LEVELS", std::string("[1]")},
+              {"LEVEL_PROGRESS", std::string("[2.5,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1]")}});
+  const auto loseFocus = [this] {
+    Application::QueueFocus(false);
+    RunFrames();
+    const float timeScale = Time::timeScale();
+    Application::QueueFocus(true);
+    RunFrames();
+    return timeScale;
+  };
+  EXPECT_EQ(loseFocus(), 1);
+
+  for (int frame = 0; UIController::instance()->isAnimating() && frame < 300; ++frame) RunFrames();
+  LevelController::instance()->RestartSelectedLevel(0);
+  WaitForRunStart();
+  Boulder::Instance()->dead = true;
+  EXPECT_EQ(loseFocus(), 1);
+  Boulder::Instance()->dead = false;
+  EXPECT_EQ(loseFocus(), 0);
 }
 
 }  // namespace
