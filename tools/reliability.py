@@ -509,7 +509,8 @@ def command_fuzz(arguments):
 def disk_trial(build, out, save, kind):
     """Plays from the save on a small file system of its own, which fills up, or turns read-only as the kernel
     turns a failing card read-only, once the hub shows; then the autopilot plays on through runs and purchases. The
-    game must say that it cannot save and play on without a fault; the save stored before must come back whole."""
+    game must tell the player once that it cannot save and play on without a fault; the save stored before must come
+    back whole."""
     folder = out / "disk" / kind
     shutil.rmtree(folder, ignore_errors=True)
     mount, image, log_path = folder / "mount", folder / "disk.img", folder / "log.txt"
@@ -535,16 +536,32 @@ def disk_trial(build, out, save, kind):
                                          check=True).stdout.strip()).name
             Path(f"/sys/fs/ext4/{device}/trigger_fs_error").write_text("read-only in mid-game\n")
         driver.send("log")
+        # A change of a setting is the first write: the hub says at once that it could not be stored.
+        driver.send("wait 3")
+        driver.send("tap SagaMapScreen/Settings")
+        driver.send("until SettingsPopup/Sound 5")
+        driver.send("tap SettingsPopup/Sound")
+        shown = driver.send("until GenericTextPopup/Panel/Content/Description 5").get("ok")
+        driver.send("wait 0.5")
+        driver.send(f"shot {folder / 'message.png'}")
+        driver.send("key Escape")
+        driver.send("wait 0.5")
+        driver.send("key Escape")
         answer = driver.send("campaign 7")
         after = driver.send("state")
         lines = driver.send("log").get("lines", [])
         result.update(coinsBefore=before.get("coins"), coinsAfter=after.get("coins"), campaign=answer.get("ok"),
                       error=answer.get("error"), faults=after.get("faults"))
-        reported = [line for line in lines if "Could not save" in line]
-        result["reported"] = reported[:2]
-        result["reportedTimes"] = len(reported)
-        if not reported:
-            result["problems"].append("nothing says that the game could not be saved")
+        # Each is said once for as long as saving fails: once by the log, and once to the player, who closes it.
+        logged = [line for line in lines if "Could not save" in line]
+        result["logged"] = logged[:2]
+        result["loggedTimes"] = len(logged)
+        result["toldTimes"] = sum("told that the game cannot be saved" in line for line in lines)
+        closed = sum("ClosePopup: GenericTextPopup" in line for line in lines)
+        if not logged:
+            result["problems"].append("the log does not say that the game could not be saved")
+        if not shown or not closed:
+            result["problems"].append("the hub did not tell the player that the game could not be saved")
         if after.get("faults"):
             result["problems"].append(f"{after['faults']} faults")
         status = driver.quit()

@@ -1,10 +1,14 @@
 #include "core/save/save_controller.h"
 
+#include "core/controllers/state_controller.h"
 #include "core/json.h"
 #include "core/save/save_keys.h"
 #include "engine/device/application.h"
 #include "engine/prelude.h"
 #include "engine/storage/prefs.h"
+#include "ui/localization/sv_localization.h"
+#include "ui/popups/generic_text_popup.h"
+#include "ui/popups/popup_controller.h"
 
 namespace sv {
 
@@ -164,7 +168,29 @@ void SaveController::ApplyChanges() {
 
 void SaveController::LateUpdate() {
   if (_isDirty) ApplyChanges();
+  ReportFailedSaves();
   RunCloudTimer();
+}
+
+void SaveController::ReportFailedSaves() {
+  if (!Prefs::isFailing()) {
+    _hasReportedFailedSave = false;
+    return;
+  }
+  // A run plays on undisturbed; the results, the hub or the garage tell the player.
+  if (_hasReportedFailedSave || StateController::IsGameRunning()) return;
+  if (_failedSaveMessage && _failedSaveMessage->node().activeSelf()) return;
+  const auto popups = PopupController::instance();
+  const Ref<GenericTextPopup> popup = popups ? popups->genericTextPopup() : nullptr;
+  if (!popup || popup->isOpen()) return;
+  Log::Warning("[SaveController] The player is told that the game cannot be saved");
+  // Told once the player has closed it: a scene load that takes it away first, as a run's start does, shows it again.
+  _failedSaveMessage = popup;
+  const Ref<SaveController> store = this;
+  popup->Show(SVLocalization::GetTranslation("SAVE_FAILED_TITLE"), SVLocalization::GetTranslation("SAVE_FAILED_BODY"),
+              [store] {
+                if (store) store->_hasReportedFailedSave = true;
+              });
 }
 
 void SaveController::OnDisable() { Flush(); }

@@ -13,6 +13,7 @@
 
 namespace sv {
 
+class GenericTextPopup;
 class IntVariable;
 class OverwriteSavePopup;
 class PauseButton;
@@ -111,6 +112,8 @@ class SaveController : public Component {
   void Register(std::string_view key, SaveType type, SaveLocation location);
   void MarkDirty();
   void Flush();
+  /// Tells the player once, outside a run, when the disk stops taking the save; says nothing when it works again.
+  void ReportFailedSaves();
 
   /// The part of the backend's record "data" that reconciling reads, with the save of its attachment.
   struct CloudSave {
@@ -132,6 +135,10 @@ class SaveController : public Component {
   void AdoptCloudSave(const CloudSave& cloud, Ref<PauseButton> pausedBy);
 
   bool _isDirty = false;
+  /// The player has closed the message that saving fails, and saving has not worked since.
+  bool _hasReportedFailedSave = false;
+  /// The message, while it shows or closes; a scene load takes it away.
+  Ref<GenericTextPopup> _failedSaveMessage;
   std::vector<KeyType> _saveKeys;
   std::vector<ProtectedKey> _protectedKeys;
 

@@ -19,6 +19,7 @@ struct PrefsState {
   Prefs::Values values;
   std::set<std::string> changedKeys;
   bool isSealed = false;
+  bool isFailing = false;
 };
 
 PrefsState& state() { return Global<PrefsState>(); }
@@ -130,12 +131,18 @@ bool Prefs::Flush() {
   try {
     database->Transact([&] { StoreChanges(*database); });
   } catch (const Database::Error& error) {
-    Log::Error("[Prefs] Could not save to {}: {}", FILE_NAME, error.what());
+    // While the disk stays full every frame that writes fails again: one line says so.
+    if (!state().isFailing) Log::Error("[Prefs] Could not save to {}: {}", FILE_NAME, error.what());
+    state().isFailing = true;
     return false;
   }
   state().changedKeys.clear();
+  if (state().isFailing) Log::Info("[Prefs] Saving to {} works again", FILE_NAME);
+  state().isFailing = false;
   return true;
 }
+
+bool Prefs::isFailing() { return state().isFailing; }
 
 void Prefs::Seal() {
   Flush();

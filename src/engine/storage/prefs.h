@@ -33,8 +33,12 @@ class Prefs {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
 
-  /// Stores every change since the last flush, or none. A failure is logged, and the next flush tries them again.
+  /// Stores every change since the last flush, or none. A failure is logged once, until a flush stores again: the next
+  /// flush tries the same changes again.
   static bool Flush();
+  /// The last flush that had something to store could not store it (a full disk, a folder turned read-only): what
+  /// changed since waits in memory.
+  static bool isFailing();
   /// Flushes, then leaves the file as it is until the program ends: later changes live in memory only, and `Flush`
   /// does nothing. For a wipe that the program ends after, so that the next launch finds the wipe and nothing else.
   static void Seal();
