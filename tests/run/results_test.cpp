@@ -15,6 +15,7 @@
 #include "run/results/results_screen.h"
 #include "run/results/results_screen_transition.h"
 #include "support/game_test.h"
+#include "ui/localization/sv_localization.h"
 #include "ui/popups/popup_controller.h"
 #include "ui/screens/ui_controller.h"
 
@@ -224,6 +225,11 @@ TEST_F(ResultsTest, TheNextWeaponPanelCountsTheLevelsLeftOnlyAtTheFrontOfTheCamp
   const std::string text = front.node().Find("Caption")->RequireComponent<Label>().text();
   if (remaining > 1) EXPECT_EQ(text, "New Weapon in " + std::to_string(remaining) + " levels");
   if (remaining == 1) EXPECT_EQ(text, "New Weapon next level");
+  if (remaining <= 0) EXPECT_EQ(text, "Unlocking New Weapon");
+
+  SVLocalization::SetLanguage("Arabic");
+  front.Show();
+  EXPECT_EQ(front.node().Find("Caption")->RequireComponent<Label>().text(), text) << "the panel is English throughout";
 }
 
 TEST_F(ResultsTest, CompletingTheShowAtOnceReportsOnceAndSnapsTheBar) {

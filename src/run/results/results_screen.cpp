@@ -78,17 +78,18 @@ void NextWeaponUnlock::Show() {
   if (const auto weapon = WeaponController::GetWeapon(next->weaponIndex); weapon && weaponImage) {
     weaponImage->SetSprite(weapon->GetInventoryIcon(1));
   }
+  // Like the goal banner, the panel's lines are English in every language.
   if (text) {
     Tweens::Kill(text->node());
     text->node().transform().SetLocalScale(1);
     if (remaining <= 0) {
-      text->SetText(SVLocalization::GetTranslation("RESULTS_WEAPON_UNLOCKING"));
+      text->SetText("Unlocking New Weapon");
       Tweens::Scale(text->node(), NEXT_WEAPON_PULSE_SCALE, NEXT_WEAPON_PULSE_SECONDS)
           .SetLoops(Tweener::FOREVER, Loop::Yoyo);
     } else if (remaining == 1) {
-      text->SetText(SVLocalization::GetTranslation("RESULTS_WEAPON_NEXT_LEVEL"));
+      text->SetText("New Weapon next level");
     } else {
-      text->SetText(fmt::format(fmt::runtime(SVLocalization::GetTranslation("RESULTS_WEAPON_IN_LEVELS")), remaining));
+      text->SetText(fmt::format("New Weapon in {} levels", remaining));
     }
   }
   node().SetActive(true);
