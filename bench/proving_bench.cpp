@@ -180,6 +180,19 @@ BENCHMARK(ProvingGroundFrames)->ArgName("courses")->Arg(1)->Arg(4)->Iterations(3
 namespace sv {
 namespace {
 
+/// The boulder ploughs through the crowd at full throttle. Apart, like `PlayFrames`, for a profiler to count.
+[[gnu::noinline]] int PlayCrowd(Engine& engine) {
+  BoulderInputController& input = Boulder::Instance()->input();
+  int mostDrawCalls = 0;
+  for (int i = 0; i < PLAYED_FRAMES; ++i) {
+    input.wasSet = true;
+    input.isPushing = true;
+    engine.Frame(FRAME_SECONDS);
+    mostDrawCalls = std::max(mostDrawCalls, Rendering::drawList().drawCallCount());
+  }
+  return mostDrawCalls;
+}
+
 /// Twelve buildings with their zombies, crates and barrels, which the boulder ploughs through at full throttle.
 void WorldCrowdFrames(benchmark::State& state) {
   double engineMs = 0, engineSolverMs = 0;
@@ -191,16 +204,10 @@ void WorldCrowdFrames(benchmark::State& state) {
     Log::SetOutputEnabled(false);
     Scenes::Load("Test/WorldCrowd");
     for (int i = 0; i < 3; ++i) engine->Frame(FRAME_SECONDS);
-    BoulderInputController& input = Boulder::Instance()->input();
 
     const double solverAtStart = Physics::solverMilliseconds();
     const auto start = Clock::now();
-    for (int i = 0; i < PLAYED_FRAMES; ++i) {
-      input.wasSet = true;
-      input.isPushing = true;
-      engine->Frame(FRAME_SECONDS);
-      mostDrawCalls = std::max(mostDrawCalls, Rendering::drawList().drawCallCount());
-    }
+    mostDrawCalls = std::max(mostDrawCalls, PlayCrowd(*engine));
     engineMs += MillisecondsSince(start);
     engineSolverMs += Physics::solverMilliseconds() - solverAtStart;
     engine.reset();
