@@ -618,6 +618,8 @@ Json Power() {
 const Command CAMPAIGN("campaign", [](Driver& driver, Arguments& arguments, Json& answer) {
   const int target = ToInt(arguments.TakeAmount("LEVEL"));
   const bool noUpgrades = arguments.TakeFlag("--no-upgrades");
+  // 0: as many as it takes.
+  const int mostRuns = arguments.TakeFlag("--runs") ? ToInt(arguments.TakeAmount("RUNS")) : 0;
   arguments.Finish();
   Hand hand(driver);
   answer["runs"] = Json::array();
@@ -635,7 +637,8 @@ const Command CAMPAIGN("campaign", [](Driver& driver, Arguments& arguments, Json
   };
 
   while (true) {
-    if (IsCompleted(target) && IsOnQuietHub()) return closeLastRun();
+    const bool hasPlayedEnough = mostRuns > 0 && answer["runs"].size() >= static_cast<size_t>(mostRuns);
+    if ((IsCompleted(target) || hasPlayedEnough) && IsOnQuietHub()) return closeLastRun();
     if (GameState() == State::GameRunning && ActiveScreen() == ScreenType::InGame) {
       LevelController* levels = LevelController::instance();
       const bool isTutorial = StateController::GetTutorialState() == StateController::TutorialState::FirstGame;

@@ -1,5 +1,7 @@
 #include "driver.h"
 
+#include <thread>
+
 #include "command.h"
 #include "engine/base/math.h"
 #include "engine/device/application.h"
@@ -57,7 +59,25 @@ void Driver::RunFrame() {
   }
   // A server answers in real time, so the clock keeps to it while a request is out.
   Http::AwaitAnswers(FRAME_SECONDS);
-  frameStats.Measure([&] { engine.Frame(FRAME_SECONDS + std::exchange(secondsAsleep, 0)); });
+  if (presentFrame) AwaitFrameDue();
+  frameStats.Measure([&] {
+    engine.Frame(FRAME_SECONDS + std::exchange(secondsAsleep, 0));
+    if (presentFrame) presentFrame();
+  });
+}
+
+void Driver::ShowFrames(std::function<void()> present) {
+  presentFrame = std::move(present);
+  nextFrameDue = std::chrono::steady_clock::now();
+}
+
+void Driver::AwaitFrameDue() {
+  using Clock = std::chrono::steady_clock;
+  std::this_thread::sleep_until(nextFrameDue);
+  // A late frame is not made up for by hurrying the next ones.
+  nextFrameDue =
+      std::max(nextFrameDue + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FRAME_SECONDS)),
+               Clock::now());
 }
 
 }  // namespace sv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 #include "arguments.h"
@@ -35,8 +36,13 @@ class Driver {
   double elapsedSeconds() const { return static_cast<double>(elapsedFrames) * FRAME_SECONDS; }
   FrameStats& stats() { return frameStats; }
 
+  /// Has each frame drawn and shown by `present` as part of it, and keeps the frames to 60 a second in real time, as
+  /// a window would show them.
+  void ShowFrames(std::function<void()> present);
+
  private:
   void RunFrame();
+  void AwaitFrameDue();
 
   Engine& engine;
   FrameStats frameStats;
@@ -44,6 +50,8 @@ class Driver {
   bool keepsLastAnswer = false;
   int64_t elapsedFrames = 0;
   double secondsAsleep = 0;
+  std::function<void()> presentFrame;
+  std::chrono::steady_clock::time_point nextFrameDue;
 };
 
 }  // namespace sv

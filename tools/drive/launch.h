@@ -20,6 +20,8 @@ struct Launch {
   std::string serverUrl;
   bool isOffline = false;
   bool isDevelopment = false;
+  /// Draws each frame in a real window, at 60 frames a second in real time.
+  bool hasWindow = false;
   std::vector<std::string> overrides;
   std::vector<std::string> prefs;
   std::string scene;

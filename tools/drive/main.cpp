@@ -5,7 +5,11 @@
 
 #include "driver.h"
 #include "engine/base/faults.h"
+#include "engine/device/display.h"
+#include "engine/device/window.h"
 #include "engine/engine.h"
+#include "engine/render/gl/gl_painter.h"
+#include "engine/render/rendering.h"
 #include "launch.h"
 
 namespace sv {
@@ -26,6 +30,7 @@ void DeclareOptions(CLI::App& options, Launch& launch) {
   options.add_flag("--offline", launch.isOffline, "Start without a network");
   options.add_flag("--development", launch.isDevelopment, "Use the development build settings");
   options.add_option("--scene", launch.scene, "Open this scene first")->type_name("NAME");
+  options.add_flag("--window", launch.hasWindow, "Show the frames in a window, in real time");
 
   const auto addList = [&](const char* name, std::vector<std::string>& list, const char* form, const char* purpose) {
     // As single strings, because the parser would take a value in square brackets apart.
@@ -39,8 +44,18 @@ void DeclareOptions(CLI::App& options, Launch& launch) {
 /// True when every command succeeded and nothing faulted.
 bool Drive(const Launch& launch, std::istream& script) {
   Engine engine({.dataFolder = launch.dataFolder, .seed = launch.seed, .now = launch.now});
+  // Before the options, which may change the screen that the window measured.
+  std::optional<Window> window;
+  std::optional<GlPainter> painter;
+  if (launch.hasWindow) window.emplace(), painter.emplace();
   launch.Prepare();
   Driver driver(engine);
+  if (window) {
+    driver.ShowFrames([&] {
+      painter->Paint(Rendering::drawList(), Display::width(), Display::height());
+      window->Present();
+    });
+  }
   driver.RunFrames(OPENING_FRAMES);
 
   bool hasSucceeded = true;
