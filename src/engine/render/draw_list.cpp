@@ -1,15 +1,12 @@
 #include "engine/render/draw_list.h"
 
+#include <bit>
 #include <cstring>
 
 #include "engine/render/texture.h"
 
 namespace sv {
 namespace {
-
-// Without a GPU the cost of a frame is its pixels, so this share of the screen is worth a draw call of its own if
-// that keeps it on the plain shader.
-constexpr float LARGE_SHARE = 0.2f;
 
 uint8_t ToByte(float value) { return static_cast<uint8_t>(std::max(0.0f, std::min(value, 1.0f)) * 255 + 0.5f); }
 
@@ -29,6 +26,13 @@ bool HasSameBytes(const Paint& a, const Paint& b, bool isField) {
   return isField ? HasSameBits(a.outline, b.outline) && HasSameBits(a.outlineWidth, b.outlineWidth)
                  : HasSameBits(a.flash, b.flash);
 }
+
+using Vertex = DrawList::Vertex;
+// A look's words lie in a vertex just as they do in memory.
+static_assert(offsetof(Vertex, overlay) == offsetof(Vertex, tint) + 4);
+static_assert(offsetof(Vertex, textureSlot) == offsetof(Vertex, tint) + 8);
+static_assert(offsetof(Vertex, fieldEdge) + 1 == sizeof(Vertex));
+static_assert(std::endian::native == std::endian::little);
 
 int FindSlot(const DrawList::Batch& batch, const Texture& texture) {
   int slot = 0;
@@ -50,6 +54,7 @@ void DrawList::Reset(Vec2 screenSize, Color background, Vec2 renderScale) {
   vertexList.clear();
   indexList.clear();
   batchList.clear();
+  isStateOfLastBatch = false;
 }
 
 Rect DrawList::VisibleArea(const Affine& frame) const { return (worldToScreen * frame).Inverse().Bounds(state.clip); }
@@ -74,16 +79,45 @@ DrawList::ScreenQuad DrawList::ToScreen(const Affine& frame, const Rect& rect) c
 }
 
 void DrawList::AddQuad(const Texture& texture, const ScreenQuad& quad, const Rect& uv, const Paint& paint) {
-  Vertex corner;
-  if (!Admit(texture, quad.bounds, paint, corner)) return;
+  float area;
+  if (!Shows(quad.bounds, paint, area)) return;
+  Look look;
+  bool isFollowed;
+  Admit(texture, area, paint, look, isFollowed);
+  PutQuad(quad, uv, look);
+}
 
+void DrawList::AddQuads(const Texture& texture, std::span<const ScreenQuad> quads, std::span<const Rect> uvs,
+                        const Paint& paint) {
+  Look look;
+  bool isAdmitted = false, isFollowed = false;
+  for (size_t i = 0; i < quads.size() && i < uvs.size(); ++i) {
+    float area;
+    if (!Shows(quads[i].bounds, paint, area)) continue;
+    // Nothing but a large plain quad, beside others that are not plain, can leave the batch of the one before.
+    if (isAdmitted && isStateOfLastBatch && (isFollowed || !isLarge(area))) {
+      batchList.back().area += area;
+    } else {
+      Admit(texture, area, paint, look, isFollowed);
+      isAdmitted = true;
+    }
+    PutQuad(quads[i], uvs[i], look);
+  }
+}
+
+[[gnu::always_inline]] void DrawList::Put(Vertex& vertex, const Look& look) {
+  std::memcpy(&vertex.tint, &look.colours, sizeof(look.colours));
+  std::memcpy(&vertex.textureSlot, &look.options, sizeof(look.options));
+}
+
+[[gnu::always_inline]] void DrawList::PutQuad(const ScreenQuad& quad, const Rect& uv, const Look& look) {
   const auto first = static_cast<uint32_t>(vertexList.size());
   Vertex* const vertex = vertexList.Grow(4);
   const Vec2 uvs[4] = {uv.min, {uv.max.x, uv.min.y}, uv.max, {uv.min.x, uv.max.y}};
   for (int i = 0; i < 4; ++i) {
-    vertex[i] = corner;
     vertex[i].position = quad.corners[i];
     vertex[i].uv = uvs[i];
+    Put(vertex[i], look);
   }
   uint32_t* const index = indexList.Grow(6);
   index[0] = first;
@@ -132,6 +166,7 @@ void DrawList::PushClip(const Affine& frame, const Rect& rect) {
   outerClips.push_back(state.clip);
   state.clip = state.clip.Intersection((worldToScreen * frame).Bounds(rect));
   worldArea.reset();
+  NoteState();
 }
 
 void DrawList::PopClip() {
@@ -139,12 +174,14 @@ void DrawList::PopClip() {
   state.clip = outerClips.back();
   outerClips.pop_back();
   worldArea.reset();
+  NoteState();
 }
 
 void DrawList::BeginMask() {
   masks.push_back({batchList.size(), batchList.size(), state.stencil});
   state.isMasked = true;
   state.pass = Pass::RaiseStencil;
+  NoteState();
 }
 
 void DrawList::EndMask(bool showsInside) {
@@ -152,6 +189,7 @@ void DrawList::EndMask(bool showsInside) {
   masks.back().endBatch = batchList.size();
   state.pass = Pass::Paint;
   if (showsInside) ++state.stencil;
+  NoteState();
 }
 
 void DrawList::PopMask() {
@@ -167,21 +205,25 @@ void DrawList::PopMask() {
     undo.state.stencil = mask.outerStencil + 1;
     batchList.push_back(std::move(undo));
   }
+  NoteState();
+}
+
+[[gnu::always_inline]] bool DrawList::Shows(const Rect& bounds, const Paint& paint, float& area) const {
+  const Rect visible = bounds.Intersection(state.clip);
+  area = visible.width() * visible.height();
+  return !visible.isEmpty() && std::isfinite(area) && !(paint.tint.a <= 0);
 }
 
 // Every shape passes here, so the rare work of starting a batch, taking in a texture or a new paint stays out of line.
-[[gnu::always_inline]] bool DrawList::Admit(const Texture& texture, const Rect& bounds, const Paint& paint,
-                                            Vertex& corner) {
-  const Rect visible = bounds.Intersection(state.clip);
-  const float area = visible.width() * visible.height();
-  if (visible.isEmpty() || !std::isfinite(area) || paint.tint.a <= 0) return false;
-
+[[gnu::always_inline]] void DrawList::Admit(const Texture& texture, float area, const Paint& paint, Look& look,
+                                            bool& isFollowed) {
   const bool isField = texture.format() == Texture::Format::DistanceField;
   const bool isPlain = !isField && paint.flash.a <= 0 && paint.greyscale <= 0 && state.pass == Pass::Paint;
   int slot = batchList.empty() ? TEXTURES_PER_BATCH : FindSlot(batchList.back(), texture);
   if (batchList.empty() || !CanJoin(batchList.back(), slot, isPlain, area)) [[unlikely]] {
     [&]() __attribute__((noinline)) {
       batchList.push_back({.state = state, .firstIndex = static_cast<uint32_t>(indexList.size())});
+      NoteState();
     }
     ();
     slot = 0;
@@ -193,6 +235,7 @@ void DrawList::PopMask() {
   }
   batch.isPlain = batch.isPlain && isPlain && slot == 0;
   batch.area += area;
+  isFollowed = batch.isPlain || !isPlain;
 
   // Runs of shapes share a paint, as the letters of a label do.
   if (!lastPaint.isTaken || lastPaint.isField != isField || !HasSameBytes(lastPaint.paint, paint, isField)) {
@@ -200,25 +243,24 @@ void DrawList::PopMask() {
       lastPaint.paint = paint;
       lastPaint.isField = isField;
       lastPaint.isTaken = true;
-      Vertex& look = lastPaint.corner;
-      look.tint = ToBytes(paint.tint);
-      look.overlay = ToBytes(isField ? paint.outline : paint.flash);
-      look.greyscale = ToByte(paint.greyscale);
-      look.coverage = paint.isAdditive ? 0 : 255;
-      look.fieldEdge = isField ? std::max<uint8_t>(ToByte(0.5f - paint.outlineWidth), 1) : 0;
+      Vertex corner{};
+      corner.tint = ToBytes(paint.tint);
+      corner.overlay = ToBytes(isField ? paint.outline : paint.flash);
+      corner.greyscale = ToByte(paint.greyscale);
+      corner.coverage = paint.isAdditive ? 0 : 255;
+      corner.fieldEdge = isField ? std::max<uint8_t>(ToByte(0.5f - paint.outlineWidth), 1) : 0;
+      std::memcpy(&lastPaint.look.colours, &corner.tint, sizeof(lastPaint.look.colours));
+      std::memcpy(&lastPaint.look.options, &corner.textureSlot, sizeof(lastPaint.look.options));
     }
     ();
   }
-  corner = lastPaint.corner;
-  corner.textureSlot = static_cast<uint8_t>(slot);
-  return true;
+  look = {lastPaint.look.colours, (lastPaint.look.options & ~0xffu) | static_cast<uint8_t>(slot)};
 }
 
 bool DrawList::CanJoin(const Batch& batch, int slot, bool isPlain, float area) const {
-  if (batch.state != state || slot == TEXTURES_PER_BATCH) return false;
+  if (!isStateOfLastBatch || slot == TEXTURES_PER_BATCH) return false;
   if (batch.isPlain && isPlain && slot == 0) return true;
-  const float large = screen.x * screen.y * LARGE_SHARE;
-  return !(batch.isPlain && batch.area > large) && !(isPlain && area > large);
+  return !(batch.isPlain && isLarge(batch.area)) && !(isPlain && isLarge(area));
 }
 
 bool DrawList::AddVertices(const Texture& texture, const Affine& frame, std::span<const MeshVertex> mesh,
@@ -227,15 +269,17 @@ bool DrawList::AddVertices(const Texture& texture, const Affine& frame, std::spa
   Rect bounds{mesh[0].position, mesh[0].position};
   for (const MeshVertex& vertex : mesh) bounds = bounds.Including(vertex.position);
   const Affine toScreen = worldToScreen * frame;
-  Vertex corner;
-  if (!Admit(texture, toScreen.Bounds(bounds), paint, corner)) return false;
+  float area;
+  if (!Shows(toScreen.Bounds(bounds), paint, area)) return false;
+  Look look;
+  bool isFollowed;
+  Admit(texture, area, paint, look, isFollowed);
 
   Vertex* out = vertexList.Grow(mesh.size());
   // Most meshes are of one colour.
   Color lastColor = mesh[0].color * paint.tint;
   std::array<uint8_t, 4> lastTint = ToBytes(lastColor);
   for (const MeshVertex& vertex : mesh) {
-    *out = corner;
     out->position = toScreen.Point(vertex.position);
     out->uv = vertex.uv;
     const Color color = vertex.color * paint.tint;
@@ -243,6 +287,7 @@ bool DrawList::AddVertices(const Texture& texture, const Affine& frame, std::spa
       lastColor = color;
       lastTint = ToBytes(color);
     }
+    Put(*out, look);
     out->tint = lastTint;
     ++out;
   }

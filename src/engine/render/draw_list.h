@@ -73,6 +73,10 @@ class DrawList {
   ScreenQuad ToScreen(const Affine& frame, const Rect& rect) const;
   /// The same as `AddQuad` with the frame and the rectangle that gave these.
   void AddQuad(const Texture& texture, const ScreenQuad& quad, const Rect& uv, const Paint& paint);
+  /// The same as `AddQuad` for each of a run of quads that share a texture and a paint, as the letters of a label
+  /// do, with less work for each: the batch and the paint's bytes are found once for all that follow the first.
+  void AddQuads(const Texture& texture, std::span<const ScreenQuad> quads, std::span<const Rect> uvs,
+                const Paint& paint);
   /// Three indices a triangle, wound either way.
   void AddMesh(const Texture& texture, const Affine& frame, std::span<const MeshVertex> mesh,
                std::span<const int> triangles, const Paint& paint);
@@ -147,10 +151,13 @@ class DrawList {
    public:
     /// Room for this many more, for the caller to fill.
     T* Grow(size_t count) {
-      if (used + count > storage.size()) storage.resize(std::max(used + count, 2 * storage.size()));
-      T* const room = storage.data() + used;
+      if (used + count > room) [[unlikely]] {
+        storage.resize(std::max(used + count, 2 * storage.size()));
+        room = storage.size();
+      }
+      T* const start = storage.data() + used;
       used += count;
-      return room;
+      return start;
     }
     size_t size() const { return used; }
     void clear() { used = 0; }
@@ -158,6 +165,7 @@ class DrawList {
 
    private:
     std::vector<T> storage;
+    size_t room = 0;
     size_t used = 0;
   };
 
@@ -167,21 +175,44 @@ class DrawList {
     int outerStencil;
   };
 
-  /// Finds a batch for a shape with these screen bounds and gives the vertex that its corners start from; false when
-  /// the shape cannot be seen.
-  bool Admit(const Texture& texture, const Rect& bounds, const Paint& paint, Vertex& corner);
+  /// A vertex's bytes from `tint` on, as two words: what the paint and the texture's slot come to, the same for all
+  /// of a shape.
+  struct Look {
+    /// The tint and the overlay.
+    uint64_t colours;
+    /// The texture's slot in the lowest byte, then the greyscale, the coverage and the field's edge.
+    uint32_t options;
+  };
+  static void Put(Vertex& vertex, const Look& look);
+
+  /// How much of a shape with these screen bounds shows through the clip; false when none of it can be seen.
+  bool Shows(const Rect& bounds, const Paint& paint, float& area) const;
+  /// Finds a batch for a shape that shows this much and gives what its vertices carry besides their positions and
+  /// uvs. Also says whether another shape with the same texture and paint would join that batch whatever its area.
+  void Admit(const Texture& texture, float area, const Paint& paint, Look& look, bool& isFollowed);
   /// Whether a shape may go into the batch, given the slot that its texture has there or would take.
   bool CanJoin(const Batch& batch, int slot, bool isPlain, float area) const;
+  /// Whether a plain shape this large gets a batch of its own.
+  bool isLarge(float area) const { return area > screen.x * screen.y * LARGE_SHARE; }
+  void PutQuad(const ScreenQuad& quad, const Rect& uv, const Look& look);
+  /// After the state has changed, or a batch was added in another.
+  void NoteState() { isStateOfLastBatch = !batchList.empty() && batchList.back().state == state; }
   bool AddVertices(const Texture& texture, const Affine& frame, std::span<const MeshVertex> mesh, const Paint& paint);
   void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
   /// Room for this many triangles at the end of the batch, for the caller to fill.
   uint32_t* AddTriangles(size_t count);
+
+  // Without a GPU the cost of a frame is its pixels, so this share of the screen is worth a draw call of its own if
+  // that keeps it on the plain shader.
+  static constexpr float LARGE_SHARE = 0.2f;
 
   Vec2 screen{0};
   Color backgroundColor;
   Vec2 scale{1};
   Affine worldToScreen;
   State state;
+  /// Whether the last batch was begun in the state that holds now, which most shapes find.
+  bool isStateOfLastBatch = false;
   mutable std::optional<Rect> worldArea;
   std::vector<Rect> outerClips;
   std::vector<Mask> masks;
@@ -190,7 +221,7 @@ class DrawList {
     Paint paint;
     bool isField = false;
     bool isTaken = false;
-    Vertex corner{};
+    Look look{};
   };
 
   PaintBytes lastPaint;

@@ -51,9 +51,14 @@ void TextBlock::ValidateText() const {
 
 std::string TextBlock::visibleText() const { return wanted.options.readsTags ? RichText::StripTags(text()) : text(); }
 
-const Font& TextBlock::font() const { return wanted.font ? *wanted.font : *TextSettings::Get().font; }
+const TextSettings& TextBlock::settings() const {
+  if (!defaults) defaults = &TextSettings::Get();
+  return *defaults;
+}
 
-const TextMaterial& TextBlock::material() const { return _material ? *_material : *TextSettings::Get().material; }
+const Font& TextBlock::font() const { return wanted.font ? *wanted.font : *settings().font; }
+
+const TextMaterial& TextBlock::material() const { return _material ? *_material : *settings().material; }
 
 Vec2 TextBlock::Measure(float maxWidth) {
   shapedText();
@@ -109,10 +114,10 @@ void TextBlock::DrawText(DrawList& list, const Paint& paint) {
   // The same to the bit, as 0 and -0 could round a corner differently.
   const std::pair<Affine, Affine> quadsFor{frame, list.view()};
   if (!screenQuadsFor || std::memcmp(&*screenQuadsFor, &quadsFor, sizeof(quadsFor)) != 0) {
-    TextPainter::ScreenQuads(list, frame, pieces, screenQuads);
+    TextPainter::ScreenQuads(list, frame, pieces, screenQuads, screenUvs);
     screenQuadsFor = quadsFor;
   }
-  TextPainter::Draw(list, frame, pieces, screenQuads, characters, _sprites);
+  TextPainter::Draw(list, frame, pieces, screenQuads, screenUvs, characters, _sprites);
 }
 
 const ShapedText& TextBlock::shapedText() {

@@ -12,6 +12,7 @@
 namespace sv {
 
 class Fields;
+class TextSettings;
 
 /// What a `Label` on a canvas and a `WorldLabel` have in common: a rich text (see `RichText`) and how it is set.
 /// Texts are given in reading order, in any script. The work is done when it is first needed and kept until something
@@ -90,6 +91,8 @@ class TextBlock {
   };
 
   const ShapedText& shapedText();
+  /// Looked up once, as labels ask for it every frame.
+  const TextSettings& settings() const;
 
   Source wanted;
   LayoutOptions options;
@@ -121,13 +124,16 @@ class TextBlock {
     bool operator==(const Look&) const = default;
   };
 
+  mutable const TextSettings* defaults = nullptr;
+
   std::vector<TextPainter::Piece> pieces;
   std::optional<Look> piecesLook;
   std::vector<PlacedCharacter> piecesCharacters;
   /// Around all the pieces, in the text's frame; none while an inline sprite is among them.
   std::optional<Rect> piecesBounds;
-  /// The pieces' quads on the screen, and the frame and view that they were worked out for.
+  /// The pieces' quads on the screen with their uvs, and the frame and view that they were worked out for.
   std::vector<DrawList::ScreenQuad> screenQuads;
+  std::vector<Rect> screenUvs;
   std::optional<std::pair<Affine, Affine>> screenQuadsFor;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/text/text_painter.h"
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
 
 #include "engine/base/global.h"
@@ -33,6 +35,27 @@ Affine FrameOf(const PlacedCharacter& character, const Rect& rect) {
   return frame;
 }
 
+template <class T>
+bool HasSameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+bool HasSameBits(const Paint& a, const Paint& b) {
+  return HasSameBits(a.tint, b.tint) && HasSameBits(a.flash, b.flash) && HasSameBits(a.greyscale, b.greyscale) &&
+         a.isAdditive == b.isAdditive && HasSameBits(a.outline, b.outline) &&
+         HasSameBits(a.outlineWidth, b.outlineWidth);
+}
+
+/// Counts the followers of each glyph: those after it with its texture and paint.
+void FindRuns(std::vector<TextPainter::Piece>& pieces) {
+  for (size_t i = pieces.size(); i-- > 1;) {
+    const TextPainter::Piece &piece = pieces[i - 1], &next = pieces[i];
+    if (piece.texture && piece.texture == next.texture && HasSameBits(piece.paint, next.paint)) {
+      pieces[i - 1].followers = next.followers + 1;
+    }
+  }
+}
+
 }  // namespace
 
 void TextPainter::Build(std::span<const PlacedCharacter> characters, const TextMaterial& material, Color color,
@@ -56,6 +79,7 @@ void TextPainter::Build(std::span<const PlacedCharacter> characters, const TextM
       AddGlyph(character, Greyed(fill, greyscale), 0, Vec2(0), pieces);
     }
   }
+  FindRuns(pieces);
 }
 
 void TextPainter::AddGlyph(const PlacedCharacter& character, Color color, float growth, Vec2 shift,
@@ -80,14 +104,17 @@ void TextPainter::AddGlyph(const PlacedCharacter& character, Color color, float 
 }
 
 void TextPainter::Draw(DrawList& list, const Affine& frame, std::span<const Piece> pieces,
-                       std::span<const DrawList::ScreenQuad> quads, std::span<const PlacedCharacter> characters,
-                       std::span<const Sprite> ownSprites) {
+                       std::span<const DrawList::ScreenQuad> quads, std::span<const Rect> uvs,
+                       std::span<const PlacedCharacter> characters, std::span<const Sprite> ownSprites) {
   // Looked up at the first inline sprite, as most texts have none.
   std::optional<std::span<const Sprite>> found;
-  for (size_t i = 0; i < pieces.size() && i < quads.size(); ++i) {
+  const size_t count = std::min({pieces.size(), quads.size(), uvs.size()});
+  for (size_t i = 0; i < count; ++i) {
     const Piece& piece = pieces[i];
     if (piece.texture) {
-      list.AddQuad(*piece.texture, quads[i], piece.uv, piece.paint);
+      const size_t run = std::min<size_t>(piece.followers + 1, count - i);
+      list.AddQuads(*piece.texture, quads.subspan(i, run), uvs.subspan(i, run), piece.paint);
+      i += run - 1;
       continue;
     }
     if (!found) found = ownSprites.empty() ? TextSettings::Get().sprites : ownSprites;
@@ -101,10 +128,12 @@ void TextPainter::Draw(DrawList& list, const Affine& frame, std::span<const Piec
 }
 
 void TextPainter::ScreenQuads(const DrawList& list, const Affine& frame, std::span<const Piece> pieces,
-                              std::vector<DrawList::ScreenQuad>& quads) {
+                              std::vector<DrawList::ScreenQuad>& quads, std::vector<Rect>& uvs) {
   quads.clear();
+  uvs.clear();
   for (const Piece& piece : pieces) {
     quads.push_back(piece.texture ? list.ToScreen(frame * piece.frame, piece.rect) : DrawList::ScreenQuad{});
+    uvs.push_back(piece.uv);
   }
 }
 

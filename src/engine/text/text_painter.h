@@ -28,6 +28,8 @@ class TextPainter {
     /// For an inline sprite: which character it stands for, and its index in `TextSettings::sprites`.
     int character = 0;
     int sprite = -1;
+    /// How many of the pieces after it have its texture and paint, and are drawn with it as one run.
+    int followers = 0;
   };
 
   TextPainter(const ShapedText& text, bool isBold) : text(text), isBold(isBold) {}
@@ -38,11 +40,11 @@ class TextPainter {
   /// Adds the pieces to a list, through the frame that takes the text into the world, with each glyph's quad already
   /// on the screen. Inline sprites are drawn from `sprites`, or from `TextSettings` when it is empty.
   static void Draw(DrawList& list, const Affine& frame, std::span<const Piece> pieces,
-                   std::span<const DrawList::ScreenQuad> quads, std::span<const PlacedCharacter> characters,
-                   std::span<const Sprite> sprites);
-  /// A quad for each piece, for as long as the list's view and the frame stay the same.
+                   std::span<const DrawList::ScreenQuad> quads, std::span<const Rect> uvs,
+                   std::span<const PlacedCharacter> characters, std::span<const Sprite> sprites);
+  /// A quad and its uv for each piece, for as long as the list's view and the frame stay the same.
   static void ScreenQuads(const DrawList& list, const Affine& frame, std::span<const Piece> pieces,
-                          std::vector<DrawList::ScreenQuad>& quads);
+                          std::vector<DrawList::ScreenQuad>& quads, std::vector<Rect>& uvs);
 
  private:
   /// `growth` thickens the glyph and `shift` moves it, both in ems.
