@@ -1,7 +1,10 @@
+#include "core/startup/quit_button.h"
 #include "engine/ui/image.h"
+#include "ui/buttons/pause_button.h"
 #include "ui/interface_test.h"
 #include "ui/popups/confirmation_popup.h"
 #include "ui/popups/modal_popup.h"
+#include "ui/popups/pause_popup.h"
 #include "ui/popups/settings_popup.h"
 #include "ui/popups/simple_popup.h"
 
@@ -102,6 +105,21 @@ TEST_F(PopupsTest, TheModalIgnoresEarlyTapsAndClosesAfterItsLastPage) {
   modal.TapAnywhereAction();
   RunSeconds(0.4);
   EXPECT_EQ(closes, 2);
+}
+
+TEST_F(PopupsTest, WhoFindsItsPopupDestroyedSaysSoAndGoesOn) {
+  Destroy(popups().quitConfirmationPopup()->node());
+  Destroy(popups().modalPopup()->node());
+  Destroy(popups().pausePopup()->node());
+  RunFrames();
+
+  Spawn("Image: {}\nButton: {}\nQuitButton: {}").RequireComponent<QuitButton>().OnClick();
+  EXPECT_TRUE(Logged("[QuitButton] There is no quit confirmation"));
+  int closes = 0;
+  ModalPopup::ShowPopupSequence(std::vector<ModalPopup::PopupInfo>(2), [&] { ++closes; });
+  EXPECT_EQ(closes, 1);
+  Spawn("Image: {}\nButton: {}\nPauseButton: {}").RequireComponent<PauseButton>().Pause();
+  EXPECT_TRUE(Logged("[PauseButton] There is no pause overlay"));
 }
 
 }  // namespace

@@ -11,7 +11,10 @@ SV_COMPONENT(QuitButton);
 
 void QuitButton::OnClick() {
   BaseButton::OnClick();
-  PopupController::instance()->quitConfirmationPopup()->Show(OnQuitChoice);
+  const auto popups = PopupController::instance();
+  const auto question = popups ? popups->quitConfirmationPopup() : nullptr;
+  if (!question) return Log::Error("[QuitButton] There is no quit confirmation to ask");
+  question->Show(OnQuitChoice);
 }
 
 void QuitButton::OnQuitChoice(bool didAgree) {

@@ -44,10 +44,19 @@ void PauseButton::OnClick() {
 
 void PauseButton::Pause() {
   Global<Shared>().nextUnpauseTime = Time::unscaledTime() + MIN_PAUSE_TIME;
-  PopupController::instance()->pausePopup()->Pause();
+  if (const Ref<PausePopup> overlay = FindOverlay()) overlay->Pause();
 }
 
-void PauseButton::Unpause() { PopupController::instance()->pausePopup()->Unpause(); }
+void PauseButton::Unpause() {
+  if (const Ref<PausePopup> overlay = FindOverlay()) overlay->Unpause();
+}
+
+Ref<PausePopup> PauseButton::FindOverlay() {
+  const auto popups = PopupController::instance();
+  const Ref<PausePopup> overlay = popups ? popups->pausePopup() : nullptr;
+  if (!overlay) Log::Error("[PauseButton] There is no pause overlay");
+  return overlay;
+}
 
 void PauseButton::OnApplicationPause(bool isPaused) {
   if (isPaused || !node().activeInHierarchy()) return;

@@ -4,6 +4,8 @@
 
 namespace sv {
 
+class PausePopup;
+
 /// Pauses the run, or with `pauseGame` off resumes it. Coming back from the background also pauses a running game.
 class PauseButton : public BaseButton {
  public:
@@ -22,6 +24,7 @@ class PauseButton : public BaseButton {
 
  private:
   void OnApplicationPause(bool isPaused);
+  static Ref<PausePopup> FindOverlay();
 
   bool pauseGame = true;
 };

@@ -29,7 +29,12 @@ std::string ModalPopup::PopupInfo::description() const {
 }
 
 void ModalPopup::ShowPopupSequence(std::vector<PopupInfo> sequence, std::function<void()> onClose) {
-  PopupController::instance()->modalPopup()->Show(std::move(sequence), std::move(onClose));
+  const auto popups = PopupController::instance();
+  const auto modal = popups ? popups->modalPopup() : nullptr;
+  if (modal) return modal->Show(std::move(sequence), std::move(onClose));
+  // As with no pages: whoever waits for the close goes on.
+  Log::Error("[ModalPopup] There is no modal popup to show the pages in");
+  if (onClose) onClose();
 }
 
 void ModalPopup::Describe(Fields& fields) {

@@ -25,7 +25,8 @@ void PausePopup::Pause() {
   node().SetActive(true);
   if (!StateController::isDemoMode()) return;
   // Demo mode hides the run's display, except while paused.
-  const auto screen = UIController::instance()->FindScreen(ScreenType::InGame);
+  const auto ui = UIController::instance();
+  const auto screen = ui ? ui->FindScreen(ScreenType::InGame) : nullptr;
   if (screen && screen->canvasGroup) screen->canvasGroup->SetAlpha(1);
 }
 
