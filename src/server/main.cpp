@@ -2,10 +2,10 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 
 #include "engine/base/log.h"
+#include "engine/content/content.h"
 #include "server/http_front.h"
 #include "server/operations.h"
 #include "server/service.h"
@@ -18,12 +18,6 @@ int64_t RealNow() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-std::string DefaultContentFolder(const char* program) {
-  std::error_code error;
-  const auto beside = std::filesystem::canonical("/proc/self/exe", error).parent_path() / "content" / "server";
-  return error ? std::filesystem::path(program).parent_path() / "content" / "server" : beside;
-}
-
 HttpFront* running = nullptr;
 
 void StopOnSignal(int) {
@@ -34,7 +28,7 @@ void StopOnSignal(int) {
 
 int main(int argc, char** argv) {
   CLI::App app("Scarvale's online service. Its log goes to standard error.");
-  std::string dataFolder = ".", contentFolder = DefaultContentFolder(argv[0]), host = "127.0.0.1";
+  std::string dataFolder = ".", contentFolder = sv::Content::folder() + "/server", host = "127.0.0.1";
   int port = 0;
   int64_t startAt = 0;
   std::vector<std::string> appTokens;

@@ -10,6 +10,7 @@
 
 #include "engine/base/faults.h"
 #include "engine/base/global.h"
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/content/fields.h"
 #include "engine/content/template_builder.h"
@@ -103,7 +104,16 @@ bool detail::RegisterAsset(const char* name, std::shared_ptr<Asset> (*create)())
 }
 
 const std::string& Content::folder() {
-  static const std::string path = fs::read_symlink("/proc/self/exe").parent_path() / "content";
+  static const std::string path = [] {
+    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path beside = program / "content";
+    const fs::path installed = program.parent_path() / "share" / "scarvale" / "content";
+    std::error_code ignored;
+    if (fs::is_directory(beside, ignored)) return beside;
+    if (fs::is_directory(installed, ignored)) return installed;
+    Log::Error("The game's content is neither in {} nor in {}", beside.string(), installed.string());
+    return beside;
+  }();
   return path;
 }
 

@@ -17,7 +17,8 @@ struct Data;
 /// file and line, and the rest of it still loads.
 class Content {
  public:
-  /// The baked content, in "content" beside the program.
+  /// The baked content: "content" beside the program, as the build leaves it, or else share/scarvale/content under
+  /// the program's prefix, where an install puts it.
   static const std::string& folder();
 
   /// A template: a tree that is in no scene and never wakes, to read from or to `Instantiate`. Null when there is none.
