@@ -357,6 +357,8 @@ def command_memory(arguments):
             played = launch.send(f"campaign {ENDLESS_LEVEL} --no-upgrades --runs {5 if runs < 10 else 10}")["runs"]
             runs += len(played)
             seconds += sum(run["seconds"] for run in played)
+            # The driver keeps the log's lines until they are asked for.
+            launch.send("log")
             stats = launch.send("stats")
             marks.append({"runs": runs, "gameSeconds": round(seconds), "rssMb": stats["rssMb"],
                           "nodes": stats["nodes"]})
