@@ -62,22 +62,28 @@ def level_prefs(level):
 
 
 def event_prefs():
-    """The week's event open, and its machine full."""
+    """The week's event open."""
     save = json.loads((ROOT / "tests/play/saves/event_unlocked.json").read_text())
-    flags = [arg for key, value in save.items() for arg in pref(key, value)]
+    return [arg for key, value in save.items() for arg in pref(key, value)]
+
+
+def event_weapons_prefs():
+    """The event's machine full, once the event has made its own inventory."""
     event_inventory = inventory("Machine-4slot-Event", EVENT_SLOTS, False)
     for item in event_inventory["items"]:
         item["t"] = 1000
-    return flags + pref("EVENTS_INVENTORY", event_inventory)
+    return pref("EVENTS_INVENTORY", event_inventory)
 
 
 class Launch:
-    """A driver on a fresh data folder, that fails loudly when a command does."""
+    """A driver on a fresh data folder, or on the one it has when it `follows`, that fails loudly when a command
+    does."""
 
-    def __init__(self, build, out, name, flags):
+    def __init__(self, build, out, name, flags, follows=False):
         self.data = out / name
-        shutil.rmtree(self.data, ignore_errors=True)
-        self.data.mkdir(parents=True)
+        if not follows:
+            shutil.rmtree(self.data, ignore_errors=True)
+            self.data.mkdir(parents=True)
         self.driver = Driver(build, self.data, out / f"{name}.log", flags=flags)
         self.name = name
 
@@ -99,12 +105,6 @@ def start_level(launch, level):
     launch.send("wait 3")
     if level == "event":
         launch.send("tap Content/Event/Enter")
-        # The event's board needs a name.
-        launch.send("until NicknameInputPopup/Panel/Content/Name 5")
-        launch.send("wait 0.5")
-        launch.send("tap NicknameInputPopup/Panel/Content/Name")
-        launch.send("type Rocky")
-        launch.send("tap NicknameInputPopup/Panel/Buttons/Submit")
         if launch.maybe("until EventInfoPopup/Close 5"):
             launch.send("wait 1")
             launch.send("tap EventInfoPopup/Close")
@@ -156,9 +156,30 @@ def measure_stretches(launch):
     return windows
 
 
+def enter_event(build, out, name):
+    """Enters the event once, under a name for its board, so that it makes its own inventory; then quits."""
+    launch = Launch(build, out, name, event_prefs())
+    try:
+        launch.send("until SagaMapScreen/Content/Play")
+        launch.send("wait 3")
+        launch.send("tap Content/Event/Enter")
+        launch.send("until NicknameInputPopup/Panel/Content/Name 5")
+        launch.send("wait 0.5")
+        launch.send("tap NicknameInputPopup/Panel/Content/Name")
+        launch.send("type Rocky")
+        launch.send("tap NicknameInputPopup/Panel/Buttons/Submit")
+        launch.send("until EventInfoPopup/Close 5")
+    finally:
+        launch.quit()
+
+
 def level_figures(build, out, level, flags=(), name=None):
     name = name or f"level-{level}"
-    launch = Launch(build, out, name, [*(event_prefs() if level == "event" else level_prefs(level)), *flags])
+    if level == "event":
+        enter_event(build, out, name)
+        launch = Launch(build, out, name, [*event_weapons_prefs(), *flags], follows=True)
+    else:
+        launch = Launch(build, out, name, [*level_prefs(level), *flags])
     try:
         loading = start_level(launch, level)
         windows = measure_stretches(launch)
