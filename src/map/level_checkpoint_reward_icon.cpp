@@ -108,8 +108,8 @@ void LevelCheckpointRewardIcon::SetAsWeaponReward(const CheckpointReward& reward
           if (setTierColor && ui) container->SetColor(ui->GetTierColor(weapon->GetTierFromLevel(first.starRating())));
         }
       }
-      ShowLabel(true, std::to_string(Weapon::LevelToPower(first.starRating())) + "<size=65%>" +
-                          SVLocalization::GetTranslation("POWER_LABEL") + "</size>");
+      ShowLabel(true, SVLocalization::LocalizeDigits(std::to_string(Weapon::LevelToPower(first.starRating()))) +
+                          "<size=65%>" + SVLocalization::GetTranslation("POWER_LABEL") + "</size>");
     } else {
       Log::Warning("[LevelCheckpointRewardIcon] No weapon of index {}", first.weaponIndex);
     }

@@ -535,9 +535,10 @@ void LootboxPopup::OfferCoinBonus(int coinBonus) {
   }
   _isOfferingCoinBonus = true;
   const Ref<LootboxPopup> self = this;
+  // The default title is a text of the table; one that a reward brings is shown as it is.
+  const std::string title = SVLocalization::GetTranslation(_coinAdBonusTitle);
   offer->Show(
-      &_coinAdBonusTitle, fmt::format("+<sprite=0> {}", coinBonus), _placement + "_BONUS", "coin_bonus_offer",
-      _isCoinBonusFree,
+      &title, fmt::format("+<sprite=0> {}", coinBonus), _placement + "_BONUS", "coin_bonus_offer", _isCoinBonusFree,
       [self, coinBonus](bool didShowAd) {
         if (!self) return;
         if (didShowAd) CoinsController::instance()->coins().Add(coinBonus, self->_placement + "_adbonus");

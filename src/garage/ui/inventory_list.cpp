@@ -30,6 +30,7 @@
 #include "run/levels/simple_level_set.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/analytics/scarvale_analytics_tracker.h"
+#include "ui/localization/localization.h"
 #include "ui/localization/sv_localization.h"
 #include "ui/sound/sound_manager.h"
 #include "ui/tutorials/tutorial_checker.h"
@@ -165,7 +166,10 @@ void InventorySlotDisplay::UpdateAsOwnedItem() {
   }
   const bool trial = _slot->isAnyTrial();
   Show(_trialBanner, trial);
-  if (trial && _trialText) _trialText->SetText(fmt::format("TRIAL\n({} left)", _slot->anyTrial()->trialGamesLeft));
+  if (trial && _trialText) {
+    Localization::SetVariable("TRIAL_RUNS_LEFT", std::to_string(_slot->anyTrial()->trialGamesLeft));
+    _trialText->SetText(SVLocalization::GetTranslation("WEAPON_TRIAL_BANNER"));
+  }
   if (PowerDisplay* power = _powerDisplay.get()) {
     power->node().SetActive(true);
     power->SetShortLevel(weapon.level(), weapon.maxLevel, 1);
@@ -403,8 +407,9 @@ void InventoryList::ForceUpdate() {
 }
 
 std::string InventoryList::SeparatorText(int tier) {
-  return fmt::format("<size=75%>{}</size>\n{}", SVLocalization::GetTranslation("POWER_LABEL"),
-                     PowerDisplay::LevelToPower(10 * tier - 10));
+  return SVLocalization::LocalizeDigits(fmt::format("<size=75%>{}</size>\n{}",
+                                                    SVLocalization::GetTranslation("POWER_LABEL"),
+                                                    PowerDisplay::LevelToPower(10 * tier - 10)));
 }
 
 InventorySlotDisplay* InventoryList::CardAt(size_t index) {

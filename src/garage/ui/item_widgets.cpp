@@ -54,7 +54,7 @@ std::string PowerDisplay::Text(int currentLevel, int maxLevel, std::string_view 
   text += std::to_string(LevelToPower(currentLevel));
   if (showMax) text += fmt::format("{}{}</size>", separator, LevelToPower(maxLevel));
   if (!showPowerAsPrefix) text += label;
-  return text;
+  return SVLocalization::LocalizeDigits(text);
 }
 
 void PowerDisplay::SetLevel(int currentLevel, int maxLevel, int /*markNumber*/) {
@@ -119,8 +119,9 @@ std::string LevelDisplay::ToRoman(int number) {
 
 std::string LevelDisplay::LevelText(int currentLevel, int maxLevel, std::string_view separator,
                                     std::string_view suffix) {
-  return fmt::format("<size=75%>{}</size>{}{}{}</size>{}", SVLocalization::GetTranslation("LVL_LV_LABEL"), currentLevel,
-                     separator, maxLevel, suffix);
+  return SVLocalization::LocalizeDigits(fmt::format("<size=75%>{}</size>{}{}{}</size>{}",
+                                                    SVLocalization::GetTranslation("LVL_LV_LABEL"), currentLevel,
+                                                    separator, maxLevel, suffix));
 }
 
 void LevelDisplay::SetLevel(int currentLevel, int maxLevel, int /*markNumber*/) {

@@ -15,6 +15,7 @@
 #include "run/course/level_manager.h"
 #include "run/display/in_game_screen.h"
 #include "run/level_controller.h"
+#include "ui/localization/localization.h"
 #include "ui/localization/sv_localization.h"
 #include "ui/screens/ui_controller.h"
 #include "ui/widgets/match_world_to_canvas.h"
@@ -51,7 +52,8 @@ void DistanceText::LateUpdate() {
   const Boulder* boulder = Player();
   if (!_text || !boulder) return;
   const int metres = std::max(0, FloorToInt(boulder->transform().position().x - _startX));
-  _text->SetText(ToCommaString(metres) + SVLocalization::GetTranslation("DISTANCE_UNIT"));
+  _text->SetText(SVLocalization::LocalizeDigits(ToCommaString(metres)) +
+                 SVLocalization::GetTranslation("DISTANCE_UNIT"));
 }
 
 void BestScoreLine::Describe(Fields& fields) {
@@ -161,7 +163,8 @@ void RaceText::Start() {
   if (!zombieNameDisplay) return;
   const LevelManager* level = node().GetComponentInParent<LevelManager>();
   const std::string name = level && level->enemyTag ? level->enemyTag->text() : "";
-  zombieNameDisplay->SetText(name + " challenges you to a RACE!");
+  Localization::SetVariable("RIVAL_NAME", name);
+  zombieNameDisplay->SetText(SVLocalization::GetTranslation("RACE_CHALLENGE"));
 }
 
 BlackBars* BlackBars::instance() { return bars; }

@@ -10,8 +10,7 @@ class RaceObjectivePrompt;
 class RectTransform;
 
 /// The banner that names the level's goal as a run starts: it slides down from above the screen, holds, and slides
-/// back up. A race shows the versus card in its place; a boss or coin level, and the tutorial, show none. Its texts
-/// stand as they are, untranslated.
+/// back up. A race shows the versus card in its place; a boss or coin level, and the tutorial, show none.
 class ObjectivePrompt : public Component {
  public:
   void Describe(Fields& fields) override;

@@ -19,6 +19,7 @@
 #include "run/levels/game_level.h"
 #include "run/levels/simple_level_set.h"
 #include "services/ads/ads_controller.h"
+#include "ui/localization/localization.h"
 #include "ui/localization/sv_localization.h"
 #include "ui/popups/popup_controller.h"
 #include "ui/screens/ui_controller.h"
@@ -78,18 +79,18 @@ void NextWeaponUnlock::Show() {
   if (const auto weapon = WeaponController::GetWeapon(next->weaponIndex); weapon && weaponImage) {
     weaponImage->SetSprite(weapon->GetInventoryIcon(1));
   }
-  // Like the goal banner, the panel's lines are English in every language.
   if (text) {
     Tweens::Kill(text->node());
     text->node().transform().SetLocalScale(1);
     if (remaining <= 0) {
-      text->SetText("Unlocking New Weapon");
+      text->SetText(SVLocalization::GetTranslation("RESULTS_WEAPON_UNLOCKING"));
       Tweens::Scale(text->node(), NEXT_WEAPON_PULSE_SCALE, NEXT_WEAPON_PULSE_SECONDS)
           .SetLoops(Tweener::FOREVER, Loop::Yoyo);
     } else if (remaining == 1) {
-      text->SetText("New Weapon next level");
+      text->SetText(SVLocalization::GetTranslation("RESULTS_WEAPON_NEXT_LEVEL"));
     } else {
-      text->SetText(fmt::format("New Weapon in {} levels", remaining));
+      Localization::SetVariable("WEAPON_LEVELS_LEFT", std::to_string(remaining));
+      text->SetText(SVLocalization::GetTranslation("RESULTS_WEAPON_IN_LEVELS"));
     }
   }
   node().SetActive(true);
@@ -142,13 +143,19 @@ void ResultsScreen::SetActive(bool animate) {
   if (title && levels) {
     switch (levels->deathCondition) {
       case DeathCondition::Cleared:
-        title->SetText(levels->isChallenge ? clearedChallengeString : SVLocalization::GetTranslation(clearedLocId));
+        title->SetText(SVLocalization::GetTranslation(levels->isChallenge ? clearedChallengeString : clearedLocId));
         break;
       case DeathCondition::OutOfFuel: title->SetText(SVLocalization::GetTranslation(fuelStringLocID)); break;
       case DeathCondition::Explode: title->SetText(SVLocalization::GetTranslation(explodedStringLocID)); break;
-      case DeathCondition::InsufficientDestruction: title->SetText(insufficientDestructionString); break;
-      case DeathCondition::InsufficientKills: title->SetText(insufficientKillString); break;
-      case DeathCondition::MissedCargoDrops: title->SetText(missedCargoDropString); break;
+      case DeathCondition::InsufficientDestruction:
+        title->SetText(SVLocalization::GetTranslation(insufficientDestructionString));
+        break;
+      case DeathCondition::InsufficientKills:
+        title->SetText(SVLocalization::GetTranslation(insufficientKillString));
+        break;
+      case DeathCondition::MissedCargoDrops:
+        title->SetText(SVLocalization::GetTranslation(missedCargoDropString));
+        break;
       case DeathCondition::FailedBossKill: title->SetText(SVLocalization::GetTranslation(failedBossString)); break;
       case DeathCondition::Avalanche: title->SetText(SVLocalization::GetTranslation(avalancheLocId)); break;
       default: break;

@@ -142,7 +142,7 @@ void Starter24HPackButton::Describe(Fields& fields) {
 }
 
 std::string Starter24HPackButton::TimeText(int secondsLeft) {
-  if (secondsLeft < 0) return "Time's Up!";
+  if (secondsLeft < 0) return SVLocalization::GetTranslation("STARTER_PACK_TIME_UP");
   return TimeHelper::GetHMSStringFromSeconds(secondsLeft, true, true);
 }
 
