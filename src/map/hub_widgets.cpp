@@ -66,8 +66,8 @@ void AreaProgress::SetArea(int areaIndex, int completed, int total) {
   }
   if (_progressBar) _progressBar->SetFillAmount(total > 0 ? static_cast<float>(completed) / total : 0);
   const std::string text = ProgressText(completed, total);
-  if (_progressUnderText) _progressUnderText->SetText(text);
-  if (_progressOverText) _progressOverText->SetText(text);
+  if (_progressUnderText) _progressUnderText->SetText(SVLocalization::LocalizeDigits(text));
+  if (_progressOverText) _progressOverText->SetText(SVLocalization::LocalizeDigits(text));
 }
 
 void GameLevelDisplay::Describe(Fields& fields) {

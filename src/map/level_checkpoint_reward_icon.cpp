@@ -79,7 +79,7 @@ void LevelCheckpointRewardIcon::OnDestroy() {
 void LevelCheckpointRewardIcon::ShowLabel(bool isShown, const std::string& label) {
   if (!text) return;
   text->node().SetActive(isShown);
-  if (isShown) text->SetText(label);
+  if (isShown) text->SetText(SVLocalization::LocalizeDigits(label));
 }
 
 void LevelCheckpointRewardIcon::SetAsStart() {

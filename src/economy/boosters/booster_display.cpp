@@ -4,6 +4,7 @@
 #include "engine/prelude.h"
 #include "engine/text/label.h"
 #include "run/level_controller.h"
+#include "ui/localization/sv_localization.h"
 #include "ui/popups/popup_controller.h"
 
 namespace sv {
@@ -18,7 +19,9 @@ void BoosterDisplay::Describe(Fields& fields) {
 
 void BoosterDisplay::UpdateDisplay() {
   LevelController* levels = LevelController::instance();
-  if (text) text->SetText(fmt::format("{}", levels ? levels->boosters().GetNumBoosters(type) : 0));
+  if (text)
+    text->SetText(
+        SVLocalization::LocalizeDigits(fmt::format("{}", levels ? levels->boosters().GetNumBoosters(type) : 0)));
 }
 
 void BoosterDisplay::OnClick() {

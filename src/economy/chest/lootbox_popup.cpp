@@ -366,7 +366,7 @@ Tweener LootboxPopup::AppendLabel(Tweener sequence, const Ref<Label>& label, con
   return sequence
       .AppendCallback([label, text] {
         if (!label) return;
-        label->SetText(text);
+        label->SetText(SVLocalization::LocalizeDigits(text));
         label->node().transform().SetLocalScale(0);
         label->node().SetActive(true);
       })
@@ -517,7 +517,8 @@ void LootboxPopup::FillShardPage(int first, int last) {
     }
     if (Node* name = tile.Find("Container/Text")) name->RequireComponent<Label>().SetText(item.shardName());
     if (Node* quantity = tile.Find("Container/QuantityText")) {
-      quantity->RequireComponent<Label>().SetText(std::to_string(stack.numShards()) + "x");
+      quantity->RequireComponent<Label>().SetText(
+          SVLocalization::LocalizeDigits(std::to_string(stack.numShards()) + "x"));
     }
     tile.transform().SetLocalScale(0);
     tile.SetActive(true);

@@ -179,17 +179,18 @@ void InventorySlotDisplay::UpdateAsOwnedItem() {
   if (_priceText) _priceText->node().SetActive(false);
   if (_cover) _cover->node().SetActive(false);
   Show(_countBox, _slot->totalNum() > 1);
-  if (_countText) _countText->SetText(std::to_string(_slot->unequippedNum()));
+  if (_countText) _countText->SetText(SVLocalization::LocalizeDigits(std::to_string(_slot->unequippedNum())));
 }
 
 void InventorySlotDisplay::UpdateAsPurchaseable() {
   if (_priceText) {
     if (_weaponTier->gemUnlockCost > 0) {
-      _priceText->SetText(fmt::format("<sprite=1>{}", _weaponTier->gemUnlockCost));
+      _priceText->SetText(SVLocalization::LocalizeDigits(fmt::format("<sprite=1>{}", _weaponTier->gemUnlockCost)));
     } else if (_weaponTier->coinUnlockCost <= 0) {
       _priceText->SetText(SVLocalization::GetTranslation("FREE_LABEL"));
     } else if (CoinsController* coins = CoinsController::instance()) {
-      _priceText->SetText(fmt::format("{} {}", coins->activeCurrencySpriteString(), _weaponTier->coinUnlockCost));
+      _priceText->SetText(SVLocalization::LocalizeDigits(
+          fmt::format("{} {}", coins->activeCurrencySpriteString(), _weaponTier->coinUnlockCost)));
     }
     _priceText->node().SetActive(true);
   }

@@ -147,10 +147,10 @@ void StatDisplay::SetValue(float currentFillAmount, float upgradeFillAmount, con
   if (_currentFill) _currentFill->SetFillAmount(std::min(currentFillAmount, upgradeFillAmount));
   if (_upgradeFill) _upgradeFill->SetFillAmount(std::max(currentFillAmount, upgradeFillAmount));
   if (_titleText) _titleText->SetText(title);
-  if (_currentText) _currentText->SetText(currentValue);
+  if (_currentText) _currentText->SetText(SVLocalization::LocalizeDigits(currentValue));
   if (_upgradeText) {
     _upgradeText->node().SetActive(upgradeValue.has_value());
-    _upgradeText->SetText(upgradeValue.value_or(""));
+    _upgradeText->SetText(SVLocalization::LocalizeDigits(upgradeValue.value_or("")));
   }
   if (_arrow) _arrow->SetActive(upgradeValue.has_value());
 }

@@ -273,7 +273,8 @@ void UpgradeMachineButton::SetMachine(std::shared_ptr<Machine> machine) {
     if (_label) {
       Localization::SetVariable("MACHINE_LEVEL", std::to_string(level));
       Localization::SetVariable("MACHINE_NEXT_LEVEL", std::to_string(level + 1));
-      _label->SetText(fmt::format("{}\n<sprite=0> {}", SVLocalization::GetTranslation("MACHINE_UPGRADE_LEVELS"), cost));
+      _label->SetText(SVLocalization::LocalizeDigits(
+          fmt::format("{}\n<sprite=0> {}", SVLocalization::GetTranslation("MACHINE_UPGRADE_LEVELS"), cost)));
     }
     // Short of coins, a press offers them for an ad.
     interactable = (coins && coins->activeCoins().Get() >= cost) || AdsController::IsRewardAdAvailable();

@@ -102,7 +102,7 @@ void ComboText::Show(const std::string& phrase, int coins, bool showParticles) {
       wallet->AddRewardCoins(coins, CoinsController::RewardCoinSource::Combo);
     }
   }
-  text->SetText(shown);
+  text->SetText(SVLocalization::LocalizeDigits(shown));
   Tweens::Kill(label);
   label.transform().SetLocalScale(0);
   Tweens::Scale(label, 1, COMBO_GROW_SECONDS).SetEase(Ease::InCirc);
@@ -134,7 +134,7 @@ void DamageMover::OnEnable() {
 }
 
 void DamageMover::SetDamage(int damage) {
-  if (text) text->SetText(std::to_string(damage));
+  if (text) text->SetText(SVLocalization::LocalizeDigits(std::to_string(damage)));
 }
 
 void DamageMover::Update() {

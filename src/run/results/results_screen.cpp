@@ -171,7 +171,7 @@ void ResultsScreen::SetActive(bool animate) {
   if (coinMultiplierText) {
     coinMultiplierText->node().SetActive(multiplier > 1);
     coinMultiplierText->node().transform().SetLocalScale(0);
-    coinMultiplierText->SetText("x " + std::to_string(RoundToInt(multiplier)));
+    coinMultiplierText->SetText(SVLocalization::LocalizeDigits("x " + std::to_string(RoundToInt(multiplier))));
   }
   if (const Ref<UIController> ui = UIController::instance()) {
     if (const Ref<GarageScreen> garage = ui->screenMainGarage()) garage->SetupFreeAdUpgrades();
@@ -213,8 +213,9 @@ void ResultsScreen::OnShowAnimationStart() {
     }
   }
   if (coinDoublerLabel && CoinsController::instance()) {
-    coinDoublerLabel->SetText("x" + std::to_string(coinDoublerMultiplier) + " " +
-                              CoinsController::instance()->activeCurrencySpriteString() + " ");
+    coinDoublerLabel->SetText(SVLocalization::LocalizeDigits("x" + std::to_string(coinDoublerMultiplier) + " " +
+                                                             CoinsController::instance()->activeCurrencySpriteString() +
+                                                             " "));
   }
   SaveInt(COIN_DOUBLER_SHOW_COUNT_KEY, shown + 1);
   isFreeCoinDoubler = true;
@@ -250,7 +251,7 @@ void ResultsScreen::OnRewardAdSuccess() {
   if (coinMultiplierText) {
     Node& label = coinMultiplierText->node();
     label.SetActive(true);
-    coinMultiplierText->SetText("x " + std::to_string(RoundToInt(shown)));
+    coinMultiplierText->SetText(SVLocalization::LocalizeDigits("x " + std::to_string(RoundToInt(shown))));
     Tweens::Kill(label);
     label.transform().SetLocalScale(1);
     Tweens::Scale(label, CLAIMED_PULSE_SCALE, CLAIMED_PULSE_SECONDS).SetLoops(Tweener::FOREVER, Loop::Yoyo);

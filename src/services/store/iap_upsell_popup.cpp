@@ -151,7 +151,7 @@ void Starter24HPackButton::Start() {
 }
 
 void Starter24HPackButton::Update() {
-  if (_timeText) _timeText->SetText(TimeText(StarterPack::secondsLeft()));
+  if (_timeText) _timeText->SetText(SVLocalization::LocalizeDigits(TimeText(StarterPack::secondsLeft())));
 }
 
 void Starter24HPackButton::OnClick() {

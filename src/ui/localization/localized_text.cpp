@@ -5,6 +5,7 @@
 #include "engine/text/text_block.h"
 #include "engine/text/unicode.h"
 #include "ui/localization/localization.h"
+#include "ui/localization/sv_localization.h"
 
 namespace sv {
 
@@ -43,8 +44,10 @@ void LocalizedText::StopListening() {
 }
 
 void LocalizedText::OnTextChanged(const std::string& text) {
-  label().SetRightToLeft(Localization::language().isArabic());
-  SetText(text);
+  const bool isArabic = Localization::language().isArabic();
+  label().SetRightToLeft(isArabic);
+  // Its digits are those of every other text of the language, numbers filled in included.
+  SetText(isArabic ? SVLocalization::LocalizeDigits(text) : text);
 }
 
 }  // namespace sv

@@ -24,8 +24,8 @@ std::string SVLocalization::GetTranslation(std::string_view identifier) {
   return Localization::language().isArabic() ? RichText::MapCharacters(text, ToPlainArabic) : text;
 }
 
-std::string SVLocalization::LocalizeDigits(std::string_view text) {
-  return Localization::language().isArabic() ? RichText::MapCharacters(text, ToArabicDigit) : std::string(text);
+std::string SVLocalization::LocalizeDigits(std::string text) {
+  return Localization::language().isArabic() ? RichText::MapCharacters(text, ToArabicDigit) : text;
 }
 
 void SVLocalization::SetLanguage(std::string_view languageName) { Localization::SetLanguage(languageName); }

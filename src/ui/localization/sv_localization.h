@@ -14,7 +14,7 @@ class SVLocalization {
   static std::string GetTranslation(std::string_view identifier);
   /// A text that a screen puts together from numbers and such texts, with its digits written as those texts write
   /// them: Arabic-Indic in Arabic, unchanged in any other language. Tags keep theirs.
-  static std::string LocalizeDigits(std::string_view text);
+  static std::string LocalizeDigits(std::string text);
   static void SetLanguage(std::string_view languageName);
 };
 
