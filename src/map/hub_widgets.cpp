@@ -45,7 +45,7 @@ std::string AreaProgress::AnalyticsIdOfLevel(int levelIndex) {
 }
 
 std::string AreaProgress::ProgressText(int completed, int total) {
-  if (completed == total) return SVLocalization::GetTranslation("COMPLETE_LABEL_UPPERCASE");
+  if (completed == total) return "COMPLETE";
   const double share = total > 0 ? completed * 100.0 / total : 0;
   return std::to_string(static_cast<int>(std::nearbyint(share))) + "%";
 }
@@ -60,14 +60,11 @@ void AreaProgress::SetArea(int areaIndex, int completed, int total) {
   _areaIndex = areaIndex;
   _completed = completed;
   _total = total;
-  if (_titleText) {
-    _titleText->SetText(SVLocalization::LocalizeDigits(std::to_string(areaIndex + 1)) + ". " +
-                        GetLocalizedAreaName(areaIndex));
-  }
+  if (_titleText) _titleText->SetText(std::to_string(areaIndex + 1) + ". " + GetLocalizedAreaName(areaIndex));
   if (_progressBar) _progressBar->SetFillAmount(total > 0 ? static_cast<float>(completed) / total : 0);
   const std::string text = ProgressText(completed, total);
-  if (_progressUnderText) _progressUnderText->SetText(SVLocalization::LocalizeDigits(text));
-  if (_progressOverText) _progressOverText->SetText(SVLocalization::LocalizeDigits(text));
+  if (_progressUnderText) _progressUnderText->SetText(text);
+  if (_progressOverText) _progressOverText->SetText(text);
 }
 
 void GameLevelDisplay::Describe(Fields& fields) {
@@ -92,7 +89,7 @@ void GameLevelDisplay::Update() {
 void GameLevelDisplay::UpdateText() {
   if (!_text) return;
   const LevelController* levels = LevelController::instance();
-  _text->SetText(showShuffleLevel ? "?" : levels ? SVLocalization::LocalizeDigits(levels->currentLevelString()) : "");
+  _text->SetText(showShuffleLevel ? "?" : levels ? levels->currentLevelString() : "");
 }
 
 void LevelHubIndependentAnimation::Describe(Fields& fields) {

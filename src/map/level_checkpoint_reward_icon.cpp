@@ -79,7 +79,7 @@ void LevelCheckpointRewardIcon::OnDestroy() {
 void LevelCheckpointRewardIcon::ShowLabel(bool isShown, const std::string& label) {
   if (!text) return;
   text->node().SetActive(isShown);
-  if (isShown) text->SetText(SVLocalization::LocalizeDigits(label));
+  if (isShown) text->SetText(label);
 }
 
 void LevelCheckpointRewardIcon::SetAsStart() {
@@ -108,8 +108,8 @@ void LevelCheckpointRewardIcon::SetAsWeaponReward(const CheckpointReward& reward
           if (setTierColor && ui) container->SetColor(ui->GetTierColor(weapon->GetTierFromLevel(first.starRating())));
         }
       }
-      ShowLabel(true, SVLocalization::LocalizeDigits(std::to_string(Weapon::LevelToPower(first.starRating()))) +
-                          "<size=65%>" + SVLocalization::GetTranslation("POWER_LABEL") + "</size>");
+      ShowLabel(true, std::to_string(Weapon::LevelToPower(first.starRating())) + "<size=65%>" +
+                          SVLocalization::GetTranslation("POWER_LABEL") + "</size>");
     } else {
       Log::Warning("[LevelCheckpointRewardIcon] No weapon of index {}", first.weaponIndex);
     }

@@ -19,7 +19,6 @@
 #include "run/level_controller.h"
 #include "run/levels/game_level.h"
 #include "ui/fitting/dpi_helper.h"
-#include "ui/localization/sv_localization.h"
 #include "ui/screens/ui_controller.h"
 #include "ui/sound/sound_manager.h"
 #include "ui/widgets/drag_trigger.h"
@@ -155,7 +154,7 @@ void SagaLevel::Style(CanvasGroup* group, float alpha, bool isOn) { StyleNodeGro
 
 void SagaLevel::UpdateDisplay() {
   if (!_hasInitialized || !reference) return;
-  if (_levelText) _levelText->SetText(SVLocalization::LocalizeDigits(std::to_string(levelNumber)));
+  if (_levelText) _levelText->SetText(std::to_string(levelNumber));
   Show(_chestContainer.get(), false);
   const bool hasChest = gameLevel && gameLevel->hasLevelChest();
   if (hasChest) {
@@ -304,8 +303,7 @@ void SagaLevel::LateUpdate() {
   const SagaMapScreen* map = Screen();
   const bool hasBonus = map && map->hasDeliveryBonus() && map->deliveryBonusLevel() == levelNumber;
   Show(_deliveryBonusContainer.get(), hasBonus);
-  if (hasBonus && _deliveryBonusText)
-    _deliveryBonusText->SetText(SVLocalization::LocalizeDigits(DeliveryBonusText(map->deliveryBonusTimeLeft())));
+  if (hasBonus && _deliveryBonusText) _deliveryBonusText->SetText(DeliveryBonusText(map->deliveryBonusTimeLeft()));
 }
 
 }  // namespace sv

@@ -37,7 +37,6 @@
 #include "run/levels/game_level.h"
 #include "run/levels/simple_level_set.h"
 #include "ui/animators/toast_text.h"
-#include "ui/localization/localization.h"
 #include "ui/localization/sv_localization.h"
 #include "ui/popups/generic_text_popup.h"
 #include "ui/popups/popup_controller.h"
@@ -517,10 +516,9 @@ Routine SagaMapScreen::UnlockAnimation() {
   if (set.GetLevel(u + 1).isCargoDropoff) {
     co_await _hill->StartRoutine(_hill->DropCargo(u));
     const int n = set.GetNumToNextCargoLevel(levels->lastUnlockedLevelNumber());
-    Localization::SetVariable("CARGO_LEVELS_TO_DROPOFF", std::to_string(n));
-    const std::string text = n < 0 ? "<size=125%>" + SVLocalization::GetTranslation("CARGO_ALL_DELIVERED") + "</size>"
-                                   : SVLocalization::GetTranslation("CARGO_DROPOFF_COMPLETE") + "\n<size=60%>" +
-                                         SVLocalization::GetTranslation("CARGO_NEXT_DROPOFF") + "</size>";
+    const std::string text =
+        n < 0 ? "<size=125%>All Cargo Delivered!</size>"
+              : "Dropoff Complete!\n<size=60%>Next Dropoff in " + std::to_string(n) + " Levels</size>";
     if (_toastText) co_await StartRoutine(_toastText->Show(text, TOAST_SECONDS));
     SetupDeliveryBonus();
   }

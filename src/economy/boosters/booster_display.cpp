@@ -4,7 +4,6 @@
 #include "engine/prelude.h"
 #include "engine/text/label.h"
 #include "run/level_controller.h"
-#include "ui/localization/sv_localization.h"
 #include "ui/popups/popup_controller.h"
 
 namespace sv {
@@ -19,9 +18,7 @@ void BoosterDisplay::Describe(Fields& fields) {
 
 void BoosterDisplay::UpdateDisplay() {
   LevelController* levels = LevelController::instance();
-  if (text)
-    text->SetText(
-        SVLocalization::LocalizeDigits(fmt::format("{}", levels ? levels->boosters().GetNumBoosters(type) : 0)));
+  if (text) text->SetText(fmt::format("{}", levels ? levels->boosters().GetNumBoosters(type) : 0));
 }
 
 void BoosterDisplay::OnClick() {

@@ -16,7 +16,6 @@
 #include "engine/ui/ui_tweens.h"
 #include "run/level_controller.h"
 #include "services/analytics/analytics_controller.h"
-#include "ui/localization/sv_localization.h"
 
 namespace sv {
 
@@ -34,7 +33,7 @@ void SetActive(const Ref<Node>& node, bool active) {
 
 void ShowPrice(Node* button, int price) {
   if (Label* label = button ? button->GetComponentInChildren<Label>() : nullptr)
-    label->SetText(SVLocalization::LocalizeDigits(fmt::format("{}", price)));
+    label->SetText(fmt::format("{}", price));
 }
 
 bool HasUsedFirstBooster() { return SaveController::GetInt(BoosterPopup::HAS_USED_FIRST_BOOSTER_KEY, 0) != 0; }

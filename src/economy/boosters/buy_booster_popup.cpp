@@ -7,7 +7,6 @@
 #include "engine/ui/image.h"
 #include "run/level_controller.h"
 #include "services/analytics/analytics_controller.h"
-#include "ui/localization/sv_localization.h"
 #include "ui/screens/ui_controller.h"
 
 namespace sv {
@@ -37,8 +36,7 @@ void BuyBoosterPopup::Show(BoosterType type, std::function<void()> onClose) {
   }
   if (boosterNameText) boosterNameText->SetText(BoosterTypeExtensions::GetName(type));
   if (descriptionText) descriptionText->SetText(BoosterTypeExtensions::GetTitleDescription(type));
-  if (buyBoosterText)
-    buyBoosterText->SetText(SVLocalization::LocalizeDigits(fmt::format("<sprite=1> {}", _boosterCost)));
+  if (buyBoosterText) buyBoosterText->SetText(fmt::format("<sprite=1> {}", _boosterCost));
   node().SetActive(true);
   OpenPopup("buy_booster_popup");
 }

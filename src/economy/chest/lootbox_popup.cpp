@@ -366,7 +366,7 @@ Tweener LootboxPopup::AppendLabel(Tweener sequence, const Ref<Label>& label, con
   return sequence
       .AppendCallback([label, text] {
         if (!label) return;
-        label->SetText(SVLocalization::LocalizeDigits(text));
+        label->SetText(text);
         label->node().transform().SetLocalScale(0);
         label->node().SetActive(true);
       })
@@ -517,8 +517,7 @@ void LootboxPopup::FillShardPage(int first, int last) {
     }
     if (Node* name = tile.Find("Container/Text")) name->RequireComponent<Label>().SetText(item.shardName());
     if (Node* quantity = tile.Find("Container/QuantityText")) {
-      quantity->RequireComponent<Label>().SetText(
-          SVLocalization::LocalizeDigits(std::to_string(stack.numShards()) + "x"));
+      quantity->RequireComponent<Label>().SetText(std::to_string(stack.numShards()) + "x");
     }
     tile.transform().SetLocalScale(0);
     tile.SetActive(true);
@@ -536,10 +535,9 @@ void LootboxPopup::OfferCoinBonus(int coinBonus) {
   }
   _isOfferingCoinBonus = true;
   const Ref<LootboxPopup> self = this;
-  // The default title is a text of the table; one that a reward brings is shown as it is.
-  const std::string title = SVLocalization::GetTranslation(_coinAdBonusTitle);
   offer->Show(
-      &title, fmt::format("+<sprite=0> {}", coinBonus), _placement + "_BONUS", "coin_bonus_offer", _isCoinBonusFree,
+      &_coinAdBonusTitle, fmt::format("+<sprite=0> {}", coinBonus), _placement + "_BONUS", "coin_bonus_offer",
+      _isCoinBonusFree,
       [self, coinBonus](bool didShowAd) {
         if (!self) return;
         if (didShowAd) CoinsController::instance()->coins().Add(coinBonus, self->_placement + "_adbonus");

@@ -175,8 +175,7 @@ void RunChestPopup::Show(const RectTransform* origin, std::vector<LootboxReward>
 
   if (_gemMultiplierLocVariable) _gemMultiplierLocVariable->SetValue(std::to_string(Value(_gemMultiplier, 2)));
   if (_gemButtonText) _gemButtonText->SetText(SVLocalization::GetTranslation("RUN_CHEST_2X_GEM"));
-  if (_gemCostText)
-    _gemCostText->SetText(SVLocalization::LocalizeDigits("<sprite=1>" + std::to_string(Value(_gemCost, 0))));
+  if (_gemCostText) _gemCostText->SetText("<sprite=1>" + std::to_string(Value(_gemCost, 0)));
 
   SetShown(_finishButtons, false);
   SetShown(_multiplierButtons, false);
@@ -476,8 +475,7 @@ void RunChestPopup::OnAnimationComplete() {
   SetShown(_gemsButton, true);
   if (passActive) {
     if (_gemsBattlePassButtonText) {
-      _gemsBattlePassButtonText->SetText(
-          SVLocalization::LocalizeDigits(fmt::format("<sprite=1>+{}", Value(_battlePassGemsReward, 0))));
+      _gemsBattlePassButtonText->SetText(fmt::format("<sprite=1>+{}", Value(_battlePassGemsReward, 0)));
     }
   } else if (CoinsController* wallet = CoinsController::instance();
              wallet && wallet->gems().Get() < Value(_gemCost, 0)) {

@@ -5,7 +5,6 @@
 #include "engine/prelude.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
-#include "ui/localization/sv_localization.h"
 
 namespace sv {
 namespace {
@@ -84,7 +83,7 @@ void CurrencyDisplay::SetText(const std::string& text) {
       default: icon = "<sprite=0> ";
     }
   }
-  if (_text) _text->SetText(SVLocalization::LocalizeDigits(_prefix + icon + text + _suffix));
+  if (_text) _text->SetText(_prefix + icon + text + _suffix);
   if (_currencyImage && CoinsController::instance())
     _currencyImage->SetSprite(CurrencyTypeExtensions::GetSprite(currencyType()));
 }

@@ -4,7 +4,6 @@
 #include "engine/animation/animator.h"
 #include "engine/prelude.h"
 #include "engine/text/label.h"
-#include "ui/localization/sv_localization.h"
 
 namespace sv {
 namespace {
@@ -35,9 +34,8 @@ void ObtainedGemsPopup::TriggerObtainedGems(int currentAmount, int newCurrent, i
   counting = false;
   currentGems = static_cast<float>(currentAmount);
   endGems = static_cast<float>(newCurrent);
-  if (gemsObtainedCounter) gemsObtainedCounter->SetText(SVLocalization::LocalizeDigits("+" + std::to_string(toAdd)));
-  if (gemsCounter)
-    gemsCounter->SetText(SVLocalization::LocalizeDigits("<sprite=1> " + ToCommaString(RoundToInt(currentGems))));
+  if (gemsObtainedCounter) gemsObtainedCounter->SetText("+" + std::to_string(toAdd));
+  if (gemsCounter) gemsCounter->SetText("<sprite=1> " + ToCommaString(RoundToInt(currentGems)));
   if (_animator) {
     _animator->Trigger("gemsobtained");
   } else {
@@ -46,8 +44,7 @@ void ObtainedGemsPopup::TriggerObtainedGems(int currentAmount, int newCurrent, i
 }
 
 void ObtainedGemsPopup::Update() {
-  if (gemsCounter)
-    gemsCounter->SetText(SVLocalization::LocalizeDigits("<sprite=1> " + ToCommaString(RoundToInt(currentGems))));
+  if (gemsCounter) gemsCounter->SetText("<sprite=1> " + ToCommaString(RoundToInt(currentGems)));
   if (!counting) return;
   currentGems = Lerp(currentGems, endGems, Clamp01(Time::deltaTime() * lerpSpeed));
   // A lerp only closes in: the last whole gem ends it.

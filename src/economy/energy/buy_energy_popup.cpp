@@ -69,8 +69,8 @@ void BuyEnergyPopup::Show(std::string_view title, bool showAd, bool showGem, std
   if (gemContainer) gemContainer->SetActive(showGem);
   _didBuyEnergy = false;
   _onCloseBuy = std::move(onCloseBuy);
-  if (adEnergyText) adEnergyText->SetText(SVLocalization::LocalizeDigits(fmt::format("+{}", energyForAd())));
-  if (gemEnergyText) gemEnergyText->SetText(SVLocalization::LocalizeDigits(fmt::format("+{}", energyForGems())));
+  if (adEnergyText) adEnergyText->SetText(fmt::format("+{}", energyForAd()));
+  if (gemEnergyText) gemEnergyText->SetText(fmt::format("+{}", energyForGems()));
   if (titleText) SetChosenText(*titleText, title);
 
   EnergyController* energy = EnergyController::instance();
@@ -95,7 +95,7 @@ void BuyEnergyPopup::Show(std::string_view title, bool showAd, bool showGem, std
     SetupAdButton();
     // Pressable even while the cooldown runs: `WatchAd` refuses it then, and the grey tint tells the player.
     if (adButton) adButton->SetInteractable(true);
-    if (gemCostText) gemCostText->SetText(SVLocalization::LocalizeDigits(fmt::format("<sprite=1>{}", gemCost())));
+    if (gemCostText) gemCostText->SetText(fmt::format("<sprite=1>{}", gemCost()));
     CoinsController* wallet = CoinsController::instance();
     if (wallet && wallet->gems().Get() < gemCost()) AnalyticsController::tracker().TrackCurrencyHardLack("buy_energy");
   }

@@ -7,7 +7,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
 #include "gamedata/backend/time_helper.h"
-#include "ui/localization/sv_localization.h"
 
 namespace sv {
 namespace {
@@ -48,13 +47,11 @@ void EnergyDisplay::Start() {
 void EnergyDisplay::Update() {
   const int seconds = _tracker ? _tracker->GetTimeToNextEnergy() : -1;
   _timeContainer->SetActive(seconds >= 0);
-  if (seconds >= 0)
-    _timeText->SetText(
-        SVLocalization::LocalizeDigits(TimeHelper::GetHMSStringFromSeconds(seconds, false, true, false, true)));
+  if (seconds >= 0) _timeText->SetText(TimeHelper::GetHMSStringFromSeconds(seconds, false, true, false, true));
 }
 
 void EnergyDisplay::OnEnergyChanged(int oldValue, int newValue) {
-  _text->SetText(SVLocalization::LocalizeDigits(fmt::format("{}/{}", newValue, _tracker->maxEnergy())));
+  _text->SetText(fmt::format("{}/{}", newValue, _tracker->maxEnergy()));
   if (newValue != oldValue) FloatChange(int64_t{newValue} - oldValue);
 }
 
@@ -64,7 +61,7 @@ void EnergyDisplay::FloatChange(int64_t change) {
   _gainIcon->SetColor(color);
   _gainText->SetColor(color);
   _plusText->SetText(change < 0 ? "-" : "+");
-  _gainText->SetText(SVLocalization::LocalizeDigits(std::to_string(std::abs(change))));
+  _gainText->SetText(std::to_string(std::abs(change)));
 
   Node& floater = _gainParent->node();
   Tweens::Kill(*this);

@@ -6,7 +6,6 @@
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "garage/ui/item_widgets.h"
-#include "ui/localization/sv_localization.h"
 #include "weapons/model/weapon_variable.h"
 
 namespace sv {
@@ -71,7 +70,7 @@ void ItemsObtainedPopup::ShowCosmetic(const CosmeticItem* cosmetic) {
 
 void ItemsObtainedPopup::ShowAmount(const Block& block, int amount, std::string_view prefix, std::string_view suffix) {
   block.container->SetActive(amount > 0);
-  block.label->SetText(SVLocalization::LocalizeDigits(fmt::format("{}{}{}", prefix, amount, suffix)));
+  block.label->SetText(fmt::format("{}{}{}", prefix, amount, suffix));
 }
 
 void ItemsObtainedPopup::FitPanel() {

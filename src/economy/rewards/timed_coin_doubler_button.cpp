@@ -6,7 +6,6 @@
 #include "engine/text/label.h"
 #include "gamedata/backend/time_helper.h"
 #include "services/ads/ads_controller.h"
-#include "ui/localization/sv_localization.h"
 #include "ui/tutorials/tutorial_conditions.h"
 
 namespace sv {
@@ -65,9 +64,7 @@ void TimedCoinDoublerButton::Update() {
   if (_state != State::Active) return;
   const int left = TimeLeft();
   if (left == 0) return CheckState();
-  if (_timerText)
-    _timerText->SetText(
-        SVLocalization::LocalizeDigits(TimeHelper::GetHMSStringFromSeconds(left, false, true, false, true)));
+  if (_timerText) _timerText->SetText(TimeHelper::GetHMSStringFromSeconds(left, false, true, false, true));
 }
 
 void TimedCoinDoublerButton::OnClick() {

@@ -93,8 +93,8 @@ void GarageTab::UpdateLock() {
   const std::string reach = SVLocalization::GetTranslation("GARAGE_LOCK_REACH");
   const std::string toUnlock = SVLocalization::GetTranslation("GARAGE_LOCK_TO_UNLOCK");
   if (unlocked < unlockLevel) {
-    _lockText = SVLocalization::LocalizeDigits(
-        fmt::format("{}\n{}{}\n{}", reach, SVLocalization::GetTranslation("GARAGE_LOCK_LEVEL"), unlockLevel, toUnlock));
+    _lockText =
+        fmt::format("{}\n{}{}\n{}", reach, SVLocalization::GetTranslation("GARAGE_LOCK_LEVEL"), unlockLevel, toUnlock);
     return;
   }
   const auto& set = levels->mainLevelSet().levels;
@@ -104,8 +104,8 @@ void GarageTab::UpdateLock() {
   const auto& rewards = level.GetRewards(false);
   const float distance =
       rewards.empty() ? 0 : rewards[std::clamp(unlockCheckpoint - 1, 0, static_cast<int>(rewards.size()) - 1)].distance;
-  _lockText = SVLocalization::LocalizeDigits(fmt::format("{}\n{}{}\n{}", reach, static_cast<int>(std::ceil(distance)),
-                                                         SVLocalization::GetTranslation("DISTANCE_UNIT"), toUnlock));
+  _lockText = fmt::format("{}\n{}{}\n{}", reach, static_cast<int>(std::ceil(distance)),
+                          SVLocalization::GetTranslation("DISTANCE_UNIT"), toUnlock);
 }
 
 void GarageTab::OnEnable() {

@@ -30,7 +30,6 @@
 #include "run/levels/simple_level_set.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/analytics/scarvale_analytics_tracker.h"
-#include "ui/localization/localization.h"
 #include "ui/localization/sv_localization.h"
 #include "ui/sound/sound_manager.h"
 #include "ui/tutorials/tutorial_checker.h"
@@ -166,10 +165,7 @@ void InventorySlotDisplay::UpdateAsOwnedItem() {
   }
   const bool trial = _slot->isAnyTrial();
   Show(_trialBanner, trial);
-  if (trial && _trialText) {
-    Localization::SetVariable("TRIAL_RUNS_LEFT", std::to_string(_slot->anyTrial()->trialGamesLeft));
-    _trialText->SetText(SVLocalization::GetTranslation("WEAPON_TRIAL_BANNER"));
-  }
+  if (trial && _trialText) _trialText->SetText(fmt::format("TRIAL\n({} left)", _slot->anyTrial()->trialGamesLeft));
   if (PowerDisplay* power = _powerDisplay.get()) {
     power->node().SetActive(true);
     power->SetShortLevel(weapon.level(), weapon.maxLevel, 1);
@@ -179,18 +175,17 @@ void InventorySlotDisplay::UpdateAsOwnedItem() {
   if (_priceText) _priceText->node().SetActive(false);
   if (_cover) _cover->node().SetActive(false);
   Show(_countBox, _slot->totalNum() > 1);
-  if (_countText) _countText->SetText(SVLocalization::LocalizeDigits(std::to_string(_slot->unequippedNum())));
+  if (_countText) _countText->SetText(std::to_string(_slot->unequippedNum()));
 }
 
 void InventorySlotDisplay::UpdateAsPurchaseable() {
   if (_priceText) {
     if (_weaponTier->gemUnlockCost > 0) {
-      _priceText->SetText(SVLocalization::LocalizeDigits(fmt::format("<sprite=1>{}", _weaponTier->gemUnlockCost)));
+      _priceText->SetText(fmt::format("<sprite=1>{}", _weaponTier->gemUnlockCost));
     } else if (_weaponTier->coinUnlockCost <= 0) {
       _priceText->SetText(SVLocalization::GetTranslation("FREE_LABEL"));
     } else if (CoinsController* coins = CoinsController::instance()) {
-      _priceText->SetText(SVLocalization::LocalizeDigits(
-          fmt::format("{} {}", coins->activeCurrencySpriteString(), _weaponTier->coinUnlockCost)));
+      _priceText->SetText(fmt::format("{} {}", coins->activeCurrencySpriteString(), _weaponTier->coinUnlockCost));
     }
     _priceText->node().SetActive(true);
   }
@@ -408,9 +403,8 @@ void InventoryList::ForceUpdate() {
 }
 
 std::string InventoryList::SeparatorText(int tier) {
-  return SVLocalization::LocalizeDigits(fmt::format("<size=75%>{}</size>\n{}",
-                                                    SVLocalization::GetTranslation("POWER_LABEL"),
-                                                    PowerDisplay::LevelToPower(10 * tier - 10)));
+  return fmt::format("<size=75%>{}</size>\n{}", SVLocalization::GetTranslation("POWER_LABEL"),
+                     PowerDisplay::LevelToPower(10 * tier - 10));
 }
 
 InventorySlotDisplay* InventoryList::CardAt(size_t index) {

@@ -54,7 +54,7 @@ std::string PowerDisplay::Text(int currentLevel, int maxLevel, std::string_view 
   text += std::to_string(LevelToPower(currentLevel));
   if (showMax) text += fmt::format("{}{}</size>", separator, LevelToPower(maxLevel));
   if (!showPowerAsPrefix) text += label;
-  return SVLocalization::LocalizeDigits(text);
+  return text;
 }
 
 void PowerDisplay::SetLevel(int currentLevel, int maxLevel, int /*markNumber*/) {
@@ -119,9 +119,8 @@ std::string LevelDisplay::ToRoman(int number) {
 
 std::string LevelDisplay::LevelText(int currentLevel, int maxLevel, std::string_view separator,
                                     std::string_view suffix) {
-  return SVLocalization::LocalizeDigits(fmt::format("<size=75%>{}</size>{}{}{}</size>{}",
-                                                    SVLocalization::GetTranslation("LVL_LV_LABEL"), currentLevel,
-                                                    separator, maxLevel, suffix));
+  return fmt::format("<size=75%>{}</size>{}{}{}</size>{}", SVLocalization::GetTranslation("LVL_LV_LABEL"), currentLevel,
+                     separator, maxLevel, suffix);
 }
 
 void LevelDisplay::SetLevel(int currentLevel, int maxLevel, int /*markNumber*/) {
@@ -147,10 +146,10 @@ void StatDisplay::SetValue(float currentFillAmount, float upgradeFillAmount, con
   if (_currentFill) _currentFill->SetFillAmount(std::min(currentFillAmount, upgradeFillAmount));
   if (_upgradeFill) _upgradeFill->SetFillAmount(std::max(currentFillAmount, upgradeFillAmount));
   if (_titleText) _titleText->SetText(title);
-  if (_currentText) _currentText->SetText(SVLocalization::LocalizeDigits(currentValue));
+  if (_currentText) _currentText->SetText(currentValue);
   if (_upgradeText) {
     _upgradeText->node().SetActive(upgradeValue.has_value());
-    _upgradeText->SetText(SVLocalization::LocalizeDigits(upgradeValue.value_or("")));
+    _upgradeText->SetText(upgradeValue.value_or(""));
   }
   if (_arrow) _arrow->SetActive(upgradeValue.has_value());
 }

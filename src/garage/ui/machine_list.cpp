@@ -25,7 +25,6 @@
 #include "services/ads/ads_controller.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/analytics/scarvale_analytics_tracker.h"
-#include "ui/localization/localization.h"
 #include "ui/localization/sv_localization.h"
 #include "ui/popups/popup_controller.h"
 #include "ui/sound/sound_manager.h"
@@ -271,10 +270,8 @@ void UpgradeMachineButton::SetMachine(std::shared_ptr<Machine> machine) {
     const int cost = _machine->nextUpgradeCost();
     const int level = _machine->level();
     if (_label) {
-      Localization::SetVariable("MACHINE_LEVEL", std::to_string(level));
-      Localization::SetVariable("MACHINE_NEXT_LEVEL", std::to_string(level + 1));
-      _label->SetText(SVLocalization::LocalizeDigits(
-          fmt::format("{}\n<sprite=0> {}", SVLocalization::GetTranslation("MACHINE_UPGRADE_LEVELS"), cost)));
+      _label->SetText(
+          fmt::format("<size=60%>LV. </size>{}        <size=60%>LV. </size>{}\n<sprite=0> {}", level, level + 1, cost));
     }
     // Short of coins, a press offers them for an ad.
     interactable = (coins && coins->activeCoins().Get() >= cost) || AdsController::IsRewardAdAvailable();

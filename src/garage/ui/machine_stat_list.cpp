@@ -79,8 +79,7 @@ void MachineStatDisplay::SetStat(std::shared_ptr<MachineStatVariable> stat, bool
                          : NormalIcon());
   if (_titleText) _titleText->SetText(_stat->shortStatName());
   if (_levelText) {
-    _levelText->SetText(SVLocalization::LocalizeDigits(
-        fmt::format("<size=50%>{}</size> {}", SVLocalization::GetTranslation("LVL_LV_LABEL"), level)));
+    _levelText->SetText(fmt::format("<size=50%>{}</size> {}", SVLocalization::GetTranslation("LVL_LV_LABEL"), level));
   }
   UpdateTextColor();
   const LevelController* levels = LevelController::instance();

@@ -76,11 +76,9 @@ void UpgradeButton::Refresh() {
   if (_upgradeTextContainer) _upgradeTextContainer->SetActive(!maxed);
   if (maxed || !_costText) return;
   if (_currencyType == CurrencyType::Gem) {
-    _costText->SetText(SVLocalization::LocalizeDigits(CurrencyTypeExtensions::GetSpriteString(CurrencyType::Gem) +
-                                                      ToCommaString(gemCost())));
+    _costText->SetText(CurrencyTypeExtensions::GetSpriteString(CurrencyType::Gem) + ToCommaString(gemCost()));
   } else if (CoinsController* coins = CoinsController::instance()) {
-    _costText->SetText(SVLocalization::LocalizeDigits(
-        fmt::format("{} {}", coins->activeCurrencySpriteString(), ToCommaString(coinCost()))));
+    _costText->SetText(fmt::format("{} {}", coins->activeCurrencySpriteString(), ToCommaString(coinCost())));
   }
 }
 

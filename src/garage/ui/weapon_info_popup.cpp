@@ -127,10 +127,10 @@ void BuyWeaponButton::SetBuyData(std::shared_ptr<WeaponTierInfo> weapon, bool is
   }
   if (_label) {
     const std::string buy = SVLocalization::GetTranslation("BUY_LABEL");
-    _label->SetText(SVLocalization::LocalizeDigits(
+    _label->SetText(
         _price != 0
             ? fmt::format("{}\n{}{}", buy, CurrencyTypeExtensions::GetSpriteString(_currency), ToCommaString(_price))
-            : fmt::format("{}\n<size=75%>({})</size>", buy, SVLocalization::GetTranslation("FREE_LABEL"))));
+            : fmt::format("{}\n<size=75%>({})</size>", buy, SVLocalization::GetTranslation("FREE_LABEL")));
   }
   button().SetInteractable(_weaponInfo->CanAfford());
 }
@@ -152,8 +152,8 @@ void UpgradeToGalaxyButton::Describe(Fields& fields) {
 void UpgradeToGalaxyButton::OnCreate() {
   BaseButton::OnCreate();
   if (_costText && _galaxyWeaponCost) {
-    _costText->SetText(SVLocalization::LocalizeDigits(CurrencyTypeExtensions::GetSpriteString(CurrencyType::Gem) +
-                                                      ToCommaString(_galaxyWeaponCost->Value())));
+    _costText->SetText(CurrencyTypeExtensions::GetSpriteString(CurrencyType::Gem) +
+                       ToCommaString(_galaxyWeaponCost->Value()));
   }
 }
 

@@ -142,17 +142,15 @@ void ChainRewardDisplay::ShowAmounts() {
   SetShown(_coinsContainer, _coins > 0);
   ShowOnly(_coinIcons, _index);
   if (_coinsText)
-    _coinsText->SetText(SVLocalization::LocalizeDigits(
-        fmt::format("{}{}", _coins, CurrencyTypeExtensions::GetSpriteString(CurrencyType::Coin))));
+    _coinsText->SetText(fmt::format("{}{}", _coins, CurrencyTypeExtensions::GetSpriteString(CurrencyType::Coin)));
   SetShown(_gemsContainer, _gems > 0);
   ShowOnly(_gemIcons, _index);
   if (_gemText)
-    _gemText->SetText(SVLocalization::LocalizeDigits(
-        fmt::format("{}{}", _gems, CurrencyTypeExtensions::GetSpriteString(CurrencyType::Gem))));
+    _gemText->SetText(fmt::format("{}{}", _gems, CurrencyTypeExtensions::GetSpriteString(CurrencyType::Gem)));
   SetShown(_energyContainer, _maxEnergy > 0);
-  if (_energyText) _energyText->SetText(SVLocalization::LocalizeDigits(fmt::format("+{}", _maxEnergy)));
+  if (_energyText) _energyText->SetText(fmt::format("+{}", _maxEnergy));
   SetShown(_shardsContainer, _shards > 0);
-  if (_shardsText) _shardsText->SetText(SVLocalization::LocalizeDigits(fmt::format("+{}", _shards)));
+  if (_shardsText) _shardsText->SetText(fmt::format("+{}", _shards));
   const CosmeticItem* item = nullptr;
   if (_cosmetic) {
     if (const Ref<CosmeticLoader> loader = CosmeticLoader::instance()) {

@@ -38,15 +38,15 @@ void LeaderboardPlayerDisplay::SetInfo(const ScoreEntry& score, int index, const
   for (const Ref<Label>& label : {placeText, playerNameText, scoreText, rewardsText}) {
     if (label) label->SetColor(color);
   }
-  if (placeText) placeText->SetText(SVLocalization::LocalizeDigits(ToCommaString(score.globalRank)));
+  if (placeText) placeText->SetText(ToCommaString(score.globalRank));
   if (playerNameText) {
     playerNameText->SetRichText(score.displayName.empty());
     playerNameText->SetText(score.displayName.empty() ? SVLocalization::GetTranslation("LEADERBOARD_ANONYMOUS")
                                                       : score.displayName);
   }
-  if (scoreText) scoreText->SetText(SVLocalization::LocalizeDigits(ToCommaString(score.score)));
+  if (scoreText) scoreText->SetText(ToCommaString(score.score));
   // A row that showed another board's reward must not keep it.
-  if (rewardsText) rewardsText->SetText(SVLocalization::LocalizeDigits(reward ? RewardText(*reward) : ""));
+  if (rewardsText) rewardsText->SetText(reward ? RewardText(*reward) : "");
   node().SetActive(true);
 }
 

@@ -62,8 +62,7 @@ std::string NumericMission::MakeAnalyticsID() const {
 void CountMission::NotifyMission(int) { AdvanceTo(SaturatingAdd(current(), 1)); }
 
 std::string ReachMission::remaining() const {
-  return SVLocalization::GetTranslation("BEST_LABEL_MISSION") + " " +
-         SVLocalization::LocalizeDigits(std::to_string(current()));
+  return SVLocalization::GetTranslation("BEST_LABEL_MISSION") + " " + std::to_string(current());
 }
 
 void ReachMission::NotifyMission(int value) { AdvanceTo(std::max(current(), value)); }

@@ -17,7 +17,6 @@
 #include "run/course/spawn_point.h"
 #include "run/level_controller.h"
 #include "run/levels/game_level.h"
-#include "ui/localization/sv_localization.h"
 #include "world/boulder/boulder.h"
 #include "world/boulder/boulder_animator.h"
 #include "world/objects/building_manager.h"
@@ -348,8 +347,7 @@ void LevelManager::TrackPolePosition() {
   const LevelController* levels = LevelController::instance();
   if ((levels && levels->hasGameEnded) || !eBoulder) return;
   const bool leads = eBoulder->transform().position().x <= BoulderX();
-  if (_polePositionDisplay)
-    _polePositionDisplay->SetText(SVLocalization::GetTranslation(leads ? "RACE_PLACE_FIRST" : "RACE_PLACE_SECOND"));
+  if (_polePositionDisplay) _polePositionDisplay->SetText(leads ? "1ST" : "2ND");
   if (leads != first && _polePositionAnimator) _polePositionAnimator->Trigger(leads ? "up" : "down");
   first = leads;
 }

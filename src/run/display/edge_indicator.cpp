@@ -83,8 +83,7 @@ void EdgeScreenUI::Place(Vec2 towards, float distance, Vec2 edgePoint) {
   }
   _isHidden = false;
   if (distanceText) {
-    distanceText->SetText(SVLocalization::LocalizeDigits(std::to_string(RoundToInt(distance))) +
-                          SVLocalization::GetTranslation("DISTANCE_UNIT"));
+    distanceText->SetText(fmt::format("{}", RoundToInt(distance)) + SVLocalization::GetTranslation("DISTANCE_UNIT"));
   }
 }
 

@@ -96,7 +96,7 @@ void GoalCounter::Update() {
   if (fill) fill->SetFillAmount(progress);
   const std::string shown = prefix + ProgressString(goal) + suffix;
   for (const Ref<Label>& label : texts) {
-    if (label) label->SetText(SVLocalization::LocalizeDigits(shown));
+    if (label) label->SetText(shown);
   }
   if (progress == 1) {
     if (fill) fill->SetColor(completedFillColor);

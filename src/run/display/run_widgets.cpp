@@ -15,7 +15,6 @@
 #include "run/course/level_manager.h"
 #include "run/display/in_game_screen.h"
 #include "run/level_controller.h"
-#include "ui/localization/localization.h"
 #include "ui/localization/sv_localization.h"
 #include "ui/screens/ui_controller.h"
 #include "ui/widgets/match_world_to_canvas.h"
@@ -52,8 +51,7 @@ void DistanceText::LateUpdate() {
   const Boulder* boulder = Player();
   if (!_text || !boulder) return;
   const int metres = std::max(0, FloorToInt(boulder->transform().position().x - _startX));
-  _text->SetText(SVLocalization::LocalizeDigits(ToCommaString(metres)) +
-                 SVLocalization::GetTranslation("DISTANCE_UNIT"));
+  _text->SetText(ToCommaString(metres) + SVLocalization::GetTranslation("DISTANCE_UNIT"));
 }
 
 void BestScoreLine::Describe(Fields& fields) {
@@ -102,7 +100,7 @@ void ComboText::Show(const std::string& phrase, int coins, bool showParticles) {
       wallet->AddRewardCoins(coins, CoinsController::RewardCoinSource::Combo);
     }
   }
-  text->SetText(SVLocalization::LocalizeDigits(shown));
+  text->SetText(shown);
   Tweens::Kill(label);
   label.transform().SetLocalScale(0);
   Tweens::Scale(label, 1, COMBO_GROW_SECONDS).SetEase(Ease::InCirc);
@@ -134,7 +132,7 @@ void DamageMover::OnEnable() {
 }
 
 void DamageMover::SetDamage(int damage) {
-  if (text) text->SetText(SVLocalization::LocalizeDigits(std::to_string(damage)));
+  if (text) text->SetText(std::to_string(damage));
 }
 
 void DamageMover::Update() {
@@ -163,8 +161,7 @@ void RaceText::Start() {
   if (!zombieNameDisplay) return;
   const LevelManager* level = node().GetComponentInParent<LevelManager>();
   const std::string name = level && level->enemyTag ? level->enemyTag->text() : "";
-  Localization::SetVariable("RIVAL_NAME", name);
-  zombieNameDisplay->SetText(SVLocalization::GetTranslation("RACE_CHALLENGE"));
+  zombieNameDisplay->SetText(name + " challenges you to a RACE!");
 }
 
 BlackBars* BlackBars::instance() { return bars; }

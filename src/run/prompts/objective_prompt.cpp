@@ -11,8 +11,6 @@
 #include "run/course/level_manager.h"
 #include "run/level_controller.h"
 #include "run/prompts/race_objective_prompt.h"
-#include "ui/localization/localization.h"
-#include "ui/localization/sv_localization.h"
 #include "ui/transitions/whole_screen_transition.h"
 
 namespace sv {
@@ -89,29 +87,17 @@ void ObjectivePrompt::PrepareAnimation() {
     Log::Warning("[ObjectivePrompt] No level to name the goal of");
     return node().SetActive(false);
   }
-  const auto show = [this](const std::string& primary, const std::string& secondary) {
+  const auto show = [this](std::string_view primary, const std::string& secondary) {
     primaryText->SetText(primary);
     secondaryText->SetText(secondary);
     SetPrompt(true);
   };
   switch (level->goal) {
-    case LevelGoal::Sprint:
-      show(SVLocalization::GetTranslation("GOAL_BANNER_SPRINT"),
-           SVLocalization::GetTranslation("GOAL_BANNER_SPRINT_GOAL"));
-      break;
-    case LevelGoal::PropertyDamage:
-      show(SVLocalization::GetTranslation("GOAL_BANNER_PROPERTY_DAMAGE"),
-           SVLocalization::GetTranslation("GOAL_BANNER_PROPERTY_DAMAGE_GOAL"));
-      break;
-    case LevelGoal::ZombieHunter:
-      Localization::SetVariable("GOAL_KILLS", std::to_string(level->killGoal));
-      show(SVLocalization::GetTranslation("GOAL_BANNER_ZOMBIE_HUNTER"),
-           SVLocalization::GetTranslation("GOAL_BANNER_ZOMBIE_HUNTER_GOAL"));
-      break;
+    case LevelGoal::Sprint: show("SPRINT", "GOAL: Reach the finish line"); break;
+    case LevelGoal::PropertyDamage: show("PROPERTY DAMAGE", "GOAL: Destroy Buildings"); break;
+    case LevelGoal::ZombieHunter: show("ZOMBIE HUNTER", fmt::format("GOAL: Squish {} zombies", level->killGoal)); break;
     case LevelGoal::CollectCargo:
-      Localization::SetVariable("GOAL_CRATES", std::to_string(level->numCargoPickup));
-      show(SVLocalization::GetTranslation("GOAL_BANNER_CARGO_PICKUP"),
-           SVLocalization::GetTranslation("GOAL_BANNER_CARGO_PICKUP_GOAL"));
+      show("CARGO PICKUP", fmt::format("GOAL: Collect {} cargo crates", level->numCargoPickup));
       break;
     case LevelGoal::Race: SetPrompt(false); break;
     default: node().SetActive(false); break;

@@ -10,7 +10,8 @@ class RaceObjectivePrompt;
 class RectTransform;
 
 /// The banner that names the level's goal as a run starts: it slides down from above the screen, holds, and slides
-/// back up. A race shows the versus card in its place; a boss or coin level, and the tutorial, show none.
+/// back up. A race shows the versus card in its place; a boss or coin level, and the tutorial, show none. Its texts
+/// stand as they are, untranslated.
 class ObjectivePrompt : public Component {
  public:
   void Describe(Fields& fields) override;

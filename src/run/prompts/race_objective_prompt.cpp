@@ -11,8 +11,6 @@
 #include "engine/ui/ui_tweens.h"
 #include "run/course/level_manager.h"
 #include "run/level_controller.h"
-#include "ui/localization/localization.h"
-#include "ui/localization/sv_localization.h"
 
 namespace sv {
 namespace {
@@ -60,8 +58,7 @@ void RaceObjectivePrompt::PrepareAnimation() {
   const LevelManager* level = levels ? levels->currentLevelManager.get() : nullptr;
   if (!level || !level->enemyTag) Log::Warning("[RaceObjectivePrompt] The race has no rival's name tag");
   const std::string rival = level && level->enemyTag ? level->enemyTag->text() : "";
-  Localization::SetVariable("RIVAL_NAME", rival);
-  challengeText->SetText(SVLocalization::GetTranslation("RACE_CHALLENGE"));
+  challengeText->SetText(rival + " challenges you to a RACE!");
 }
 
 void RaceObjectivePrompt::PlayAnimation() { StartRoutine(AnimationImpl()); }

@@ -37,9 +37,7 @@ bool IsInfiniteLevel() {
   return levels && levels->currentLevelManager && levels->currentLevelManager->isInfinite();
 }
 
-std::string Metres(int metres) {
-  return SVLocalization::LocalizeDigits(ToCommaString(metres)) + SVLocalization::GetTranslation("DISTANCE_UNIT");
-}
+std::string Metres(int metres) { return ToCommaString(metres) + SVLocalization::GetTranslation("DISTANCE_UNIT"); }
 
 void SetIconAlpha(const ProgressChest& chest, float alpha) {
   if (chest.rewardsDisplay && chest.rewardsDisplay->canvasGroup()) chest.rewardsDisplay->canvasGroup()->SetAlpha(alpha);

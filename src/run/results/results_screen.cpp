@@ -19,7 +19,6 @@
 #include "run/levels/game_level.h"
 #include "run/levels/simple_level_set.h"
 #include "services/ads/ads_controller.h"
-#include "ui/localization/localization.h"
 #include "ui/localization/sv_localization.h"
 #include "ui/popups/popup_controller.h"
 #include "ui/screens/ui_controller.h"
@@ -79,18 +78,18 @@ void NextWeaponUnlock::Show() {
   if (const auto weapon = WeaponController::GetWeapon(next->weaponIndex); weapon && weaponImage) {
     weaponImage->SetSprite(weapon->GetInventoryIcon(1));
   }
+  // Like the goal banner, the panel's lines are English in every language.
   if (text) {
     Tweens::Kill(text->node());
     text->node().transform().SetLocalScale(1);
     if (remaining <= 0) {
-      text->SetText(SVLocalization::GetTranslation("RESULTS_WEAPON_UNLOCKING"));
+      text->SetText("Unlocking New Weapon");
       Tweens::Scale(text->node(), NEXT_WEAPON_PULSE_SCALE, NEXT_WEAPON_PULSE_SECONDS)
           .SetLoops(Tweener::FOREVER, Loop::Yoyo);
     } else if (remaining == 1) {
-      text->SetText(SVLocalization::GetTranslation("RESULTS_WEAPON_NEXT_LEVEL"));
+      text->SetText("New Weapon next level");
     } else {
-      Localization::SetVariable("WEAPON_LEVELS_LEFT", std::to_string(remaining));
-      text->SetText(SVLocalization::GetTranslation("RESULTS_WEAPON_IN_LEVELS"));
+      text->SetText(fmt::format("New Weapon in {} levels", remaining));
     }
   }
   node().SetActive(true);
@@ -143,19 +142,13 @@ void ResultsScreen::SetActive(bool animate) {
   if (title && levels) {
     switch (levels->deathCondition) {
       case DeathCondition::Cleared:
-        title->SetText(SVLocalization::GetTranslation(levels->isChallenge ? clearedChallengeString : clearedLocId));
+        title->SetText(levels->isChallenge ? clearedChallengeString : SVLocalization::GetTranslation(clearedLocId));
         break;
       case DeathCondition::OutOfFuel: title->SetText(SVLocalization::GetTranslation(fuelStringLocID)); break;
       case DeathCondition::Explode: title->SetText(SVLocalization::GetTranslation(explodedStringLocID)); break;
-      case DeathCondition::InsufficientDestruction:
-        title->SetText(SVLocalization::GetTranslation(insufficientDestructionString));
-        break;
-      case DeathCondition::InsufficientKills:
-        title->SetText(SVLocalization::GetTranslation(insufficientKillString));
-        break;
-      case DeathCondition::MissedCargoDrops:
-        title->SetText(SVLocalization::GetTranslation(missedCargoDropString));
-        break;
+      case DeathCondition::InsufficientDestruction: title->SetText(insufficientDestructionString); break;
+      case DeathCondition::InsufficientKills: title->SetText(insufficientKillString); break;
+      case DeathCondition::MissedCargoDrops: title->SetText(missedCargoDropString); break;
       case DeathCondition::FailedBossKill: title->SetText(SVLocalization::GetTranslation(failedBossString)); break;
       case DeathCondition::Avalanche: title->SetText(SVLocalization::GetTranslation(avalancheLocId)); break;
       default: break;
@@ -171,7 +164,7 @@ void ResultsScreen::SetActive(bool animate) {
   if (coinMultiplierText) {
     coinMultiplierText->node().SetActive(multiplier > 1);
     coinMultiplierText->node().transform().SetLocalScale(0);
-    coinMultiplierText->SetText(SVLocalization::LocalizeDigits("x " + std::to_string(RoundToInt(multiplier))));
+    coinMultiplierText->SetText("x " + std::to_string(RoundToInt(multiplier)));
   }
   if (const Ref<UIController> ui = UIController::instance()) {
     if (const Ref<GarageScreen> garage = ui->screenMainGarage()) garage->SetupFreeAdUpgrades();
@@ -213,9 +206,8 @@ void ResultsScreen::OnShowAnimationStart() {
     }
   }
   if (coinDoublerLabel && CoinsController::instance()) {
-    coinDoublerLabel->SetText(SVLocalization::LocalizeDigits("x" + std::to_string(coinDoublerMultiplier) + " " +
-                                                             CoinsController::instance()->activeCurrencySpriteString() +
-                                                             " "));
+    coinDoublerLabel->SetText("x" + std::to_string(coinDoublerMultiplier) + " " +
+                              CoinsController::instance()->activeCurrencySpriteString() + " ");
   }
   SaveInt(COIN_DOUBLER_SHOW_COUNT_KEY, shown + 1);
   isFreeCoinDoubler = true;
@@ -251,7 +243,7 @@ void ResultsScreen::OnRewardAdSuccess() {
   if (coinMultiplierText) {
     Node& label = coinMultiplierText->node();
     label.SetActive(true);
-    coinMultiplierText->SetText(SVLocalization::LocalizeDigits("x " + std::to_string(RoundToInt(shown))));
+    coinMultiplierText->SetText("x " + std::to_string(RoundToInt(shown)));
     Tweens::Kill(label);
     label.transform().SetLocalScale(1);
     Tweens::Scale(label, CLAIMED_PULSE_SCALE, CLAIMED_PULSE_SECONDS).SetLoops(Tweener::FOREVER, Loop::Yoyo);

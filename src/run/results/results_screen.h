@@ -59,7 +59,7 @@ class ResultsScreen : public UIScreen {
  private:
   Ref<Label> title;
   TextId clearedLocId, fuelStringLocID, explodedStringLocID, failedBossString, avalancheLocId;
-  TextId clearedChallengeString, insufficientKillString, insufficientDestructionString, missedCargoDropString;
+  std::string clearedChallengeString, insufficientKillString, insufficientDestructionString, missedCargoDropString;
   std::shared_ptr<IntVariable> coinDoublerShowLevel, coinDoublerShowInterval, coinDoublerForceMultiplierCount,
       coinDoublerMaxMultiplier;
   Ref<Node> coinDoublerParent;

@@ -78,7 +78,7 @@ void ResultsScreenTransition::PlayShowAnimation(Callback onAnimationComplete) {
   _callOnTransitionComplete = std::move(onAnimationComplete);
   for (Label* label : {collectedCoinsText.get(), goalCoinsText.get(), winStreakCoinsText.get(),
                        zombiesSquishedText.get(), buildingsSmashedText.get(), totalCoinsText.get()}) {
-    if (label) label->SetText(SVLocalization::LocalizeDigits(coinsEarnedPrefix + "0"));
+    if (label) label->SetText(coinsEarnedPrefix + "0");
   }
   if (_progressBar) _progressBar->Initialize(_oldProgress, _newProgress, _newRelativeProgress);
   _isShowing = true;
@@ -110,13 +110,11 @@ Routine ResultsScreenTransition::CountUp(Label* label, int target, float duratio
   double current = 0;
   while (current < target) {
     current = std::min(current + Time::unscaledDeltaTime() * step, static_cast<double>(target));
-    label->SetText(SVLocalization::LocalizeDigits(lead + coinsEarnedPrefix +
-                                                  ToCommaString(static_cast<int>(std::nearbyint(current)))));
+    label->SetText(lead + coinsEarnedPrefix + ToCommaString(static_cast<int>(std::nearbyint(current))));
     if (current >= target) break;
     co_await NextFrame();
   }
-  label->SetText(SVLocalization::LocalizeDigits(lead + coinsEarnedPrefix + "<color=#71FF41>" + ToCommaString(target) +
-                                                "</color>"));
+  label->SetText(lead + coinsEarnedPrefix + "<color=#71FF41>" + ToCommaString(target) + "</color>");
 }
 
 Routine ResultsScreenTransition::BarRoutine() {
@@ -218,12 +216,8 @@ void ResultsScreenTransition::CompleteTransition() {
       collectedCoinsText->SetText(SVLocalization::GetTranslation("RESULTS_LABEL_COLLECTED") + " " + coinsEarnedPrefix +
                                   " " + ToCommaString(wallet->GetCoinsCollected()));
     }
-    if (goalCoinsText)
-      goalCoinsText->SetText(
-          SVLocalization::LocalizeDigits(coinsEarnedPrefix + ToCommaString(wallet->GetLevelCompletionBonuses())));
-    if (winStreakCoinsText)
-      winStreakCoinsText->SetText(
-          SVLocalization::LocalizeDigits(coinsEarnedPrefix + ToCommaString(wallet->GetWinStreakBonus())));
+    if (goalCoinsText) goalCoinsText->SetText(coinsEarnedPrefix + ToCommaString(wallet->GetLevelCompletionBonuses()));
+    if (winStreakCoinsText) winStreakCoinsText->SetText(coinsEarnedPrefix + ToCommaString(wallet->GetWinStreakBonus()));
   }
   if (coinMultiplierText) coinMultiplierText->node().transform().SetLocalScale(1);
   if (_progressBar) _progressBar->SnapToTargetValue();

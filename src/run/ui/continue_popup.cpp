@@ -79,8 +79,8 @@ void ContinuePopup::ShowCurrencyView(int index) {
   if (_gemsDisplay) _gemsDisplay->SetActive(true);
   _gemCost = PriceAt(_continueGemsCost, index);
   _coinCost = PriceAt(_continueCoinsCost, index);
-  if (_coinText) _coinText->SetText(SVLocalization::LocalizeDigits(fmt::format("<sprite=0> {}", _coinCost)));
-  if (fullText) fullText->SetText(SVLocalization::LocalizeDigits(fmt::format("<sprite=1> {}", _gemCost)));
+  if (_coinText) _coinText->SetText(fmt::format("<sprite=0> {}", _coinCost));
+  if (fullText) fullText->SetText(fmt::format("<sprite=1> {}", _gemCost));
   CoinsController* wallet = CoinsController::instance();
   if (!wallet) return;
   if (wallet->gems().Get() < _gemCost) AnalyticsController::tracker().TrackCurrencyHardLack("continue_run");
@@ -93,13 +93,13 @@ void ContinuePopup::ResetCounter() {
   _isCountingDown = _type != ContinueType::Booster;
   if (_boulderImage) _boulderImage->SetActive(_type == ContinueType::Booster);
   if (_countdownContainer) _countdownContainer->SetActive(_type != ContinueType::Booster);
-  if (_counterText) _counterText->SetText(SVLocalization::LocalizeDigits(fmt::format("{}", _countdownDuration)));
+  if (_counterText) _counterText->SetText(fmt::format("{}", _countdownDuration));
 }
 
 void ContinuePopup::Update() {
   if (_isCountingDown && _countdown > 0 && !IsAnswered()) {
     _countdown = std::max(_countdown - Time::unscaledDeltaTime(), 0.0f);
-    if (_counterText) _counterText->SetText(SVLocalization::LocalizeDigits(fmt::format("{}", CeilToInt(_countdown))));
+    if (_counterText) _counterText->SetText(fmt::format("{}", CeilToInt(_countdown)));
     const float duration = static_cast<float>(std::max(_countdownDuration, 1));
     if (_counterFill) _counterFill->SetFillAmount(1 - _countdown / duration);
     if (_countdown == 0) CancelContinue();

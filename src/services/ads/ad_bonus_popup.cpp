@@ -5,7 +5,6 @@
 #include "engine/text/label.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
-#include "ui/localization/sv_localization.h"
 #include "ui/sound/sound_manager.h"
 
 namespace sv {
@@ -30,8 +29,8 @@ void AdBonusPopup::Show(const std::string* title, std::string_view bonusString, 
                         std::string_view screenPlacement, bool isFree, std::function<void(bool)> onCloseWithAd,
                         std::function<void()> onClose) {
   if (title && titleText) SetChosenText(*titleText, *title);
-  if (text) text->SetText(SVLocalization::LocalizeDigits(std::string(bonusString)));
-  if (freeText) freeText->SetText(SVLocalization::LocalizeDigits(freePrefix + std::string(bonusString)));
+  if (text) text->SetText(bonusString);
+  if (freeText) freeText->SetText(freePrefix + std::string(bonusString));
   if (inputBlocker) inputBlocker->node().SetActive(false);
   _didWatchAd = false;
   _isGranted = false;

@@ -55,7 +55,7 @@ void AdButton::SetupButton() {
       SetShown(adIcon, false);
       SetShown(timerFillIcon, true);
       SetShown(timerText, true);
-      if (timerText) timerText->SetText(SVLocalization::LocalizeDigits(fmt::format("{}", remaining)));
+      if (timerText) timerText->SetText(fmt::format("{}", remaining));
       SetShown(fullText, false);
       SetShown(partialText, true);
       SetTranslation(partialText, withIconLocId);
@@ -111,7 +111,7 @@ void AdButton::Update() {
   if (_timerStartTime <= 0) return;
   const int remaining = remainingSeconds();
   if (remaining <= 0) return FinishTimer();
-  if (timerText) timerText->SetText(SVLocalization::LocalizeDigits(fmt::format("{}", remaining)));
+  if (timerText) timerText->SetText(fmt::format("{}", remaining));
 }
 
 }  // namespace sv

@@ -40,8 +40,7 @@ void AdCounterPopup::Show(int gemRewardCount, int lastShownProgress, int targetP
                           std::function<void()> onClaimCallback) {
   _startingFill = Fraction(lastShownProgress, maxProgress);
   if (_fillImage) _fillImage->SetFillAmount(_startingFill);
-  if (_progressLabel)
-    _progressLabel->SetText(SVLocalization::LocalizeDigits(fmt::format("{}/{}", lastShownProgress, maxProgress)));
+  if (_progressLabel) _progressLabel->SetText(fmt::format("{}/{}", lastShownProgress, maxProgress));
   if (_claimButton) _claimButton->SetActive(false);
   if (_tapAnywhereLabel) _tapAnywhereLabel->SetActive(true);
   _gemRewardValue = gemRewardCount;
@@ -76,8 +75,7 @@ Routine AdCounterPopup::Fill() {
 
 void AdCounterPopup::FinishFill(float value) {
   if (_fillImage) _fillImage->SetFillAmount(value);
-  if (_progressLabel)
-    _progressLabel->SetText(SVLocalization::LocalizeDigits(fmt::format("{}/{}", _targetProgress, _maxProgress)));
+  if (_progressLabel) _progressLabel->SetText(fmt::format("{}/{}", _targetProgress, _maxProgress));
   if (value >= 1) {
     if (_onProgressCompleteParticle) _onProgressCompleteParticle->Play();
     if (_claimButton) _claimButton->SetActive(true);
@@ -87,8 +85,7 @@ void AdCounterPopup::FinishFill(float value) {
 }
 
 void AdCounterPopup::UpdateShownProgress(int currentTarget, int lastShownProgress) {
-  if (_progressLabel)
-    _progressLabel->SetText(SVLocalization::LocalizeDigits(fmt::format("{}/{}", lastShownProgress, _maxProgress)));
+  if (_progressLabel) _progressLabel->SetText(fmt::format("{}/{}", lastShownProgress, _maxProgress));
   _targetValue = Fraction(currentTarget, _maxProgress);
   _targetProgress = currentTarget;
   _startingFill = 0;

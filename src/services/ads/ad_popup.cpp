@@ -65,7 +65,7 @@ void AdPopup::SetupAdButton() {
       SaveController::DeleteKey(timerKey());
     } else {
       SetShown(timerFillIcon, true);
-      if (timerText) timerText->SetText(SVLocalization::LocalizeDigits(fmt::format("{}", remaining)));
+      if (timerText) timerText->SetText(fmt::format("{}", remaining));
       SetButtonState(false);
       return;
     }
@@ -104,7 +104,7 @@ void AdPopup::Update() {
   if (_timerStartTime <= 0) return;
   const int remaining = remainingSeconds();
   if (remaining <= 0) return FinishTimer();
-  if (timerText) timerText->SetText(SVLocalization::LocalizeDigits(fmt::format("{}", remaining)));
+  if (timerText) timerText->SetText(fmt::format("{}", remaining));
 }
 
 }  // namespace sv

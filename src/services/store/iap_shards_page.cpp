@@ -45,8 +45,7 @@ void ShardPackDisplay::Setup(const TextId& title, const std::string& gameItemID,
     if (Node* icon = tile.Find("WeaponBG/Container/Icon"))
       icon->RequireComponent<Image>().SetSprite(weapons[i]->GetInventoryIcon(1));
     if (Node* amount = tile.Find("Amount/Text")) {
-      amount->RequireComponent<Label>().SetText(
-          SVLocalization::LocalizeDigits(std::to_string(i < numShards.size() ? numShards[i] : 0)));
+      amount->RequireComponent<Label>().SetText(std::to_string(i < numShards.size() ? numShards[i] : 0));
     }
   }
 }
@@ -81,11 +80,8 @@ void IAPShardsPage::Start() {
     }
   }
   const int cost = gemsPerShardPack ? gemsPerShardPack->Value() : 0;
-  if (randomShardText)
-    randomShardText->SetText(
-        SVLocalization::LocalizeDigits(std::to_string(shardsPerRandomPack ? shardsPerRandomPack->Value() : 0)));
-  if (randomShardGemCost)
-    randomShardGemCost->SetText(SVLocalization::LocalizeDigits(gemCostPrefix + std::to_string(cost)));
+  if (randomShardText) randomShardText->SetText(std::to_string(shardsPerRandomPack ? shardsPerRandomPack->Value() : 0));
+  if (randomShardGemCost) randomShardGemCost->SetText(gemCostPrefix + std::to_string(cost));
 }
 
 void IAPShardsPage::BuyRandomShardPack() {

@@ -142,7 +142,7 @@ void Starter24HPackButton::Describe(Fields& fields) {
 }
 
 std::string Starter24HPackButton::TimeText(int secondsLeft) {
-  if (secondsLeft < 0) return SVLocalization::GetTranslation("STARTER_PACK_TIME_UP");
+  if (secondsLeft < 0) return "Time's Up!";
   return TimeHelper::GetHMSStringFromSeconds(secondsLeft, true, true);
 }
 
@@ -151,7 +151,7 @@ void Starter24HPackButton::Start() {
 }
 
 void Starter24HPackButton::Update() {
-  if (_timeText) _timeText->SetText(SVLocalization::LocalizeDigits(TimeText(StarterPack::secondsLeft())));
+  if (_timeText) _timeText->SetText(TimeText(StarterPack::secondsLeft()));
 }
 
 void Starter24HPackButton::OnClick() {

@@ -5,7 +5,6 @@
 #include "engine/text/text_block.h"
 #include "engine/text/unicode.h"
 #include "ui/localization/localization.h"
-#include "ui/localization/sv_localization.h"
 
 namespace sv {
 
@@ -44,10 +43,8 @@ void LocalizedText::StopListening() {
 }
 
 void LocalizedText::OnTextChanged(const std::string& text) {
-  const bool isArabic = Localization::language().isArabic();
-  label().SetRightToLeft(isArabic);
-  // Its digits are those of every other text of the language, numbers filled in included.
-  SetText(isArabic ? SVLocalization::LocalizeDigits(text) : text);
+  label().SetRightToLeft(Localization::language().isArabic());
+  SetText(text);
 }
 
 }  // namespace sv

@@ -8,7 +8,6 @@
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "ui/localization/sv_localization.h"
 #include "weapons/kinds/lance.h"
 #include "weapons/kinds/machine_gun_weapon.h"
 #include "weapons/kinds/phase_sabers_weapon.h"
@@ -124,15 +123,14 @@ void AbilityButton::ShowCooldown() const {
   }
   cooldownImage->SetFillAmount(EaseCooldown(_weapon->cooldownProgress()));
   cooldownText->node().SetActive(true);
-  cooldownText->SetText(
-      SVLocalization::LocalizeDigits(std::to_string(static_cast<int>(std::ceil(_weapon->cooldownTimeLeft)))));
+  cooldownText->SetText(std::to_string(static_cast<int>(std::ceil(_weapon->cooldownTimeLeft))));
 }
 
 void AbilityButton::ShowCharges() const {
   if (!_hasCharges) return;
   const bool hasAny = _weapon->chargesLeft >= 1;
   chargesContainer->SetActive(hasAny);
-  if (hasAny) chargesText->SetText(SVLocalization::LocalizeDigits(std::to_string(_weapon->chargesLeft)));
+  if (hasAny) chargesText->SetText(std::to_string(_weapon->chargesLeft));
 }
 
 void AbilityButton::ShowWorking() const {

@@ -15,7 +15,6 @@
 #include "run/course/level_manager.h"
 #include "run/display/run_widgets.h"
 #include "run/level_controller.h"
-#include "ui/localization/sv_localization.h"
 #include "ui/sound/sound_manager.h"
 #include "world/boulder/boulder.h"
 #include "world/boulder/boulder_motor.h"
@@ -298,8 +297,7 @@ void Destructible::PayReward() {
     }
     const Vec2 at = BodyPosition();
     if (Node* label = ParticlePool::InstantiateObject(rewardFX, at)) {
-      if (auto* text = label->GetComponentInChildren<TextBlock>())
-        text->SetText(SVLocalization::LocalizeDigits(std::to_string(coins)));
+      if (auto* text = label->GetComponentInChildren<TextBlock>()) text->SetText(std::to_string(coins));
     }
     if (collectedCoin) {
       if (Node* coin = ParticlePool::InstantiateObject(collectedCoin, at)) {

@@ -20,7 +20,6 @@
 #include "liveops/missions/mission_tracker.h"
 #include "run/level_controller.h"
 #include "run/levels/game_level.h"
-#include "ui/localization/sv_localization.h"
 #include "ui/sound/sound_manager.h"
 #include "world/boulder/boulder.h"
 #include "world/boulder/boulder_zombie_handler.h"
@@ -201,8 +200,7 @@ void Zombie::ShowReward(int amount) {
     if (auto* flying = coin->GetComponent<CollectedCoin>()) flying->Setup(amount, runChestValue->Value());
   }
   if (Node* label = ParticlePool::InstantiateObject(rewardFX, at)) {
-    if (auto* text = label->GetComponentInChildren<TextBlock>())
-      text->SetText(SVLocalization::LocalizeDigits(std::to_string(amount)));
+    if (auto* text = label->GetComponentInChildren<TextBlock>()) text->SetText(std::to_string(amount));
   }
 }
 

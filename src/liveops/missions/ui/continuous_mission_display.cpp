@@ -59,7 +59,7 @@ void ContinuousMissionDisplay::UpdateDisplay() {
   if (_bg) _bg->SetSprite(_missionIndex % 2 == 0 ? _evenBg : _oddBg);
   if (_description) _description->SetText(shown->desciption());
   if (_progress) _progress->SetText(shown->remaining());
-  if (_reward) _reward->SetText(SVLocalization::LocalizeDigits("<sprite=1> " + ToCommaString(shown->gemReward())));
+  if (_reward) _reward->SetText("<sprite=1> " + ToCommaString(shown->gemReward()));
 
   if (shown->isClaimed()) {
     if (_actionButton) _actionButton->SetInteractable(false);

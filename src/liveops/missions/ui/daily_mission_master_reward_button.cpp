@@ -40,7 +40,7 @@ void DailyMissionMasterRewardButton::UpdateDisplay() {
     if (_preview) _preview->SetActive(false);
     return;
   }
-  if (_text) _text->SetText(SVLocalization::LocalizeDigits(tracker->GetDailyMasterReward()));
+  if (_text) _text->SetText(tracker->GetDailyMasterReward());
   if (_preview) _preview->SetActive(tracker->HasDailyMasterRewardPreview());
   if (_image) _image->SetColor(tracker->HasCompletedDailyMissions() ? _activeColor : _inactiveColor);
 }

@@ -47,9 +47,9 @@ void DailyMissionsList::Update() {
   if (!_timeLeftText || !tracker) return;
   const int left = tracker->GetTimeUntilDailyMissionsReset();
   if (left < 0) return _timeLeftText->SetText(SVLocalization::GetTranslation("MISSIONS_RESET_ON_APP_CLOSE"));
-  _timeLeftText->SetText(SVLocalization::LocalizeDigits(
-      Translate(_timeLeftPrefix) + TimeHelper::GetHMSStringFromSeconds(left, true, true, true, true) +
-      Translate(_timeLeftSuffix)));
+  _timeLeftText->SetText(Translate(_timeLeftPrefix) +
+                         TimeHelper::GetHMSStringFromSeconds(left, true, true, true, true) +
+                         Translate(_timeLeftSuffix));
 }
 
 void DailyMissionsList::ResetMissions() {

@@ -4,7 +4,6 @@
 #include "engine/prelude.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
-#include "ui/localization/sv_localization.h"
 #include "ui/widgets/movable_parent_mask.h"
 #include "world/boulder/boulder.h"
 #include "world/boulder/boulder_motor.h"
@@ -49,7 +48,7 @@ void FuelDisplay::ShowRefuels() {
   dronesContainer->SetActive(hasDrones);
   if (!hasDrones || _numRefuels == _motor->numRefuelsLeft) return;
   _numRefuels = _motor->numRefuelsLeft;
-  dronesText->SetText(SVLocalization::LocalizeDigits(std::to_string(_numRefuels)));
+  dronesText->SetText(std::to_string(_numRefuels));
 }
 
 void FuelDisplay::Blink() {
