@@ -66,10 +66,11 @@ const Rect& DrawList::VisibleArea() const {
 
 void DrawList::AddQuad(const Texture& texture, const Affine& frame, const Rect& rect, const Rect& uv,
                        const Paint& paint) {
-  AddQuad(texture, ToScreen(frame, rect), uv, paint);
+  AddScreenQuad(texture, ToScreen(frame, rect), uv, paint);
 }
 
-DrawList::ScreenQuad DrawList::ToScreen(const Affine& frame, const Rect& rect) const {
+// Most quads come through the one above, which keeps the corners out of memory.
+[[gnu::always_inline]] DrawList::ScreenQuad DrawList::ToScreen(const Affine& frame, const Rect& rect) const {
   const Affine toScreen = worldToScreen * frame;
   const Vec2 start = toScreen.Point(rect.min), across = toScreen.x * rect.width(), up = toScreen.y * rect.height();
   // Each corner from its own coordinates, so that quads with a common edge meet without a crack.
@@ -79,6 +80,11 @@ DrawList::ScreenQuad DrawList::ToScreen(const Affine& frame, const Rect& rect) c
 }
 
 void DrawList::AddQuad(const Texture& texture, const ScreenQuad& quad, const Rect& uv, const Paint& paint) {
+  AddScreenQuad(texture, quad, uv, paint);
+}
+
+[[gnu::always_inline]] void DrawList::AddScreenQuad(const Texture& texture, const ScreenQuad& quad, const Rect& uv,
+                                                    const Paint& paint) {
   float area;
   if (!Shows(quad.bounds, paint, area)) return;
   Look look;

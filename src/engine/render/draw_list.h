@@ -185,6 +185,7 @@ class DrawList {
   };
   static void Put(Vertex& vertex, const Look& look);
 
+  void AddScreenQuad(const Texture& texture, const ScreenQuad& quad, const Rect& uv, const Paint& paint);
   /// How much of a shape with these screen bounds shows through the clip; false when none of it can be seen.
   bool Shows(const Rect& bounds, const Paint& paint, float& area) const;
   /// Finds a batch for a shape that shows this much and gives what its vertices carry besides their positions and

@@ -39,14 +39,23 @@ std::array<Span, 3> Slice(const Sprite& sprite, const Rect& rect, float pixelSiz
            {innerTo, rect.max[axis], uvTo, uv.max[axis]}}};
 }
 
-void DrawSlicedPart(DrawList& list, const Sprite& sprite, const Affine& frame, const Rect& rect, const Rect& part,
-                    const Paint& paint, float pixelSize) {
+/// Gives `visit` the rectangle and the uv of each cell of the sliced sprite that shows in `part`.
+template <class Visit>
+void ForEachSlice(const Sprite& sprite, const Rect& rect, const Rect& part, float pixelSize, Visit visit) {
   const auto columns = Slice(sprite, rect, pixelSize, 0);
   for (const Span& row : Slice(sprite, rect, pixelSize, 1)) {
     for (const Span& column : columns) {
-      DrawCell(list, sprite, frame, column.Within(part.min.x, part.max.x), row.Within(part.min.y, part.max.y), paint);
+      const Span x = column.Within(part.min.x, part.max.x), y = row.Within(part.min.y, part.max.y);
+      if (x.to <= x.from || y.to <= y.from) continue;
+      visit(Rect{{x.from, y.from}, {x.to, y.to}}, Rect{{x.uvFrom, y.uvFrom}, {x.uvTo, y.uvTo}});
     }
   }
+}
+
+void DrawSlicedPart(DrawList& list, const Sprite& sprite, const Affine& frame, const Rect& rect, const Rect& part,
+                    const Paint& paint, float pixelSize) {
+  ForEachSlice(sprite, rect, part, pixelSize,
+               [&](const Rect& cell, const Rect& uv) { list.AddQuad(sprite.texture(), frame, cell, uv, paint); });
 }
 
 /// `turn` is in degrees from twelve o'clock, counter-clockwise.
@@ -78,6 +87,16 @@ void DrawStretched(DrawList& list, const Sprite& sprite, const Affine& frame, co
 void DrawSliced(DrawList& list, const Sprite& sprite, const Affine& frame, const Rect& rect, const Paint& paint,
                 float pixelSize) {
   DrawSlicedPart(list, OrWhite(sprite), frame, rect, rect, paint, pixelSize);
+}
+
+void SlicedQuads(const DrawList& list, const Sprite& sprite, const Affine& frame, const Rect& rect, float pixelSize,
+                 std::vector<DrawList::ScreenQuad>& quads, std::vector<Rect>& uvs) {
+  quads.clear();
+  uvs.clear();
+  ForEachSlice(OrWhite(sprite), rect, rect, pixelSize, [&](const Rect& cell, const Rect& uv) {
+    quads.push_back(list.ToScreen(frame, cell));
+    uvs.push_back(uv);
+  });
 }
 
 void DrawTiled(DrawList& list, const Sprite& sprite, const Affine& frame, const Rect& rect, const Paint& paint,

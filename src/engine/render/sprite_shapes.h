@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
 
@@ -13,6 +15,10 @@ void DrawStretched(DrawList& list, const Sprite& sprite, const Affine& frame, co
 void DrawSliced(DrawList& list, const Sprite& sprite, const Affine& frame, const Rect& rect, const Paint& paint,
                 float pixelSize = 1);
 
+/// The quads that `DrawSliced` adds, already on the list's screen, with their uvs: for one who keeps them while the
+/// list's view and the rest stay the same, and adds them with `DrawList::AddQuads` and the sprite's texture.
+void SlicedQuads(const DrawList& list, const Sprite& sprite, const Affine& frame, const Rect& rect, float pixelSize,
+                 std::vector<DrawList::ScreenQuad>& quads, std::vector<Rect>& uvs);
 /// Repeats from the bottom left. A sprite made to tile along one axis only is stretched along the other.
 void DrawTiled(DrawList& list, const Sprite& sprite, const Affine& frame, const Rect& rect, const Paint& paint,
                float pixelSize = 1);

@@ -91,11 +91,17 @@ void TextBlock::DrawText(DrawList& list, const Paint& paint) {
   const auto characters = layout().characters();
   const TextMaterial& look = material();
   const Look wantedLook{arrangement, &look, look.ink, look.outline, look.shadow, paint.tint, paint.greyscale, _bold};
-  // The game may move characters' corners between frames.
+  // The game may move characters' corners between frames. Their bytes settle it quickly almost always.
   const auto sameCorners = [](const PlacedCharacter& a, const PlacedCharacter& b) {
     return a.corners == b.corners && a.glyph == b.glyph;
   };
-  if (piecesLook != wantedLook || !std::ranges::equal(characters, piecesCharacters, sameCorners)) {
+  const auto isSameCharacters = [&] {
+    return characters.size() == piecesCharacters.size() &&
+           (characters.empty() ||
+            std::memcmp(characters.data(), piecesCharacters.data(), characters.size_bytes()) == 0 ||
+            std::ranges::equal(characters, piecesCharacters, sameCorners));
+  };
+  if (piecesLook != wantedLook || !isSameCharacters()) {
     TextPainter(shaped, _bold).Build(characters, look, paint.tint, paint.greyscale, pieces);
     piecesLook = wantedLook;
     piecesCharacters.assign(characters.begin(), characters.end());

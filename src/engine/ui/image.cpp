@@ -1,5 +1,7 @@
 #include "engine/ui/image.h"
 
+#include <cstring>
+
 #include "engine/content/fields.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image_material.h"
@@ -35,12 +37,24 @@ void Image::Draw(DrawList& list, const Paint& inherited) {
   } else if (_fillAmount < 1 && _mode != ImageMode::Bar) {
     DrawFilled(list, _sprite, frame, area, paint, _fill, _fillAmount, _pixelSize);
   } else if (_mode == ImageMode::Stretch || _mode == ImageMode::Bar) {
-    DrawSliced(list, _sprite, frame, area, paint, _pixelSize);
+    DrawKeptSlices(list, frame, area, paint);
   } else if (_mode == ImageMode::Tile) {
     DrawTiled(list, _sprite, frame, area, paint, _pixelSize);
   } else {
     DrawStretched(list, _sprite, frame, area, paint);
   }
+}
+
+// A picture on a canvas mostly stays put, and so do its cells on the screen.
+void Image::DrawKeptSlices(DrawList& list, const Affine& frame, const Rect& area, const Paint& paint) {
+  const Slicing slicing{frame, list.view(), area, _pixelSize};
+  // The same to the bit, as 0 and -0 could round a corner differently.
+  if (!slicesFor || std::memcmp(&*slicesFor, &slicing, sizeof(Slicing)) != 0 || slicedSprite != _sprite) {
+    SlicedQuads(list, _sprite, frame, area, _pixelSize, sliceQuads, sliceUvs);
+    slicesFor = slicing;
+    slicedSprite = _sprite;
+  }
+  list.AddQuads(_sprite ? _sprite.texture() : Sprite::White().texture(), sliceQuads, sliceUvs, paint);
 }
 
 Rect Image::PaintedArea() const {

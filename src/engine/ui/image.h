@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/render/sprite_shapes.h"
 #include "engine/ui/graphic.h"
@@ -47,6 +49,7 @@ class Image : public Graphic {
 
  private:
   Rect PaintedArea() const;
+  void DrawKeptSlices(DrawList& list, const Affine& frame, const Rect& area, const Paint& paint);
 
   Sprite _sprite;
   ImageMode _mode = ImageMode::Stretch;
@@ -57,6 +60,18 @@ class Image : public Graphic {
   bool _additive = false;
   std::shared_ptr<const Texture> texture;
   std::shared_ptr<const ImageMaterial> _material;
+
+  /// What the cells of a sliced picture were put on the screen for.
+  struct Slicing {
+    Affine frame;
+    Affine view;
+    Rect area;
+    float pixelSize;
+  };
+  std::vector<DrawList::ScreenQuad> sliceQuads;
+  std::vector<Rect> sliceUvs;
+  std::optional<Slicing> slicesFor;
+  Sprite slicedSprite;
 };
 
 }  // namespace sv

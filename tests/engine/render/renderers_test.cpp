@@ -138,6 +138,37 @@ TEST_F(RenderersTest, GroundIsSmoothButNeverOvershootsAndKeepsItsCorners) {
   EXPECT_THROW(Spawn("GroundMesh: {points: [[5, 0], [0, 0]]}").GetComponent<GroundMesh>()->Validate(), ContentError);
 }
 
+// The surface is laid along the whole line once and drawn where the view is; a new line or sprite lays it again.
+TEST_F(RenderersTest, AGroundsSurfaceFollowsItsLineAndItsSprite) {
+  Spawn("Camera: {}");
+  const auto drawn = [&](Node& ground) {
+    ground.SetActive(true);
+    RunFrames();
+    ground.SetActive(false);
+    const auto vertices = Rendering::drawList().vertices();
+    return std::vector<uint8_t>(reinterpret_cast<const uint8_t*>(vertices.data()),
+                                reinterpret_cast<const uint8_t*>(vertices.data() + vertices.size()));
+  };
+  const auto spawnGround = [&](const char* points, const char* surface) -> Node& {
+    return Spawn(fmt::format("from: World/Ground\nGroundMesh: {{points: {}, surface: {}}}", points, surface));
+  };
+  Node& ground = spawnGround("[[-30, -2], [30, -2]]", "themes/snow/surface");
+  const std::vector<uint8_t> level = drawn(ground);
+  ground.GetComponent<GroundMesh>()->SetPoints({{-30, -3}, {0, -1}, {30, -3}});
+  const std::vector<uint8_t> bent = drawn(ground);
+  EXPECT_NE(bent, level);
+  EXPECT_EQ(bent, drawn(spawnGround("[[-30, -3], [0, -1], [30, -3]]", "themes/snow/surface")));
+  // All the themes' surfaces have the same measures, which a stale strip would keep.
+  const auto reskin = [](Node& node) -> Node& {
+    auto& mesh = *node.GetComponent<GroundMesh>();
+    mesh.SetSprites(mesh.fill(), Sprite::Find("ui/kit/bar_back"));
+    return node;
+  };
+  const std::vector<uint8_t> reskinned = drawn(reskin(ground));
+  EXPECT_NE(reskinned, bent);
+  EXPECT_EQ(reskinned, drawn(reskin(spawnGround("[[-30, -3], [0, -1], [30, -3]]", "themes/snow/surface"))));
+}
+
 TEST_F(RenderersTest, APooledEffectBurstsOnceAndEndsWithItsLastChild) {
   RandomStream untouched = Random::stream();
   Node& effect = Spawn(R"(
@@ -162,14 +193,19 @@ children:
 
 TEST_F(RenderersTest, ParticlesOutOfViewAreSkippedButThoseReachingIntoItAreDrawn) {
   Spawn("Camera: {}");
-  // The view reaches 6 m up from the camera. The last system sits above that, with quads 4 m across.
-  const std::array<std::pair<Vec2, float>, 3> systems{{{Vec2(0), 1}, {Vec2(50, 0), 1}, {Vec2(0, 7.5f), 4}}};
-  for (const auto& [place, size] : systems) {
-    Spawn(fmt::format("ParticleSystem: {{burst: 5, lifetime: 9, speed: 0, gravity: 0, size: {}}}", size),
+  // The view reaches 6 m up from the camera. The last two systems sit above that, with quads 4 m across; the last
+  // one's grow to that size after a moment, and those that start out small but grow must not be passed over.
+  const std::array<std::tuple<Vec2, float, const char*>, 4> systems{{{Vec2(0), 1, "1"},
+                                                                     {Vec2(50, 0), 1, "1"},
+                                                                     {Vec2(0, 7.5f), 4, "1"},
+                                                                     {Vec2(0, 7.5f), 4, "[[0, 0.1], [0.001, 1]]"}}};
+  for (const auto& [place, size, growth] : systems) {
+    Spawn(fmt::format("ParticleSystem: {{burst: 5, lifetime: 9, speed: 0, gravity: 0, size: {}, sizeOverLife: {}}}",
+                      size, growth),
           {.position = place});
   }
   RunFrames(2);
-  EXPECT_EQ(Rendering::drawList().vertices().size(), 2u * 5 * 4);
+  EXPECT_EQ(Rendering::drawList().vertices().size(), 3u * 5 * 4);
 }
 
 TEST_F(RenderersTest, ALoopKeepsItsRateUntilEmissionIsOff) {

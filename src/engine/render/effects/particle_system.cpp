@@ -7,6 +7,19 @@ namespace sv {
 namespace {
 
 constexpr float PREWARM_STEP_SECONDS = 0.05f;
+/// Far more than rounding can add to a product of a few factors.
+constexpr float BOUND_MARGIN = 1e-3f;
+
+/// The most a curve reaches either way. A smooth one may bend past its keys, and a key that is no number says nothing.
+float LargestOf(const Curve& curve) {
+  if (curve.isSmooth) return UNLIMITED;
+  float largest = 0;
+  for (const Curve::Key& key : curve.keys) {
+    if (!std::isfinite(key.value)) return UNLIMITED;
+    largest = std::max(largest, std::abs(key.value));
+  }
+  return largest;
+}
 
 struct ParticleSeeds {
   uint64_t next = 1;
@@ -184,10 +197,13 @@ void ParticleSystem::Draw(DrawList& list) {
   const Rect area = list.VisibleArea(space);
   const Rect seen = area.Expanded(std::max(area.width(), area.height()) * 0.01f);
   const bool mayCull = IsFinite(seen.min) && IsFinite(seen.max);
+  // A particle far out of sight is passed over before its size is worked out, by a bound on its reach over its
+  // whole life, with room for rounding. A stretched one reaches as far as its speed takes it.
+  const float largest = stretch > 0 ? UNLIMITED : LargestOf(_sizeOverLife) * (1 + BOUND_MARGIN);
   // Most particles show the same sprite as the one before.
   const Sprite* sprite = nullptr;
   Rect rect;
-  float across = 0, up = 0;
+  float across = 0, up = 0, reachPerSize = 0;
   for (const Particle& particle : particles) {
     const Sprite& shown = particle.sprite < std::ssize(_sprites) ? _sprites[particle.sprite] : Sprite::White();
     if (&shown != sprite) {
@@ -196,6 +212,12 @@ void ParticleSystem::Draw(DrawList& list) {
       // Nothing of the quad lies further from the particle than these, times its scale.
       across = std::max(std::abs(rect.min.x), std::abs(rect.max.x));
       up = std::max(std::abs(rect.min.y), std::abs(rect.max.y));
+      reachPerSize = (across + up) * largest / std::abs(rect.width()) * (1 + BOUND_MARGIN);
+    }
+    const float bound = std::abs(particle.size) * reachPerSize;
+    if (mayCull && std::isfinite(bound) && bound >= std::numeric_limits<float>::min() &&
+        !seen.Overlaps(Rect::FromCenter(particle.position, Vec2(2 * bound)))) {
+      continue;
     }
     const float life = InverseLerp(0, particle.lifetime, particle.age);
     const float scale = particle.size * _sizeOverLife.Evaluate(life) / rect.width();
@@ -207,7 +229,7 @@ void ParticleSystem::Draw(DrawList& list) {
     const Vec2 axis = (speed > 0 ? particle.velocity / speed : Direction(particle.rotation)) * scale;
     const Affine frame{axis * (1 + speed * stretch), Perpendicular(axis), particle.position};
     const Paint paint{.tint = particle.color * _colorOverLife.Evaluate(life), .isAdditive = _additive};
-    DrawStretched(list, *sprite, space * frame, rect, paint);
+    DrawStretched(list, *sprite, _local ? space * frame : frame, rect, paint);
   }
 }
 

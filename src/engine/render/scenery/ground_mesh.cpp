@@ -72,6 +72,7 @@ const std::vector<Vec2>& GroundMesh::outline() const {
   for (size_t i = 1; i < line.size(); ++i) distances[i] = distances[i - 1] + Distance(line[i - 1], line[i]);
   mitres.clear();
   for (size_t i = 0; i < line.size(); ++i) mitres.push_back(MitreAt(line, i));
+  surfaceStrip.clear();
   return line;
 }
 
@@ -120,18 +121,25 @@ void GroundMesh::DrawFill(DrawList& list, size_t first, size_t end, float viewBo
 }
 
 void GroundMesh::DrawSurface(DrawList& list, size_t first, size_t end) {
+  // Wherever the view is, the surface at a point of the line is the same, so it is laid along all of it once.
+  if (surfaceStrip.empty() || surfaceSprite != _surface) LaySurface();
+  list.AddStrip(_surface.texture(), transform().matrix(), std::span(surfaceStrip).subspan(2 * first, 2 * (end - first)),
+                {.tint = _color});
+}
+
+void GroundMesh::LaySurface() {
   // A whole number of repeats and upright ends let the next stretch take over unseen.
   const Rect tile = _surface.bounds();
   const float repeats = std::max(1.0f, Round(distances.back() / tile.width()));
-  strip.clear();
-  for (size_t i = first; i < end; ++i) {
+  surfaceStrip.clear();
+  for (size_t i = 0; i < line.size(); ++i) {
     Vec2 up = mitres[i];
     if ((i == 0 || i + 1 == line.size()) && up.y > 0.5f) up = {0, 1 / up.y};
     const float u = distances[i] / distances.back() * repeats;
-    strip.push_back({line[i] + up * tile.max.y, {u, _surface.uv().max.y}});
-    strip.push_back({line[i] + up * tile.min.y, {u, _surface.uv().min.y}});
+    surfaceStrip.push_back({line[i] + up * tile.max.y, {u, _surface.uv().max.y}});
+    surfaceStrip.push_back({line[i] + up * tile.min.y, {u, _surface.uv().min.y}});
   }
-  list.AddStrip(_surface.texture(), transform().matrix(), strip, {.tint = _color});
+  surfaceSprite = _surface;
 }
 
 }  // namespace sv

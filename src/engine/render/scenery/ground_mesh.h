@@ -34,6 +34,7 @@ class GroundMesh : public Renderer {
  private:
   void DrawFill(DrawList& list, size_t first, size_t end, float viewBottom);
   void DrawSurface(DrawList& list, size_t first, size_t end);
+  void LaySurface();
 
   std::vector<Vec2> _points;
   /// Metres of fill below the line; without it the fill reaches the bottom of the view.
@@ -48,6 +49,9 @@ class GroundMesh : public Renderer {
   /// The way the surface stands out at each point of the line.
   mutable std::vector<Vec2> mitres;
   std::vector<MeshVertex> strip;
+  /// The surface along the whole line, and the sprite that it was laid for. Laid again whenever the line is.
+  mutable std::vector<MeshVertex> surfaceStrip;
+  Sprite surfaceSprite;
 };
 
 }  // namespace sv
