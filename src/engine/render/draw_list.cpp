@@ -243,24 +243,32 @@ void DrawList::PopMask() {
   batch.area += area;
   isFollowed = batch.isPlain || !isPlain;
 
-  // Runs of shapes share a paint, as the letters of a label do.
-  if (!lastPaint.isTaken || lastPaint.isField != isField || !HasSameBytes(lastPaint.paint, paint, isField)) {
+  // Runs of shapes share a paint, as the letters of a label do, and shapes often take turns with two, as letters
+  // and their ink do.
+  const auto isOf = [&](const PaintBytes& bytes) {
+    return bytes.isTaken && bytes.isField == isField && HasSameBytes(bytes.paint, paint, isField);
+  };
+  if (!isOf(paints[lastPaint])) [[unlikely]] {
     [&]() __attribute__((noinline)) {
-      lastPaint.paint = paint;
-      lastPaint.isField = isField;
-      lastPaint.isTaken = true;
+      lastPaint = 1 - lastPaint;
+      PaintBytes& bytes = paints[lastPaint];
+      if (isOf(bytes)) return;
+      bytes.paint = paint;
+      bytes.isField = isField;
+      bytes.isTaken = true;
       Vertex corner{};
       corner.tint = ToBytes(paint.tint);
       corner.overlay = ToBytes(isField ? paint.outline : paint.flash);
       corner.greyscale = ToByte(paint.greyscale);
       corner.coverage = paint.isAdditive ? 0 : 255;
       corner.fieldEdge = isField ? std::max<uint8_t>(ToByte(0.5f - paint.outlineWidth), 1) : 0;
-      std::memcpy(&lastPaint.look.colours, &corner.tint, sizeof(lastPaint.look.colours));
-      std::memcpy(&lastPaint.look.options, &corner.textureSlot, sizeof(lastPaint.look.options));
+      std::memcpy(&bytes.look.colours, &corner.tint, sizeof(bytes.look.colours));
+      std::memcpy(&bytes.look.options, &corner.textureSlot, sizeof(bytes.look.options));
     }
     ();
   }
-  look = {lastPaint.look.colours, (lastPaint.look.options & ~0xffu) | static_cast<uint8_t>(slot)};
+  const Look& known = paints[lastPaint].look;
+  look = {known.colours, (known.options & ~0xffu) | static_cast<uint8_t>(slot)};
 }
 
 bool DrawList::CanJoin(const Batch& batch, int slot, bool isPlain, float area) const {

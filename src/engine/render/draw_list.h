@@ -217,7 +217,7 @@ class DrawList {
   mutable std::optional<Rect> worldArea;
   std::vector<Rect> outerClips;
   std::vector<Mask> masks;
-  /// The bytes that the last paint came to.
+  /// The bytes that a paint came to.
   struct PaintBytes {
     Paint paint;
     bool isField = false;
@@ -225,7 +225,9 @@ class DrawList {
     Look look{};
   };
 
-  PaintBytes lastPaint;
+  /// The last two paints, and which of them was the last.
+  std::array<PaintBytes, 2> paints;
+  int lastPaint = 0;
   Buffer<Vertex> vertexList;
   Buffer<uint32_t> indexList;
   std::vector<Batch> batchList;

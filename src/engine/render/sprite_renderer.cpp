@@ -26,7 +26,9 @@ void SpriteRenderer::Draw(DrawList& list) {
   if (_fillAmount < 1) {
     DrawFilled(list, _sprite, Frame(), LocalRect(), _paint, _fill, _fillAmount, PIXEL);
   } else if (!_size) {
-    DrawStretched(list, _sprite, Frame(), LocalRect(), _paint);
+    // The rectangle that its bounds were worked out from, most often.
+    const bool isKnown = known.local && known.sprite == _sprite && !known.size;
+    list.AddQuad(_sprite.texture(), Frame(), isKnown ? *known.local : LocalRect(), _sprite.uv(), _paint);
   } else if (_tiled) {
     DrawTiled(list, _sprite, Frame(), LocalRect(), _paint, PIXEL);
   } else {

@@ -202,13 +202,18 @@ void ParticleSystem::Draw(DrawList& list) {
   const float largest = stretch > 0 ? UNLIMITED : LargestOf(_sizeOverLife) * (1 + BOUND_MARGIN);
   // Most particles show the same sprite as the one before.
   const Sprite* sprite = nullptr;
-  Rect rect;
+  const Texture* texture = nullptr;
+  Rect rect, uv;
   float across = 0, up = 0, reachPerSize = 0;
   for (const Particle& particle : particles) {
     const Sprite& shown = particle.sprite < std::ssize(_sprites) ? _sprites[particle.sprite] : Sprite::White();
     if (&shown != sprite) {
       sprite = &shown;
       rect = shown.bounds();
+      // An empty sprite draws as plain white.
+      const Sprite& painted = shown ? shown : Sprite::White();
+      texture = &painted.texture();
+      uv = painted.uv();
       // Nothing of the quad lies further from the particle than these, times its scale.
       across = std::max(std::abs(rect.min.x), std::abs(rect.max.x));
       up = std::max(std::abs(rect.min.y), std::abs(rect.max.y));
@@ -229,7 +234,7 @@ void ParticleSystem::Draw(DrawList& list) {
     const Vec2 axis = (speed > 0 ? particle.velocity / speed : Direction(particle.rotation)) * scale;
     const Affine frame{axis * (1 + speed * stretch), Perpendicular(axis), particle.position};
     const Paint paint{.tint = particle.color * _colorOverLife.Evaluate(life), .isAdditive = _additive};
-    DrawStretched(list, *sprite, _local ? space * frame : frame, rect, paint);
+    list.AddQuad(*texture, _local ? space * frame : frame, rect, uv, paint);
   }
 }
 
