@@ -6,7 +6,8 @@
 
 Every number that this writes is kept in content/ beside what is authored by hand, and is never changed there: change
 a parameter here and run it again. A level's difficulty and coin scale, a checkpoint's pay, the prices of stats,
-weapons and machines, and the coins and gems of chests, missions, daily and chain rewards all come from here.
+weapons and machines, and the coins and gems of chests (the hidden ones too), missions, daily and chain rewards all come
+from here.
 """
 
 import argparse
@@ -32,10 +33,10 @@ FIRST_RAMP = 1.9
 # Some levels' layouts ask more of the boulder than others at one difficulty: a horde more than a sprint, say. Their
 # difficulty is this much of what their number gives, so that none asks for too many runs; measured with
 # tools/campaign_figures.py.
-LAYOUT_FACTOR = {3: 1.7, 6: 0.7, 8: 0.55, 9: 0.4, 10: 0.8}
+LAYOUT_FACTOR = {3: 1.7, 6: 0.7, 8: 0.55, 9: 0.4, 10: 0.45}
 # Level n pays COIN_GROWTH times what level n - 1 pays, and its last row COIN_RAMP times its first. Prices climb at the
 # same pace, so that a level's upgrades cost about the same number of its runs.
-COIN_GROWTH = 1.62
+COIN_GROWTH = 1.55
 COIN_RAMP = 1.4
 # At coin scale 1: what a row adds to a win (doubling to its last row), and what a checkpoint pays the first time it is
 # passed (five times as much at the last).
@@ -64,6 +65,8 @@ DAILY_MISSION_COINS = 1
 DAILY_MASTER_COINS = 3
 # The least that a bonus is worth, in runs of the first of the levels that it serves.
 MIN_COIN_BONUS = 0.3
+# A level's hidden chest pays this many of its runs, for the jump that finds it.
+HIDDEN_CHEST_COINS = 1
 # Gems: each chain of missions pays FIRST_CHAIN_GEMS for its first step and LAST_CHAIN_GEMS for its last; the chain
 # of timed rewards pays TIMED_CHAIN_GEMS for its first step, each step CHAIN_GROWTH times more than the last.
 FIRST_CHAIN_GEMS = 2
@@ -274,6 +277,14 @@ def write_rewards(content):
                indent="")
 
 
+def write_hidden_chests(content):
+    for level in range(1, LEVEL_COUNT + 1):
+        path = f"Levels/Level{level}.yaml"
+        if not os.path.exists(os.path.join(CONTENT, path)) or "LevelChest:" not in content.text(path):
+            continue
+        content.set(path, r"LevelChest: \{chestID: \w+, coinReward: (\d+)\}", str(coins(HIDDEN_CHEST_COINS, level)))
+
+
 def write_tutorial_pay(content):
     # The tutorial pays for the first upgrade, which its garage lesson leads to.
     content.set("Variables/OnboardingLevelMinCoinReward.yaml", r"^value: (\d+)$", str(tidy(PRICE, 2)))
@@ -310,6 +321,7 @@ def write_all(content):
     write_event(content)
     write_gem_value(content)
     write_rewards(content)
+    write_hidden_chests(content)
 
 
 def main():
