@@ -33,10 +33,10 @@ FIRST_RAMP = 1.9
 # Some levels' layouts ask more of the boulder than others at one difficulty: a horde more than a sprint, say. Their
 # difficulty is this much of what their number gives, so that none asks for too many runs; measured with
 # tools/campaign_figures.py.
-LAYOUT_FACTOR = {3: 1.7, 6: 0.7, 8: 0.55, 9: 0.4, 10: 0.45}
+LAYOUT_FACTOR = {3: 1.7, 5: 1.6, 6: 0.7, 8: 0.55, 9: 0.4, 10: 0.45}
 # Level n pays COIN_GROWTH times what level n - 1 pays, and its last row COIN_RAMP times its first. Prices climb at the
 # same pace, so that a level's upgrades cost about the same number of its runs.
-COIN_GROWTH = 1.55
+COIN_GROWTH = 1.52
 COIN_RAMP = 1.4
 # At coin scale 1: what a row adds to a win (doubling to its last row), and what a checkpoint pays the first time it is
 # passed (five times as much at the last).

@@ -41,7 +41,7 @@ class StaticDischargeTest : public BoulderFixture {
   StaticDischargeWeapon* discharge = nullptr;
 };
 
-TEST_F(StaticDischargeTest, ReleasingTheThrottleShakesOffEveryClingingZombieWithASparkEach) {
+TEST_F(StaticDischargeTest, ReleasingTheThrottleShakesOffEveryClingingZombieWithASparkThatFriesIt) {
   ASSERT_TRUE(discharge);
   EXPECT_EQ(discharge->maxCharges(), 1);
   std::vector<Zombie*> zombies;
@@ -58,7 +58,7 @@ TEST_F(StaticDischargeTest, ReleasingTheThrottleShakesOffEveryClingingZombieWith
   for (Zombie* zombie : zombies) {
     EXPECT_FALSE(zombie->connected);
     EXPECT_EQ(Sparks(*zombie), 1u);
-    EXPECT_FALSE(zombie->IsDead());
+    EXPECT_TRUE(zombie->IsDead());
   }
   EXPECT_GT(discharge->cooldownTimeLeft, 0);
 

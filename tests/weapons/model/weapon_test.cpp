@@ -186,7 +186,8 @@ TEST_F(WeaponTest, EveryRowHoldsTheNumbersItsKindNeeds) {
 // on everything that could otherwise stay behind.
 TEST_F(WeaponTest, EveryWeaponTemplateHoldsWhatItsPartsNeed) {
   LaunchGame();
-  const std::set<std::string> pushes{"Weapons/C4DroneExplosion", "Weapons/MortarExplosion", "Weapons/PhaseEngineBurst"};
+  const std::set<std::string> pushes{"Weapons/C4DroneExplosion", "Weapons/MortarExplosion", "Weapons/PhaseEngineBurst",
+                                     "Weapons/StaticDischargeSpark"};
   const std::set<std::string> sweptUp{"Weapons/RollerMine",  "Weapons/MortarShell",  "Weapons/BlackHole",
                                       "Weapons/StunGunBolt", "Weapons/ShotgunShell", "Weapons/MortarExplosion"};
   std::set<std::string> growing;
