@@ -286,8 +286,14 @@ void Destructible::PlayHitSound() {
   clock.nextSoundTime = now + SHARED_HIT_SOUND_GAP;
 }
 
+bool Destructible::RewardPays(uint32_t bits, float dropChance) {
+  // The draw takes in both ends of [0, 1]: a chance of 0 pays on every draw, a chance of 1 on the top one alone.
+  constexpr float TOP = 0xFFFFFF;
+  return static_cast<float>(bits >> 8) / TOP >= dropChance;
+}
+
 void Destructible::PayReward() {
-  if (Random::Value() >= dropChance && rewardFX) {
+  if (RewardPays(Random::stream().Next(), dropChance) && rewardFX) {
     const Boulder* boulder = Boulder::Instance();
     const double amount = static_cast<double>(reward ? reward->Value() : 0) *
                           (boulder ? boulder->coinPickupMultiplier : 1) * ScaleAt(transform(), true);

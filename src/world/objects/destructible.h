@@ -40,6 +40,10 @@ class Destructible : public BoulderDestroyable, public IExplosionAffected, publi
   static constexpr float MAX_DAMAGE = DamageRule::INFINITE_DAMAGE;
   static constexpr int DAMAGE_STAGES = 3;
 
+  /// Whether a break pays its reward, for a draw made of the random `bits`: the draw, from 0 to 1 with both ends,
+  /// must be at least `dropChance`.
+  static bool RewardPays(uint32_t bits, float dropChance);
+
   void Describe(Fields& fields) override;
   void OnCreate() override;
   void Start() override;

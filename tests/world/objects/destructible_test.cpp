@@ -47,6 +47,27 @@ TEST_F(DestructibleTest, ABrokenBlockBurstsCountsOnceAndIgnoresEverythingAfter) 
   EXPECT_EQ(levels().destroyedBoxes, 2);
 }
 
+// The reward's draw reaches both ends: a chance of 0 always pays, 1 pays only on the top draw.
+TEST(DestructibleRewardTest, ABreakPaysWhenTheDrawIsAtLeastTheChance) {
+  struct Case {
+    uint32_t bits;
+    float dropChance;
+    bool pays;
+  };
+  const Case cases[] = {
+      {0, 0, true},
+      {0xFFFFFFFF, 0, true},
+      {0, 0.2f, false},
+      {0x20000000, 0.2f, false},
+      {0x80000000, 0.2f, true},
+      {0xFFFFFFFF, 1, true},
+      {0xFFFFFEFF, 1, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Destructible::RewardPays(c.bits, c.dropChance), c.pays) << std::hex << c.bits << " at " << c.dropChance;
+  }
+}
+
 TEST_F(DestructibleTest, TwoBlocksBreakingTogetherMakeOneSound) {
   Spawn("from: Game/SoundManager");
   Destructible& a = SpawnBlock({0, 0.5f});
