@@ -112,9 +112,10 @@ void Boulder::CheckPowerBall() {
   // Each of the two doubles the damage's duration, the run's booster and the permanent upgrade alike.
   const int boosters = static_cast<int>(level->IsBoosterActive(BoosterType::DamageDoubler)) +
                        static_cast<int>(level->IsBoosterActive(BoosterType::DamageDoublerUpgrade));
-  if (boosters == 0) return;
-  Log::Info("Activating Powerball!");
-  powerBallSeconds = powerBallDuration->Value() * static_cast<float>(boosters);
+  if (boosters > 0) {
+    Log::Info("Activating Powerball!");
+    powerBallSeconds = powerBallDuration->Value() * static_cast<float>(boosters);
+  }
   _powerBallFx->SetActive(isPowerBallActive());
 }
 
@@ -236,7 +237,7 @@ void Boulder::SetDead(bool /*playHaptic*/, float delay, DeathCondition deathCond
   if (dead || !StateController::IsGameRunning()) return;
   dead = true;
   animator().Shake(1);
-  soundController().SetMute(true);
+  BoulderSoundController::MuteEngine(true);
   ExplodeBoulder();
 
   const bool ranDry = deathCondition == DeathCondition::Avalanche && motor().currentFuel == 0;

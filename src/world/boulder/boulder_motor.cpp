@@ -172,12 +172,11 @@ void BoulderMotor::Coast() {
 void BoulderMotor::BurnFuel() {
   const LevelController* levels = LevelController::instance();
   const LevelManager* level = levels ? levels->GetSpawnedLevelManager() : nullptr;
-  // Nothing burns between runs; a scene without the run's controllers burns at the plain rate.
-  if (levels && !level) return;
-  const float fuelConsumptionMod = level ? level->fuelConsumptionMod : 1;
-  currentFuel =
-      std::max(0.0f, currentFuel - fuelConsumptionRate->Value() * fuelConsumptionMod * Time::fixedDeltaTime());
-
+  // Only a level burns fuel; the drone is still called to a low tank without one.
+  if (level) {
+    currentFuel =
+        std::max(0.0f, currentFuel - fuelConsumptionRate->Value() * level->fuelConsumptionMod * Time::fixedDeltaTime());
+  }
   TryRefuel();
 }
 

@@ -31,7 +31,12 @@ void Limit(AudioSource& voice, float most) { voice.SetVolume(Clamp(voice.volume(
 SV_COMPONENT(BoulderSoundController);
 
 void BoulderSoundController::MuteEngine(bool isMuted) {
-  if (const Boulder* boulder = Boulder::Instance()) boulder->soundController().SetMute(isMuted);
+  // A boulder may come without an engine voice; then there is nothing to mute.
+  const Boulder* boulder = Boulder::Instance();
+  if (auto* engine =
+          boulder ? boulder->node().GetComponentInChildren<BoulderSoundController>(Include::Inactive) : nullptr) {
+    engine->SetMute(isMuted);
+  }
 }
 
 void BoulderSoundController::Describe(Fields& fields) {

@@ -2,13 +2,28 @@
 #include "engine/device/display.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "run/course/level_manager.h"
+#include "run/level_controller.h"
 #include "run/levels/death_condition.h"
+#include "world/boulder/boulder_sound_controller.h"
 #include "world/boulder/camera_follow.h"
 
 namespace sv {
 namespace {
 
-using BoulderTest = BoulderFixture;
+class BoulderTest : public BoulderFixture {
+ protected:
+  /// The run's level controller; with `fuelConsumptionMod`, also the level it has spawned.
+  LevelController& SpawnLevels(std::optional<float> fuelConsumptionMod = 1.0f) {
+    auto& levels =
+        Spawn("LevelController: {levelSetTemplate: LevelSets/MainLevelSet}").RequireComponent<LevelController>();
+    if (fuelConsumptionMod) {
+      levels.currentLevelManager = Spawn(fmt::format("LevelManager: {{fuelConsumptionMod: {}}}", *fuelConsumptionMod))
+                                       .RequireComponent<LevelManager>();
+    }
+    return levels;
+  }
+};
 
 TEST_F(BoulderTest, SpeedIsLimitedOnEachAxisByItself) {
   body().SetPosition({0, 50});
@@ -53,6 +68,7 @@ TEST_F(BoulderTest, TheThrottleRampsTurnsAtOnceAndOnlyEasesOnTheGround) {
 }
 
 TEST_F(BoulderTest, TheDroneComesBeforeTheTankIsDryAndThenTheEngineStops) {
+  SpawnLevels();
   motor().currentFuel = 5.2f;
   motor().numRefuelsLeft = 1;
   Hold(1);
@@ -80,6 +96,46 @@ TEST_F(BoulderTest, ADryTankStillSpendsItsRefuels) {
   RunSeconds(0.2);
   EXPECT_EQ(motor().numRefuelsLeft, 0);
   EXPECT_TRUE(motor().isFuelEmpty());
+}
+
+// Only a level burns fuel, at its own rate; the drone comes to a low tank with or without one.
+TEST_F(BoulderTest, FuelBurnsOnlyInALevelAndTheDroneComesEitherWay) {
+  struct Case {
+    const char* scene;
+    bool hasLevelController;
+    std::optional<float> fuelConsumptionMod;
+    float burntASecond;
+  };
+  const Case cases[] = {
+      {"no level controller", false, std::nullopt, 0},
+      {"a level controller between runs", true, std::nullopt, 0},
+      {"a level at twice the rate", true, 2.0f, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    if (c.hasLevelController) {
+      SpawnLevels(c.fuelConsumptionMod);
+      RunFrames(1);
+    }
+    motor().currentFuel = 20;
+    motor().numRefuelsLeft = 1;
+    Hold(1);
+    RunSeconds(1);
+    EXPECT_NEAR(motor().currentFuel, 20 - c.burntASecond, 0.2f);
+    EXPECT_EQ(motor().numRefuelsLeft, 1);
+
+    motor().currentFuel = 4;
+    RunSeconds(0.1);
+    EXPECT_EQ(motor().numRefuelsLeft, 0);
+    EXPECT_NEAR(motor().currentFuel, motor().totalFuel, c.burntASecond * 0.1f + 0.05f);
+    Hold(0);
+    if (c.hasLevelController) {
+      LevelController& levels = *LevelController::instance();
+      if (levels.currentLevelManager) Destroy(levels.currentLevelManager->node());
+      Destroy(levels.node());
+      RunFrames(1);
+    }
+  }
 }
 
 TEST_F(BoulderTest, AJumpNeedsFootingAndIsWeakerDuringItsCooldown) {
@@ -122,6 +178,27 @@ TEST_F(BoulderTest, ASlamDrivesDownUntilItLandsOrACannonCatchesIt) {
   boulder().SetHeldByCannon(true);
   EXPECT_FALSE(motor().isSlamming);
   EXPECT_EQ(*grabs, 1);
+}
+
+// Between runs, or on a boulder with no engine voice, muting the engine does nothing.
+TEST_F(BoulderTest, MutingAnEngineThatIsNotThereDoesNothing) {
+  Destroy(*boulder().node().GetComponentInChildren<BoulderSoundController>());
+  RunFrames(1);
+  EXPECT_NO_THROW(BoulderSoundController::MuteEngine(true));
+  EXPECT_NO_THROW(boulder().SetDead(false, 1, DeathCondition::Explode));
+  EXPECT_TRUE(boulder().dead);
+}
+
+// The power ball's glow shows exactly while it runs, whatever it was authored as.
+TEST_F(BoulderTest, APowerBallCheckWithoutADamageDoublerLeavesTheGlowOff) {
+  LevelController& levels = SpawnLevels();
+  Boulder& other = *Spawn("{from: World/Boulder/Player, position: [20, 1.02]}").GetComponentInChildren<Boulder>();
+  RunFrames(1);
+  Node& glow = *other.node().Find("Upright/PowerBall");
+  glow.SetActive(true);
+  levels.EventBoostersActivate.Raise();
+  EXPECT_FALSE(other.isPowerBallActive());
+  EXPECT_FALSE(glow.activeSelf());
 }
 
 TEST_F(BoulderTest, DiesOnceAndOnlyInARunAndAContinueBringsAllOfItBack) {
