@@ -116,8 +116,8 @@ void RollerMinesController::Roll() {
 void RollerMinesController::OnTouched(const Contact& contact) {
   if (activated || primeTime >= 0) return;
   const Node& other = contact.other.node();
-  // A zombie is bumped into by one of its limbs.
-  if (!other.GetComponent<Destructible>() && !Zombie::FindParentZombie(other)) return;
+  // Only a zombie's torso, which carries the zombie itself, sets a mine off; its head and legs do not.
+  if (!other.GetComponent<Destructible>() && !other.GetComponent<Zombie>()) return;
   Detonate();
 }
 
@@ -142,8 +142,8 @@ void RollerMinesController::OnEntered(Collider& other) {
     block->ApplyDamage(_shot.BlockDamage(block->matType) / _count, _shot.tierNumber);
     Blast(block->thisRigid2D(), from);
   }
-  // A zombie's limbs enter one by one; the blast hits the zombie once.
-  Zombie* zombie = Zombie::FindParentZombie(other.node());
+  // The blast hits a zombie through its torso only, and once per mine.
+  Zombie* zombie = other.node().GetComponent<Zombie>();
   if (zombie && std::ranges::none_of(_blasted, [zombie](const Ref<Zombie>& hit) { return hit.get() == zombie; })) {
     _blasted.emplace_back(zombie);
     zombie->TakeDamage(_shot.damage / _count, _shot.tierNumber, true);

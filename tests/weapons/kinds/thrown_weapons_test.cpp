@@ -162,12 +162,40 @@ TEST_F(ThrownWeaponsTest, AMineBlowsUpOnlyOnceArmedAndDealsItsShare) {
   EXPECT_EQ(early.hp, 1e5f);
 
   Zombie& later = PlaceZombie(12);
+  // Thrown level at the torso, which alone sets it off.
   auto& armed = Launch<RollerMinesController>(
-      "{from: Weapons/RollerMine, RollerMinesController: {baseEjectDirection: [0, 0], primeTime: 0}}", rack,
-      {12, 3.5f});
+      "{from: Weapons/RollerMine, RollerMinesController: {baseEjectDirection: [8, 0], primeTime: 0}}", rack,
+      {10.5f, 1.2f});
   RunSeconds(1);
   EXPECT_TRUE(armed.activated);
   EXPECT_NEAR(later.hp, 1e5f - row.damage / row.count, 1);
+}
+
+// Only the torso, which carries the zombie, sets an armed mine off and takes its blast; the head and legs do neither.
+TEST_F(ThrownWeaponsTest, AMineGoesOffOnAndBlastsAZombiesTorsoOnly) {
+  auto& rack = static_cast<RollerMinesWeapon&>(Mount(WeaponType::RollerMines));
+  const WeaponUpgradeLevel& row = rack.weaponUpgrade();
+  Zombie& zombie = PlaceZombie(20);
+  Collider& torso = zombie.node().RequireComponent<Collider>();
+  auto& mine = Launch<RollerMinesController>(
+      "{from: Weapons/RollerMine, Body: {type: Static}, RollerMinesController: {primeTime: -1}}", rack, {-30, 5});
+  RunFrames(1);
+  const auto touch = [&](Collider& other) {
+    mine.OnTouched(
+        Contact{mine.node().RequireComponent<Collider>(), other, other.transform().position(), Vec2(0, 1), Vec2(0)});
+  };
+  for (const char* limb : {"z_head", "z_leg_parent"}) {
+    touch(zombie.node().Find(limb)->RequireComponent<Collider>());
+    EXPECT_FALSE(mine.activated) << limb;
+  }
+  touch(torso);
+  ASSERT_TRUE(mine.activated);
+  for (const char* limb : {"z_head", "z_leg_parent"}) {
+    mine.OnEntered(zombie.node().Find(limb)->RequireComponent<Collider>());
+    EXPECT_EQ(zombie.hp, 1e5f) << limb;
+  }
+  mine.OnEntered(torso);
+  EXPECT_NEAR(zombie.hp, 1e5f - row.damage / row.count, 1);
 }
 
 // Two causes in one step, such as a block and the hill touched together, or a spent budget and an ended life, burst a
