@@ -15,17 +15,6 @@
 #include "world/boulder/boulder_motor.h"
 
 namespace sv {
-namespace {
-
-BaseWeapon* MountedWeapon(const Boulder& boulder, WeaponType type) {
-  for (BoulderWeaponSlot* slot : boulder.weapons().slots()) {
-    BaseWeapon* weapon = slot->baseWeapon();
-    if (weapon && weapon->weapon() && weapon->weapon()->type() == type) return weapon;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 SV_COMPONENT(OnScreenPromptTrigger);
 
@@ -94,7 +83,8 @@ void OnScreenPromptTrigger::ShowText() {
   Boulder* boulder = Boulder::Instance();
   if (!boulder) return;
   if (forceCooldown) {
-    if (BaseWeapon* weapon = MountedWeapon(*boulder, forceWeaponType)) weapon->ForceResetCooldown();
+    const BoulderWeaponSlot* slot = boulder->weapons().GetWeapon(forceWeaponType);
+    if (BaseWeapon* weapon = slot ? slot->baseWeapon() : nullptr) weapon->ForceResetCooldown();
   }
   if (cooldownJump) boulder->motor().ResetJumpCooldown();
 }

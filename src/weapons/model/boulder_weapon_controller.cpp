@@ -66,9 +66,9 @@ void BoulderWeaponController::OnEquipChange() {
   if (StateController::IsGameRunning()) UpdateWeapons();
 }
 
-Weapon* BoulderWeaponController::GetWeapon(WeaponType type) const {
-  for (const BoulderWeaponSlot* slot : slots()) {
-    if (slot->currentWeapon && slot->currentWeapon->type() == type) return slot->currentWeapon.get();
+BoulderWeaponSlot* BoulderWeaponController::GetWeapon(WeaponType type) const {
+  for (BoulderWeaponSlot* slot : slots()) {
+    if (slot->currentWeapon && slot->currentWeapon->type() == type) return slot;
   }
   return nullptr;
 }

@@ -30,8 +30,8 @@ class BoulderWeaponController : public Component {
   void UpdateWeapons();
   /// Only while a run is under way.
   void OnEquipChange();
-  /// The first slot holding that kind; null when none does.
-  Weapon* GetWeapon(WeaponType type) const;
+  /// The first slot holding that kind, whose behaviour is that weapon's; null when none does.
+  BoulderWeaponSlot* GetWeapon(WeaponType type) const;
   /// Full charges and no countdown for every mounted behaviour, as after a continue.
   void CooldownAllWeapons() const;
   /// The first part of that type among the free parts; null when there is none.

@@ -242,7 +242,7 @@ TEST_F(BoulderWeaponMountsTest, AnEquipDuringTheRunFillsOnlyItsSlot) {
   EXPECT_EQ(tint(2), spikes->weaponVariable()->bgColor);
   ASSERT_NE(slots[2]->baseWeapon(), nullptr);
   EXPECT_EQ(slots[2]->baseWeapon()->weapon(), spikes);
-  EXPECT_EQ(mounts.GetWeapon(WeaponType::Spikes), spikes.get());
+  EXPECT_EQ(mounts.GetWeapon(WeaponType::Spikes), slots[2]);
   EXPECT_EQ(mounts.GetWeapon(WeaponType::Laser), nullptr);
 
   BaseWeapon& behaviour = *slots[2]->baseWeapon();
