@@ -1,6 +1,7 @@
 #include "weapons/kinds/fireball_projectile_controller.h"
 
 #include "core/pool/particle_pool.h"
+#include "core/tunables/variables.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
@@ -28,15 +29,6 @@ void FireballProjectileController::FlameColors::Describe(Fields& fields) {
   fields("levelGate", levelGate);
   fields("rockColor", rockColor);
   fields("colors", colors);
-}
-
-void FireballProjectileController::VelocityRange::Describe(Fields& fields) {
-  fields("min", min);
-  fields("max", max);
-}
-
-Vec2 FireballProjectileController::VelocityRange::Draw() const {
-  return {Random::Range(min.x, max.x), Random::Range(min.y, max.y)};
 }
 
 void FireballProjectileController::Describe(Fields& fields) {
@@ -100,7 +92,9 @@ void FireballProjectileController::FixedUpdate() {
 void FireballProjectileController::Launch() {
   state = State::Flying;
   const Boulder* boulder = Boulder::Instance();
-  movementVelocity = (boulder ? boulder->rigid2d().velocity() : Vec2{}) + fireballVelocity.Draw();
+  if (!fireballVelocity) Log::Error("[FireballProjectileController] {} has no launch velocity", node().name());
+  movementVelocity =
+      (boulder ? boulder->rigid2d().velocity() : Vec2{}) + (fireballVelocity ? fireballVelocity->Value() : Vec2{});
   if (!_rb) return;
   _rb->SetType(BodyType::Dynamic);
   _rb->SetVelocity(movementVelocity);

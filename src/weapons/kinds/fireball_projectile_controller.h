@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/base/color.h"
@@ -8,6 +9,8 @@
 #include "weapons/model/sub_weapon.h"
 
 namespace sv {
+
+class Vector2Variable;
 
 class Body;
 class ParticleSystem;
@@ -28,15 +31,6 @@ class FireballProjectileController : public SubWeapon {
     Color rockColor = Color::White();
     /// One for each colour key of the flames' gradient.
     std::vector<Color> colors;
-  };
-
-  /// A launch velocity: each draw takes x and y between the two corners.
-  struct VelocityRange {
-    void Describe(Fields& fields);
-    Vec2 Draw() const;
-
-    Vec2 min{6, 3};
-    Vec2 max{9, 6};
   };
 
   static constexpr float ARM_SECONDS = 0.5f;
@@ -70,7 +64,8 @@ class FireballProjectileController : public SubWeapon {
   Ref<SpriteRenderer> _rockSprite;
   float _rotationSpeed = 540;
   Ref<Node> explosionPrefab;
-  VelocityRange fireballVelocity;
+  /// Added to the boulder's velocity at launch, drawn anew for each rock.
+  std::shared_ptr<Vector2Variable> fireballVelocity;
   std::vector<FlameColors> _colors;
   Ref<ParticleSystem> _flames;
   std::vector<Ref<ParticleSystem>> fx;

@@ -2,7 +2,9 @@
 
 #include <functional>
 
+#include "core/tunables/variables.h"
 #include "engine/audio/audio.h"
+#include "engine/content/content.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
 #include "engine/render/sprite_renderer.h"
@@ -59,6 +61,19 @@ TEST_F(ThrownWeaponsTest, AFireballIsHarmlessAtFirstAndBurstsByItselfOnce) {
   EXPECT_EQ(rock.state, FireballProjectileController::State::Finished);
   RunSeconds(1.1f);
   EXPECT_FALSE(alive);
+}
+
+// A rock is thrown with the shared launch tunable on top of the boulder's velocity, so tuning it changes every rock.
+TEST_F(ThrownWeaponsTest, AFireballIsThrownWithTheSharedLaunchVelocity) {
+  BaseWeapon& gun = Mount(WeaponType::FlameThrower);
+  const auto tunable = Content::Find<Vector2Variable>("Variables/Weapons/FireballVelocity");
+  ASSERT_NE(tunable, nullptr);
+  const Vector2Variable authored = *tunable;
+  tunable->Min = tunable->Max = Vec2(3, 2);
+  auto& rock = Launch<FireballProjectileController>("{from: Weapons/Fireball}", gun, {-30, 60});
+  RunFrames(1);
+  EXPECT_EQ(rock.movementVelocity, boulder().rigid2d().velocity() + Vec2(3, 2));
+  *tunable = authored;
 }
 
 // Armed, it bursts on the first zombie or crate it lands on: the zombie takes the row's damage, the crate its damage
