@@ -54,6 +54,20 @@ class GarageTutorialsTest : public InventoryTest {
     }
   }
 
+  /// Opens the lesson's weapon, the lesson's coins still in hand, and spends them on its upgrade: one level up,
+  /// nothing left over, the lesson done.
+  void UpgradeWithTheLessonsCoins(Weapon& weapon, int cost) {
+    const int level = weapon.level();
+    panel().SetInfo(inventory().GetInventorySlot(&weapon));
+    RunSeconds(1);
+    EXPECT_EQ(coins(), cost);
+    panel().upgradeButton()->OnClick();
+    RunSeconds(0.5);
+    EXPECT_EQ(weapon.level(), level + 1);
+    EXPECT_EQ(coins(), 0);
+    EXPECT_EQ(Prefs::GetInt(FREE_UPGRADE_KEY), 1);
+  }
+
   /// What a lesson leaves behind once it is over or left.
   static void ExpectNothingLeftBehind() {
     EXPECT_FALSE(garage().node().Find("Content/InfoVignette")->activeSelf());
@@ -197,16 +211,9 @@ TEST_F(GarageTutorialsTest, TheFreeUpgradePaysOnceAndTheFramedButtonWorks) {
   EXPECT_TRUE(panel().upgradeButton()->button().interactable());
   panel().HidePopup();
   RunSeconds(1);
-  panel().SetInfo(inventory().GetInventorySlot(weak.get()));
-  RunSeconds(1);
-  EXPECT_EQ(coins(), cost);
-
-  panel().upgradeButton()->OnClick();
-  RunSeconds(0.5);
+  UpgradeWithTheLessonsCoins(*weak, cost);
   EXPECT_EQ(weak->level(), 3);
   EXPECT_EQ(strong->level(), 5);
-  EXPECT_EQ(coins(), 0);
-  EXPECT_EQ(Prefs::GetInt(FREE_UPGRADE_KEY), 1);
   panel().HidePopup();
   RunSeconds(1);
   ExpectNothingLeftBehind();
@@ -229,14 +236,8 @@ TEST_F(GarageTutorialsTest, TheFreeUpgradeLeftByARelaunchPaysOnce) {
   OpenGarageOn(GarageTabScreen::Weapons);
   ASSERT_TRUE(garage().isTutorialRoutineRunning());
   const auto laser = inventory().GetAnyWeaponOfType(WeaponType::Laser);
-  panel().SetInfo(inventory().GetInventorySlot(laser.get()));
-  RunSeconds(1);
-  EXPECT_EQ(coins(), cost);
-  panel().upgradeButton()->OnClick();
-  RunSeconds(0.5);
+  UpgradeWithTheLessonsCoins(*laser, cost);
   EXPECT_EQ(laser->level(), 3);
-  EXPECT_EQ(coins(), 0);
-  EXPECT_EQ(Prefs::GetInt(FREE_UPGRADE_KEY), 1);
 }
 
 // Without a weapon to upgrade, the lesson is over at once.
