@@ -16,6 +16,7 @@
 #include "garage/ui/weapon_info_popup.h"
 #include "run/progress/streaks.h"
 #include "ui/screens/ui_controller.h"
+#include "ui/transitions/object_transition.h"
 #include "ui/widgets/boulder_overlay.h"
 #include "weapons/model/weapon.h"
 
@@ -193,11 +194,15 @@ void GarageScreen::SetTutorialMode(bool allowInfoNow, bool allowSwapNow, bool al
   if (_goButton) _goButton->SetActive(false);
 }
 
-void GarageScreen::SetNormalMode(bool /*resetTransforms*/) {
+void GarageScreen::SetNormalMode(bool resetTransforms) {
   allowInfo = allowSwap = allowUnequip = allowUpgrade = true;
   isForcedUpgrade = isForcedPurchase = false;
-  if (_backButton) _backButton->SetActive(true);
-  if (_goButton) _goButton->SetActive(true);
+  for (const Ref<Node>& button : {_backButton, _goButton}) {
+    if (!button) continue;
+    button->SetActive(true);
+    if (!resetTransforms) continue;
+    for (ObjectTransition* transition : button->GetComponents<ObjectTransition>()) transition->SetTransformShown();
+  }
 }
 
 void GarageScreen::ClickBG() {

@@ -8,6 +8,7 @@
 #include "garage/ui/garage_tabs.h"
 #include "garage/ui/item_widgets.h"
 #include "garage/ui/machine_stat_list.h"
+#include "ui/transitions/scale_transition.h"
 
 namespace sv {
 namespace {
@@ -90,6 +91,24 @@ TEST_F(GarageTest, AnOfferedStatIsDroppedOnceMaxedAndTheWeaponOfferIsReplaced) {
   fuel->SetCurrentLevel(fuel->maxLevel());
   garage->SetupFreeAdUpgrades();
   EXPECT_FALSE(SaveController::HasKey(GarageScreen::FREE_BOULDER_UPGRADE_TYPE_KEY));
+}
+
+// The normal mode shows the back and go buttons again; asked to, it also puts their transitions at rest, shown.
+TEST_F(GarageTest, TheNormalModeCanSettleTheButtonsTransitions) {
+  LaunchGame();
+  GarageScreen* garage = GarageScreen::Current();
+  ASSERT_TRUE(garage);
+  Node* back = garage->node().Find("Content/Actions/Back");
+  ASSERT_TRUE(back);
+  auto& transition = back->AddComponent<ScaleTransition>();
+  for (const bool reset : {false, true}) {
+    garage->SetTutorialMode(false, false, false, false);
+    EXPECT_FALSE(back->activeSelf());
+    transition.SetTransformHidden();
+    garage->SetNormalMode(reset);
+    EXPECT_TRUE(back->activeSelf());
+    EXPECT_FLOAT_EQ(back->transform().localScale().x, reset ? 1 : 0) << reset;
+  }
 }
 
 }  // namespace
