@@ -209,13 +209,15 @@ void InventorySlotDisplay::HighlightSlot(bool active) {
 void InventorySlotDisplay::Pulse() { Punch(node()); }
 
 void InventorySlotDisplay::PlayCountChangedAnimation() {
-  Node& box = _countBox && _countBox->activeSelf() ? *_countBox : node();
-  Tweens::Kill(box);
-  box.transform().SetLocalScale(1);
-  Tweens::Sequence(box)
-      .Append(Tweens::Scale(box, 1.75f, 0.2f))
+  // The count swells, not the card: a card of one weapon shows no count, and its slots flash instead.
+  Node* box = _countBox.get();
+  if (!box) return;
+  Tweens::Kill(*box);
+  box->transform().SetLocalScale(1);
+  Tweens::Sequence(*box)
+      .Append(Tweens::Scale(*box, 1.75f, 0.2f))
       .AppendInterval(0.15f)
-      .Append(Tweens::Scale(box, 1, 0.2f));
+      .Append(Tweens::Scale(*box, 1, 0.2f));
 }
 
 void InventorySlotDisplay::OnBeginDrag(const PointerEvent& /*event*/) {}
@@ -278,11 +280,7 @@ void InventorySlotDisplay::OnEndDrag(const PointerEvent& event) {
     if (ScrollView* scroll = _scrollView.get()) scroll->OnEndDrag(event);
     return;
   }
-  const std::shared_ptr<Weapon> weapon = ItemSlot::draggedWeapon();
-  if (_wasDrag && weapon) {
-    // Released beside the boulder rather than on a slot, it still goes to a slot near enough.
-    if (ItemSlot* slot = ItemSlot::FindClosestItemSlot(event.position, DROP_RADIUS)) slot->Drop(weapon);
-  }
+  // A slot that took the drop has equipped the weapon by now; released anywhere else, it goes back to its card.
   EndWeaponDrag();
   if (hadBegun) ItemDragger::EventDragEnd().Raise();
 }

@@ -35,9 +35,6 @@ struct ItemDragger {
 /// to the boulder; a drag sideways scrolls the list; a tap opens the weapon panel.
 class InventorySlotDisplay : public BaseButton, public DragHandler {
  public:
-  /// How near a slot's picture a drop must land, in design pixels.
-  static constexpr float DROP_RADIUS = 110;
-
   void Describe(Fields& fields) override;
   void OnCreate() override;
   void OnClick() override;

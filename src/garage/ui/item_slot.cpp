@@ -43,20 +43,19 @@ std::shared_ptr<Weapon>& ItemSlot::draggedWeapon() {
   return dragged;
 }
 
-ItemSlot* ItemSlot::FindClosestItemSlot(Vec2 screenPoint, float radius) {
+ItemSlot* ItemSlot::FindClosestItemSlot(Vec2 screenPoint) {
   BoulderUI* boulder = BoulderUI::Instance();
   const Canvas* canvas = boulder ? Canvas::Of(boulder->node()) : nullptr;
   if (!canvas) return nullptr;
-  const float reach = radius * canvas->scaleFactor();
   ItemSlot* nearest = nullptr;
-  float best = reach * reach;
+  float best = 0;
   for (WeaponSlotUI* view : boulder->weaponSlots()) {
     ItemSlot* slot = view->itemSlot();
     if (!slot || !slot->node().activeInHierarchy()) continue;
     const Vec2 offset = canvas->WorldToScreen(slot->node().transform().position()) - screenPoint;
     const float distance = offset.x * offset.x + offset.y * offset.y;
     // Ties go to the first.
-    if (distance < best || (!nearest && distance <= best)) {
+    if (!nearest || distance < best) {
       best = distance;
       nearest = slot;
     }
@@ -117,7 +116,8 @@ void ItemSlot::Tap() {
 bool ItemSlot::DisableWeaponOnSlot(bool isSwap) {
   GarageScreen* garage = _garage.get();
   if (!isSwap && garage && !garage->allowUnequip) {
-    Log::Info("[ItemSlot] Not allowed to unequip:{}", NameOf(_currentWeapon.get()));
+    const WeaponVariable* variable = _currentWeapon ? _currentWeapon->weaponVariable().get() : nullptr;
+    Log::Info("[ItemSlot] Not allowed to unequip:{}", variable ? variable->assetName() : std::string("NULL"));
     return false;
   }
   if (isSwap && garage && !garage->allowSwap) {

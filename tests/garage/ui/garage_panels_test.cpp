@@ -218,6 +218,12 @@ TEST_F(GaragePanelsTest, TheListShowsTrialsAndForgetsAReusedCardsTip) {
   EXPECT_TRUE(card->node().Find("Free")->activeSelf());
   ASSERT_TRUE(card->node().Find("Trial")->activeSelf());
   EXPECT_EQ(card->node().Find("Trial/Label")->GetComponent<Label>()->text(), "TRIAL\n(2 left)");
+  // A change of count swells the count box alone; a card of one weapon, which shows none, keeps its size.
+  card->PlayCountChangedAnimation();
+  RunSeconds(0.2);
+  EXPECT_FLOAT_EQ(card->node().transform().localScale().x, 1);
+  EXPECT_GT(card->node().Find("Count")->transform().localScale().x, 1.5f);
+  RunSeconds(0.5);
   // Gone from the profile, the card is handed to an offer.
   inventory().RemoveFromInventory(lance, true);
   RunFrames(2);
