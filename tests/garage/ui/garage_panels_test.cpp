@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/image_material.h"
 #include "garage/model/inventory_item.h"
+#include "garage/model/inventory_slot.h"
 #include "garage/model/inventory_test.h"
 #include "garage/model/machine.h"
 #include "garage/model/machine_stat_variable.h"
@@ -19,6 +20,7 @@
 #include "garage/ui/item_widgets.h"
 #include "garage/ui/machine_list.h"
 #include "garage/ui/weapon_info_popup.h"
+#include "run/level_controller.h"
 #include "run/progress/weapon_slot_unlocks.h"
 #include "services/ads/ad_bonus_popup.h"
 #include "ui/localization/sv_localization.h"
@@ -231,6 +233,60 @@ TEST_F(GaragePanelsTest, TheListShowsTrialsAndForgetsAReusedCardsTip) {
     EXPECT_FALSE(shown->node().Find("Free")->activeSelf());
     EXPECT_FALSE(shown->node().Find("Trial")->activeSelf());
   }
+}
+
+// The Weapons page lays the cards out in sections of ten levels, each after the separator that names its power, and
+// offers weapons only up to the tier after the last level reached; a far tier's owned card shows with no separator.
+// Of two weapons of equal power, a new one comes last. Above the tier reached, coin prices turn into gems.
+TEST_F(GaragePanelsTest, TheListLaysOutSectionsByPowerUpToTheNextTier) {
+  LaunchGame({{"TUTORIAL_STATE", 0}, {"TUTORIAL_GARAGE_BUY", 1}, {"TUTORIAL_GARAGE_FREE_UPGRADE", 1}});
+  RunSeconds(1);
+  const std::shared_ptr<Weapon> rocket = Give(Rocket, 5);
+  const std::shared_ptr<Weapon> lance = Give(Lance, 5);
+  lance->SetAsNotNew();
+  const std::shared_ptr<Weapon> far = Give(Mortar, 35);
+  inventory().UpdateWeapons();
+  const int last = LevelController::instance()->lastUnlockedLevelNumber();
+  ASSERT_LT(last + 1, 4);
+  GarageScreen* garage = GarageScreen::Current();
+  UIController::instance()->SetActiveScreen(ScreenType::MainGarage);
+  RunSeconds(1);
+  garage->tabController()->SetScreenImmediate(GarageTabScreen::Weapons);
+  RunFrames(3);
+  const auto sectionOf = [](const InventorySlotDisplay& card) {
+    return card.slot() ? (card.slot()->anyWeapon()->level() + 9) / 10 : card.weaponTier()->tier();
+  };
+  int section = 0, offers = 0;
+  std::vector<std::shared_ptr<Weapon>> owned;
+  for (const Node* child : garage->inventoryList()->node().Find("Viewport/Content")->children()) {
+    if (!child->activeSelf()) continue;
+    if (child->name() == "Separator") {
+      const std::string text = child->GetComponentInChildren<Label>()->text();
+      // A tier with no card has no separator on show.
+      do ++section;
+      while (section <= last + 1 && text != InventoryList::SeparatorText(section));
+      ASSERT_LE(section, last + 1) << text;
+      continue;
+    }
+    const InventorySlotDisplay* card = child->GetComponent<InventorySlotDisplay>();
+    if (!card) continue;
+    if (card->slot()) owned.push_back(card->slot()->anyWeapon());
+    if (sectionOf(*card) > last + 1) {
+      EXPECT_TRUE(card->slot()) << "an offer of a far tier";
+      continue;
+    }
+    EXPECT_EQ(sectionOf(*card), section);
+    if (const WeaponTierInfo* offer = card->weaponTier().get()) {
+      ++offers;
+      if (offer->tier() > last && offer->checkpointPosition <= 0) EXPECT_EQ(offer->coinUnlockCost, 0);
+    }
+  }
+  EXPECT_GT(offers, 0);
+  const auto at = [&](const std::shared_ptr<Weapon>& weapon) {
+    return std::ranges::find(owned, weapon) - owned.begin();
+  };
+  EXPECT_LT(at(lance), at(rocket));
+  EXPECT_LT(at(far), static_cast<long>(owned.size()));
 }
 
 // The shard bag, which nothing offers: after its ad, or without it, the panel shows the offer again.
