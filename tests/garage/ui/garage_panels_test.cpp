@@ -2,8 +2,10 @@
 
 #include "core/controllers/state_controller.h"
 #include "core/save/save_controller.h"
+#include "economy/coins_controller.h"
 #include "engine/physics/body.h"
 #include "engine/text/label.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/image_material.h"
 #include "garage/model/inventory_item.h"
@@ -19,6 +21,7 @@
 #include "garage/ui/item_slot.h"
 #include "garage/ui/item_widgets.h"
 #include "garage/ui/machine_list.h"
+#include "garage/ui/machine_stat_list.h"
 #include "garage/ui/weapon_info_popup.h"
 #include "run/level_controller.h"
 #include "run/progress/weapon_slot_unlocks.h"
@@ -287,6 +290,54 @@ TEST_F(GaragePanelsTest, TheListLaysOutSectionsByPowerUpToTheNextTier) {
   };
   EXPECT_LT(at(lance), at(rocket));
   EXPECT_LT(at(far), static_cast<long>(owned.size()));
+}
+
+// At the top, whatever the balances, every upgrade button of the weapon, stat and machine panels says "MAXED" alone,
+// with no arrow or price beside it, and cannot be pressed; the stat panel shows no bars.
+TEST_F(GaragePanelsTest, AtTheTopEveryUpgradeButtonSaysMaxedAloneAndCannotBePressed) {
+  LaunchGame({{"TUTORIAL_STATE", 0}, {"TUTORIAL_GARAGE_BUY", 1}, {"TUTORIAL_GARAGE_FREE_UPGRADE", 1}});
+  RunSeconds(1);
+  CoinsController::instance()->coins().Add(10'000'000);
+  CoinsController::instance()->gems().Add(100'000);
+  const std::shared_ptr<Weapon> rocket = Give(Rocket, 9);
+  ASSERT_EQ(rocket->level(), rocket->maxLevel);
+  const auto fuel = WeaponController::GetMachineStat(MachineStatType::Fuel);
+  fuel->SetCurrentLevel(fuel->maxLevel());
+  const std::shared_ptr<Machine> machine = inventory().equippedMachine();
+  while (!machine->isMaxLevel()) machine->Upgrade();
+  GarageScreen* garage = GarageScreen::Current();
+  UIController::instance()->SetActiveScreen(ScreenType::MainGarage);
+  RunSeconds(1);
+  const std::string maxed = SVLocalization::GetTranslation("MAXED_UPGRADE");
+  const auto expectMaxed = [&](Node& button) {
+    SCOPED_TRACE(button.path());
+    EXPECT_FALSE(button.GetComponent<Button>()->interactable());
+    const Node& maxedText = *button.Find("Face/Maxed");
+    EXPECT_TRUE(maxedText.activeSelf());
+    EXPECT_EQ(maxedText.GetComponent<Label>()->text(), maxed);
+    for (const Node* part : button.Find("Face")->children()) {
+      if (part != &maxedText) EXPECT_FALSE(part->activeSelf()) << part->name();
+    }
+  };
+  garage->weaponInfoPopup()->SetInfo(inventory().GetInventorySlot(rocket.get()));
+  RunSeconds(0.5);
+  for (const char* button : {"Panel/Buttons/Coins", "Panel/Buttons/Gems"}) {
+    expectMaxed(*garage->weaponInfoPopup()->node().Find(button));
+  }
+  garage->weaponInfoPopup()->HidePopup();
+  garage->tabController()->SetScreenImmediate(GarageTabScreen::Stats);
+  RunFrames(3);
+  MachineStatInfoPopup& stats = *garage->machineStatInfoPopup();
+  stats.SetInfo(fuel);
+  RunSeconds(0.5);
+  EXPECT_FALSE(stats.node().Find("Panel/Content/Bars")->activeSelf());
+  for (const char* button : {"Panel/Buttons/Coins", "Panel/Buttons/Gems"}) expectMaxed(*stats.node().Find(button));
+  MachineInfoPopup::instance()->SetInfo(machine);
+  RunFrames(3);
+  expectMaxed(*MachineInfoPopup::instance()->node().Find("Panel/Buttons/Upgrade"));
+  MachineDisplay* card = garage->node().GetComponentInChildren<MachineList>()->GetDisplay(machine.get());
+  ASSERT_TRUE(card);
+  EXPECT_FALSE(card->node().Find("Upgrade")->activeSelf());
 }
 
 // The shard bag, which nothing offers: after its ad, or without it, the panel shows the offer again.
