@@ -280,7 +280,11 @@ void InventorySlotDisplay::OnEndDrag(const PointerEvent& event) {
     if (ScrollView* scroll = _scrollView.get()) scroll->OnEndDrag(event);
     return;
   }
-  // A slot that took the drop has equipped the weapon by now; released anywhere else, it goes back to its card.
+  const std::shared_ptr<Weapon> weapon = ItemSlot::draggedWeapon();
+  if (_wasDrag && weapon) {
+    // A slot takes what is released near it, not only on its socket: a drop between two slots goes to the nearer.
+    if (ItemSlot* slot = ItemSlot::FindClosestItemSlot(event.position, DROP_RADIUS)) slot->Drop(weapon);
+  }
   EndWeaponDrag();
   if (hadBegun) ItemDragger::EventDragEnd().Raise();
 }

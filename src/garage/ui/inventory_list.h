@@ -35,6 +35,9 @@ struct ItemDragger {
 /// to the boulder; a drag sideways scrolls the list; a tap opens the weapon panel.
 class InventorySlotDisplay : public BaseButton, public DragHandler {
  public:
+  /// How near a slot's centre a weapon released off every socket must be to go to it, in design pixels.
+  static constexpr float DROP_RADIUS = 110;
+
   void Describe(Fields& fields) override;
   void OnCreate() override;
   void OnClick() override;

@@ -43,19 +43,20 @@ std::shared_ptr<Weapon>& ItemSlot::draggedWeapon() {
   return dragged;
 }
 
-ItemSlot* ItemSlot::FindClosestItemSlot(Vec2 screenPoint) {
+ItemSlot* ItemSlot::FindClosestItemSlot(Vec2 screenPoint, float radius) {
   BoulderUI* boulder = BoulderUI::Instance();
   const Canvas* canvas = boulder ? Canvas::Of(boulder->node()) : nullptr;
   if (!canvas) return nullptr;
+  const float reach = radius * canvas->scaleFactor();
   ItemSlot* nearest = nullptr;
-  float best = 0;
+  float best = reach * reach;
   for (WeaponSlotUI* view : boulder->weaponSlots()) {
     ItemSlot* slot = view->itemSlot();
     if (!slot || !slot->node().activeInHierarchy()) continue;
     const Vec2 offset = canvas->WorldToScreen(slot->node().transform().position()) - screenPoint;
     const float distance = offset.x * offset.x + offset.y * offset.y;
     // Ties go to the first.
-    if (!nearest || distance < best) {
+    if (distance < best || (!nearest && distance <= best)) {
       best = distance;
       nearest = slot;
     }

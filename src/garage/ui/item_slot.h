@@ -22,8 +22,9 @@ class ItemSlot : public Control, public ClickHandler, public DragHandler, public
 
   /// What is being dragged; cleared when the drag ends, dropped or not.
   static std::shared_ptr<Weapon>& draggedWeapon();
-  /// The usable slot of the shown garage whose centre is nearest a screen point; null for none.
-  static ItemSlot* FindClosestItemSlot(Vec2 screenPoint);
+  /// The usable slot of the shown garage whose centre is nearest a screen point, within `radius` design pixels; null
+  /// for none.
+  static ItemSlot* FindClosestItemSlot(Vec2 screenPoint, float radius = UNLIMITED);
 
   /// Reads the weapon from the active inventory at the slot's index, whatever it is given.
   void SetWeapon(const std::shared_ptr<Weapon>& weapon);
