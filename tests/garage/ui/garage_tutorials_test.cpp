@@ -1,6 +1,7 @@
 #include "economy/coins_controller.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "garage/model/inventory_slot.h"
 #include "garage/model/inventory_test.h"
@@ -8,6 +9,7 @@
 #include "garage/ui/garage_screen.h"
 #include "garage/ui/garage_tabs.h"
 #include "garage/ui/inventory_list.h"
+#include "garage/ui/item_slot.h"
 #include "garage/ui/tutorial_hand_equip.h"
 #include "garage/ui/weapon_info_popup.h"
 #include "ui/popups/modal_popup.h"
@@ -21,6 +23,7 @@ namespace {
 
 constexpr std::string_view BUY_KEY = "TUTORIAL_GARAGE_BUY";
 constexpr std::string_view FREE_UPGRADE_KEY = "TUTORIAL_GARAGE_FREE_UPGRADE";
+constexpr std::string_view FIRST_NEW_WEAPON_KEY = GarageScreen::FIRST_NEW_WEAPON_FORCE_EQUIP_KEY;
 
 /// The main garage of a player with no coins, on whichever page a test opens.
 class GarageTutorialsTest : public InventoryTest {
@@ -275,6 +278,44 @@ TEST_F(GarageTutorialsTest, ACancelledHandThatWaitsForTheScreenNeverPlays) {
   hand.PlayAnimation(slot, slot, {}, 0, false, true);
   RunSeconds(1.5);
   EXPECT_TRUE(hand.isAnimating());
+}
+
+// On a machine of two open slots, both full, a first new weapon is still shown going on, over one of them; once it is
+// on, the hint is not given again. With a slot free, the hand takes the first unequipped weapon there.
+TEST_F(GarageTutorialsTest, TheFirstNewWeaponOnAFullMachineIsShownGoingOnOnce) {
+  Launch({{"TUTORIAL_GARAGE_BUY", 1}, {"TUTORIAL_GARAGE_FREE_UPGRADE", 1}});
+  ASSERT_EQ(inventory().equippedMachine()->numUnlockedSlots(), 2);
+  for (const WeaponType kind : {Spikes, Rocket}) Give(kind, 1, inventory().GetPreferredFreeWeaponSlot());
+  const std::shared_ptr<Weapon> lance = Give(Lance);
+  ASSERT_FALSE(inventory().HasFreeEquipSlot());
+  OpenGarageOn(GarageTabScreen::Weapons);
+  TutorialHandEquip& hand = *garage().handEquip();
+  ASSERT_TRUE(hand.isAnimating());
+  EXPECT_EQ(hand.fromTarget(), RectTransform::Of(list().GetSlot(*lance)->node()));
+  // The boulder is drawn again after an equip, so a slot is found by its index each time.
+  const int slot = inventory().GetPreferredEquippableSlot();
+  const auto pictureOf = [](int index) {
+    return RectTransform::Of(BoulderUI::Instance()->GetWeaponSlotByIndex(index)->weaponImage()->node());
+  };
+  EXPECT_EQ(hand.toTarget(), pictureOf(slot));
+  EXPECT_EQ(Prefs::GetInt(FIRST_NEW_WEAPON_KEY), 0);
+  ASSERT_TRUE(BoulderUI::Instance()->GetWeaponSlotByIndex(slot)->itemSlot()->Drop(lance));
+  RunSeconds(1);
+  ClosePages();
+  EXPECT_EQ(Prefs::GetInt(FIRST_NEW_WEAPON_KEY), 1);
+  // The weapon it swapped out is the one unequipped now: no hint for it.
+  ASSERT_EQ(inventory().GetUnequippedWeapons().size(), 1u);
+  garage().tabController()->GetTab(GarageTabScreen::Stats)->ActivateTab();
+  RunSeconds(1);
+  garage().tabController()->GetTab(GarageTabScreen::Weapons)->ActivateTab();
+  RunSeconds(1.5);
+  EXPECT_FALSE(hand.isAnimating() || hand.isAnimationQueued());
+  // A free slot brings the hand back, for the first unequipped weapon.
+  inventory().equippedWeapons()[slot]->UnequipWeapon(true);
+  RunSeconds(1.5);
+  ASSERT_TRUE(hand.isAnimating());
+  EXPECT_EQ(hand.fromTarget(), RectTransform::Of(list().GetSlot(*inventory().GetUnequippedWeapons().front())->node()));
+  EXPECT_EQ(hand.toTarget(), pictureOf(slot));
 }
 
 // A slide to the Weapons page that ends after the player has left runs nothing over the hub.
