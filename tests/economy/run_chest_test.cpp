@@ -1,5 +1,8 @@
+#include "economy/chest/run_chest_controller.h"
 #include "economy/chest/run_chest_popup.h"
 #include "economy/coins_controller.h"
+#include "economy/shards/weapons_taking_shards.h"
+#include "engine/text/label.h"
 #include "engine/ui/layout/line_layout.h"
 #include "engine/ui/rect_transform.h"
 #include "garage/model/inventory.h"
@@ -113,6 +116,30 @@ TEST_F(RunChestTest, ALockedChestWaitsForItsKeyAndCanBeLeftAfterAConfirmation) {
   chest().OnAdKeyOpen(true);
   RunSeconds(4);
   EXPECT_EQ(wallet().coins().Get(), 80);
+}
+
+// The inventory keeps a stack that it is handed. Had it been handed the chest's own, the multiplier would add that
+// stack to itself, and its tile would read twice what was given.
+TEST_F(RunChestTest, MultipliedShardsAreGivenAndShownOnce) {
+  LetWeaponsTakeShards({"Spikes"});
+  LaunchGame({{"PLAYER_GEMS", 50}});
+  const auto spikes = WeaponController::GetWeapon(WeaponType::Spikes);
+  Inventory& inventory = Inventory::activeInventory();
+  inventory.AddToInventory(std::make_shared<Weapon>(*spikes, 1, false));
+  RunChestController::instance()->level = 3;
+  Open({LootboxReward::CreateCoinsReward(10, 0, false)});
+  RunSeconds(4);
+  ASSERT_EQ(inventory.GetNumShards(*spikes), RunChestController::GetNumShardRewards(3));
+
+  chest().SpendGems();
+  const int given = inventory.GetNumShards(*spikes);
+  EXPECT_EQ(given, 2 * RunChestController::GetNumShardRewards(3));
+  std::vector<std::string> tiles;
+  for (Node* shown : chest().node().Find("Panel/Contents/View/Rewards")->children()) {
+    const Node* quantity = shown->activeSelf() ? shown->Find("Container/QuantityText") : nullptr;
+    if (quantity) tiles.push_back(quantity->GetComponentInChildren<Label>(Include::Inactive)->text());
+  }
+  EXPECT_EQ(tiles, std::vector<std::string>{std::to_string(given) + "x"});
 }
 
 // The row's layout is switched off once the rewards are placed, so that they can be animated; a second chest shown by

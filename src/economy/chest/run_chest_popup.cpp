@@ -524,7 +524,7 @@ void RunChestPopup::MultiplyContents(int multiplier, MultiplyType multiplyType) 
   _multiplyType = multiplyType;
   const int extra = std::max(0, multiplier - 1);
   if (!_reward.shards.empty()) {
-    for (int i = 0; i < extra; ++i) Inventory::activeInventory().AddToInventory(_reward.shards);
+    for (int i = 0; i < extra; ++i) RewardGrant::GiveShards(_reward.shards);
     size_t index = 0;
     for (const RewardContainer& shown : _rewardContainers) {
       if (shown.type != TemplateType::Shard || !shown.container || index >= _reward.shards.size()) continue;

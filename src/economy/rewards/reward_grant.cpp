@@ -4,6 +4,7 @@
 #include "economy/cosmetics/cosmetic_loader.h"
 #include "economy/energy/energy_controller.h"
 #include "economy/rewards/lootbox_reward.h"
+#include "economy/shards/shard.h"
 #include "engine/prelude.h"
 #include "garage/model/inventory.h"
 #include "garage/model/machine.h"
@@ -49,13 +50,21 @@ void RewardGrant::Grant(const LootboxReward& bundle, GrantPath path, std::string
     for (const MachineReward& machine : bundle.machines) GrantMachine(machine, placement);
   }
   for (const CosmeticReward& item : bundle.cosmetics) CosmeticLoader::instance()->AddCosmetic(item.type, item.id);
-  if (!bundle.shards.empty()) Inventory::activeInventory().AddToInventory(bundle.shards);
+  if (!bundle.shards.empty()) GiveShards(bundle.shards);
   if (isLootbox) {
     for (BoosterType booster : bundle.boosters) LevelController::instance()->boosters().AddBooster(booster);
   }
   if (bundle.coinReward > 0) (isLootbox ? wallet.coins() : wallet.activeCoins()).Add(bundle.coinReward, placement);
   if (bundle.gemReward > 0) wallet.gems().Add(bundle.gemReward, placement);
   if (bundle.energyReward != 0) GrantEnergy(bundle.energyReward, path, placement);
+}
+
+void RewardGrant::GiveShards(const std::vector<std::shared_ptr<Shard>>& shards) {
+  Inventory::Shards copies;
+  for (const auto& stack : shards) {
+    if (stack) copies.push_back(stack->shardable()->CreateShard(stack->numShards()));
+  }
+  Inventory::activeInventory().AddToInventory(copies);
 }
 
 int RewardGrant::ComputeEnergyToAdd(int energyReward) {

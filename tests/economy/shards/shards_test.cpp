@@ -1,17 +1,10 @@
 #include "economy/shards/shard_helper.h"
 #include "economy/shards/weapon_shard.h"
+#include "economy/shards/weapons_taking_shards.h"
 #include "garage/model/inventory_test.h"
 
 namespace sv {
 namespace {
-
-/// No real weapon takes shards, so the draw is tried on these.
-class WeaponTakingShards : public WeaponVariable {
- public:
-  int totalShardsToComplete() const override { return 12; }
-};
-
-SV_ASSET(WeaponTakingShards);
 
 class ShardsTest : public InventoryTest {
  protected:
@@ -46,10 +39,7 @@ TEST_F(ShardsTest, NoRealWeaponTakesShards) {
 }
 
 TEST_F(ShardsTest, ADrawKeepsToItsNumberOfKindsAndToWhatOwnedWeaponsCanTake) {
-  for (const char* kind : {"Laser", "Rocket", "Slam"}) {
-    Content::Define(fmt::format("WeaponVariables/Weapon{}", kind),
-                    fmt::format("{{asset: WeaponTakingShards, from: Tables/Weapon, weaponType: {}}}", kind));
-  }
+  LetWeaponsTakeShards({"Laser", "Rocket", "Slam"});
   LaunchGame();
   Give(Laser);
   inventory().AddToInventory(Stack(Laser, 10), true);
