@@ -82,6 +82,17 @@ TEST_F(EnergyTest, RegenerationCarriesItsRemainderUntilThePoolIsFull) {
   EXPECT_EQ(eventPool().GetTimeToNextEnergy(), 600);
 }
 
+// Otherwise a clock set back an hour would leave the player an hour more to wait.
+TEST_F(EnergyTest, AClockSetBackBringsTheNextStepWithinASecond) {
+  LaunchWithEventPool(1, -1, 100);
+  EXPECT_EQ(eventPool().GetTimeToNextEnergy(), 500);
+  Pass(-3600);
+  EXPECT_EQ(eventPool().GetTimeToNextEnergy(), 0);
+  EXPECT_EQ(eventPool().energy(), 1);
+  Pass(1);
+  EXPECT_EQ(eventPool().energy(), 2);
+}
+
 TEST_F(EnergyTest, NoEnergyIsPaidTwiceAcrossLoads) {
   LaunchWithEventPool(0, SERVER_TIME);
   Pass(700);
