@@ -1,11 +1,17 @@
 #include "economy/coins_controller.h"
 #include "economy/cosmetics/cosmetic_loader.h"
 #include "economy/energy/energy_controller.h"
+#include "economy/rewards/items_obtained_popup.h"
 #include "economy/rewards/lootbox_reward.h"
 #include "economy/rewards/reward_grant.h"
+#include "engine/text/label.h"
+#include "engine/ui/rect_transform.h"
 #include "garage/model/inventory.h"
 #include "run/level_controller.h"
 #include "support/game_test.h"
+#include "ui/popups/popup_controller.h"
+#include "weapons/model/weapon_controller.h"
+#include "weapons/model/weapon_variable.h"
 
 namespace sv {
 namespace {
@@ -66,6 +72,36 @@ TEST_F(RewardsTest, FactoriesPutEachAmountInItsPlace) {
   const WeaponReward gun(static_cast<int>(WeaponType::StunGun), 1);
   EXPECT_EQ(Reward::GetAnalyticsRewardType(&gun, &skin), "cosmetic_ninja");
   EXPECT_EQ(Reward::GetAnalyticsRewardType(&gun, nullptr), "weapon_stungun");
+}
+
+// A card for each thing that is there, and a panel that grows by one card's width for each card past the second.
+TEST_F(RewardsTest, TheItemsObtainedPopupShowsACardForEachThingGiven) {
+  LaunchGame();
+  ItemsObtainedPopup& popup = *PopupController::instance()->itemsObtainedPopup();
+  Node& cards = *popup.node().Find("Panel/Content/Cards");
+  const std::tuple<ItemsObtainedPopup::ObtainedList, std::string, float> cases[] = {
+      {{.coins = 120}, "Coins:120<sprite=0>", 480},
+      {{.coins = 5, .gems = 3, .energy = 2, .maxEnergy = 1},
+       "Coins:5<sprite=0> Gems:3<sprite=1> Energy:2 MaxEnergy:+1",
+       480 + 2 * 152},
+      {{.weapon = WeaponController::GetWeapon(WeaponType::Laser), .weaponLevel = 4, .gems = -1},
+       "Weapon:" + WeaponController::GetWeapon(WeaponType::Laser)->itemName(),
+       480},
+  };
+  for (const auto& [obtained, shown, width] : cases) {
+    popup.Show(obtained);
+    RunSeconds(0.5);
+    std::string texts;
+    for (Node* card : cards.children()) {
+      if (!card->activeSelf()) continue;
+      texts +=
+          (texts.empty() ? "" : " ") + card->name() + ":" + card->Find("Footer/Label")->GetComponent<Label>()->text();
+    }
+    EXPECT_EQ(texts, shown);
+    EXPECT_EQ(RectTransform::Of(*popup.node().Find("Panel"))->width(), width) << shown;
+    popup.Hide();
+    RunSeconds(0.5);
+  }
 }
 
 }  // namespace
