@@ -17,12 +17,15 @@
 #include "liveops/pass/battle_pass_controller.h"
 #include "run/level_controller.h"
 #include "run/levels/game_level.h"
+#include "run/levels/simple_level_set.h"
 #include "services/ads/ad_counter_listener.h"
 #include "support/game_test.h"
 #include "ui/localization/localization_variable.h"
 #include "ui/popups/popup_controller.h"
 #include "weapons/model/weapon.h"
+#include "weapons/model/weapon_controller.h"
 #include "weapons/model/weapon_type.h"
+#include "weapons/model/weapon_variable.h"
 
 namespace sv {
 namespace {
@@ -223,6 +226,53 @@ TEST_F(ChainRewardTest, AStepPaysEveryKindItHoldsAndListsThemAll) {
   for (const char* card : {"Weapon", "Cosmetic", "MaxEnergy"}) {
     EXPECT_TRUE(obtained.node().Find(std::string("Panel/Content/Cards/") + card)->activeSelf()) << card;
   }
+}
+
+/// What the list holds for kinds of step that the chain does not pay now.
+TEST_F(ChainRewardTest, TheListFindsUnownedCosmeticsAndTheLevelAtWhichTheLevelsGiveAWeapon) {
+  LaunchGame();
+  ChainRewardsList list;
+  list.coinRewards[0] = {100};
+  list.gemRewards = {1, 2, 3, 4, 5};
+  EXPECT_TRUE(list.HasCoinsReward(0));
+  EXPECT_FALSE(list.HasCoinsReward(1));
+  EXPECT_TRUE(list.HasCoinsReward(7)) << "outside 1 to 4 it is step 1's";
+  EXPECT_EQ(list.GetGemReward(4), 5);
+  EXPECT_EQ(list.GetGemReward(5), 0);
+
+  CosmeticLoader& cosmetics = *CosmeticLoader::instance();
+  list.cosmeticRewards = {
+      {CosmeticType::Pilot, "viking"}, {CosmeticType::Pilot, "default"}, {CosmeticType::Particles, "fire"}};
+  ASSERT_FALSE(cosmetics.IsOwned(CosmeticType::Pilot, "viking"));
+  ASSERT_FALSE(cosmetics.IsOwned(CosmeticType::Particles, "fire"));
+  ASSERT_NE(list.GetCosmetic(1), nullptr);
+  EXPECT_EQ(list.GetCosmetic(0)->id, "viking");
+  EXPECT_EQ(list.GetCosmetic(1)->id, "fire") << "the default pilot is owned";
+  cosmetics.AddCosmetic(CosmeticType::Particles, "fire");
+  // Most draws start past the one unowned entry, and go round to it.
+  for (int draw = 0; draw < 10; ++draw) {
+    const CosmeticReward* drawn = list.GetRandomUnownedCosmetic();
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->id, "viking");
+  }
+  cosmetics.AddCosmetic(CosmeticType::Pilot, "viking");
+  EXPECT_EQ(list.GetCosmetic(0), nullptr);
+  EXPECT_EQ(list.GetRandomUnownedCosmetic(), nullptr);
+
+  const SimpleLevelSet& levels = LevelController::instance()->mainLevelSet();
+  const WeaponReward* given = nullptr;
+  for (const auto& weapon : WeaponController::weapons()) {
+    if (!given) given = levels.FindWeaponRewardInstance(static_cast<int>(weapon->weaponType));
+  }
+  ASSERT_NE(given, nullptr);
+  const auto kind = static_cast<WeaponType>(given->weaponIndex);
+  EXPECT_EQ((ChainWeaponReward{.weaponType = kind, .useRoadmapPowerLevel = true, .level = 77}.GetRoadmapLevel()),
+            given->starRating());
+  EXPECT_EQ((ChainWeaponReward{.weaponType = kind, .level = 77}.GetRoadmapLevel()), 77);
+  ASSERT_EQ(levels.FindWeaponRewardInstance(static_cast<int>(WeaponType::CarpetBomb)), nullptr);
+  EXPECT_EQ((ChainWeaponReward{.weaponType = WeaponType::CarpetBomb, .useRoadmapPowerLevel = true, .level = 6}
+                 .GetRoadmapLevel()),
+            6);
 }
 
 }  // namespace
