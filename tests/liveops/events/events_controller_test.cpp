@@ -256,6 +256,45 @@ TEST_F(EventsControllerTest, ALoadThatStartsNoEventStillEndsTheWait) {
   }
 }
 
+TEST_F(EventsControllerTest, AnEventThatIsOverStartsNothingAndASavedCycleWithoutADateGoesOn) {
+  Json over = AuthoredEvent();
+  over["isActive"] = 0;
+  SetServerEvent(over);
+  LaunchGame();
+  ASSERT_TRUE(Settle());
+  EXPECT_FALSE(events().isEventActive());
+  EXPECT_EQ(events().eventInfo(), nullptr);
+  EXPECT_FALSE(Prefs::HasKey("ACTIVE_EVENT_1_4"));
+  EXPECT_FALSE(Logged("Checking for event."));
+
+  // An older save's record has no cycle start: it is taken for the server's cycle, and goes on.
+  SetServerEvent(AuthoredEvent());
+  RelaunchGame();
+  ASSERT_TRUE(Settle());
+  Json undated = Saved("ACTIVE_EVENT_1_4");
+  undated["startDate"] = 0;
+  Prefs::SetString("ACTIVE_EVENT_1_4", Dump(undated));
+  CoinsController::instance()->eventCoins().Set(700);
+  RelaunchGame();
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(Logged("[EventsController] Event is still active."));
+  EXPECT_EQ(EventCoins(), 700);
+  EXPECT_EQ(events().eventInfo()->startDate, CYCLE_START);
+
+  // Another event was running, and the server's is over: the old one ends and nothing takes its place.
+  Json other = Saved("ACTIVE_EVENT_1_4");
+  other["id"] = "OTHER";
+  Prefs::SetString("ACTIVE_EVENT_1_4", Dump(other));
+  SetServerEvent(over);
+  RelaunchGame();
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(Logged("Old event has ended, New event has started. Give rewards. Saved :OTHER, Pending : BLOSSOM_RUSH"));
+  EXPECT_FALSE(events().isEventActive());
+  EXPECT_EQ(events().eventInfo(), nullptr);
+  EXPECT_FALSE(Prefs::HasKey("ACTIVE_EVENT_1_4"));
+  EXPECT_EQ(EventCoins(), 700);
+}
+
 TEST_F(EventsControllerTest, ASavedEventThatCannotBeReadIsNoEvent) {
   for (const char* damaged : {"", R"({"id": "BLOSSOM_RU)", "[1, 2]"}) {
     Relaunch();
