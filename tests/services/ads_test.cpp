@@ -1,5 +1,6 @@
 #include "engine/device/ad_client.h"
 #include "engine/device/device.h"
+#include "engine/scene/scenes.h"
 #include "services/ads/ads_controller.h"
 #include "support/game_test.h"
 
@@ -22,6 +23,34 @@ class BrokenAdClient : public AdClient {
  private:
   std::vector<Setup>& setups;
 };
+
+/// Notes what it is given; ready before anyone asks.
+class ReadyAdClient : public AdClient {
+ public:
+  explicit ReadyAdClient(std::vector<Setup>& setups) : setups(setups) {}
+
+  void Initialize(const Setup& setup) override { setups.push_back(setup); }
+  bool isInitialized() const override { return true; }
+
+ private:
+  std::vector<Setup>& setups;
+};
+
+TEST_F(AdsTest, TheFirstFacadeOutlivesReloadsAndLeavesAReadyClientAlone) {
+  std::vector<AdClient::Setup> setups;
+  AdClient::SetCurrent(std::make_unique<ReadyAdClient>(setups));
+  LaunchGame();
+  RunFrames(5);
+  AdsController* first = AdsController::instance();
+  ASSERT_TRUE(first);
+  for (int reload = 0; reload < 2; ++reload) {
+    LoadGameplayScene();
+    RunFrames(5);
+  }
+  EXPECT_EQ(AdsController::instance(), first);
+  EXPECT_EQ(Scenes::FindAll<AdsController>(Include::Inactive).size(), 1u);
+  EXPECT_TRUE(setups.empty());
+}
 
 TEST_F(AdsTest, ARewardIsGrantedInsideTheCallEvenWhenTheClientIsBroken) {
   std::vector<AdClient::Setup> setups;
