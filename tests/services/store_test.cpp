@@ -81,8 +81,10 @@ TEST_F(StoreTest, OffersSayTheyAreNotAvailableAndChangeNoBalance) {
   }
   EXPECT_EQ(CoinsController::instance()->gems().Get(), 40);
   EXPECT_EQ(CoinsController::instance()->coins().Get(), 300);
-  // The starter pack and the discounted pack each counted one showing.
+  // The starter pack on show and the discounted pack each counted one showing; the hidden starter packs none.
   EXPECT_EQ(SaveController::GetInt("IAP_OFFER_TIMES_SHOWN_24hourpack_type1"), 1);
+  EXPECT_EQ(SaveController::GetInt("IAP_OFFER_TIMES_SHOWN_24hourpack_type2"), 0);
+  EXPECT_EQ(SaveController::GetInt("IAP_OFFER_TIMES_SHOWN_24hourpack_type3"), 0);
   EXPECT_EQ(SaveController::GetInt("IAP_OFFER_TIMES_SHOWN_gemspack3"), 1);
   EXPECT_EQ(SaveController::GetInt("IAP_OFFER_TIMES_SHOWN_gemspack1"), 0);
 }

@@ -117,7 +117,8 @@ void IAPPopup::Show(const std::string& gameItemID, std::function<void()> onClose
   if (freeGems) freeGems->SetActive(freeGemsEnabled && freeGemsEnabled->Value() != 0);
   OpenPopup("shop_main");
   if (mainPage) {
-    for (IAPOfferButton* offer : mainPage->node().GetComponentsInChildren<IAPOfferButton>(Include::Inactive)) {
+    // Only the rows on show: the starter packs that are not the active one stay hidden, and are not counted.
+    for (IAPOfferButton* offer : mainPage->node().GetComponentsInChildren<IAPOfferButton>()) {
       if (offer->isDiscounted || offer->isStarterPack()) offer->CountShown();
     }
   }
