@@ -29,6 +29,7 @@ struct SpriteLibrary {
     for (const AtlasIndex::Page& p : index.pages) {
       pages.push_back(Texture::FromAtlasPage(file.parent_path() / p.file, p.width, p.height, p.repeatsX, p.repeatsY));
     }
+    allPages.insert(allPages.end(), pages.begin(), pages.end());
     for (const AtlasIndex::Entry& entry : index.entries) {
       const auto& page = pages.at(entry.page);
       sprites[entry.name] = Sprite({.name = entry.name,
@@ -41,6 +42,7 @@ struct SpriteLibrary {
   }
 
   std::map<std::string, Sprite, std::less<>> sprites;
+  std::vector<std::shared_ptr<const Texture>> allPages;
 };
 
 }  // namespace
@@ -78,6 +80,8 @@ const Sprite& Sprite::White() {
   }();
   return white;
 }
+
+std::vector<std::shared_ptr<const Texture>> Sprite::AtlasPages() { return Global<SpriteLibrary>().allPages; }
 
 const Texture& Sprite::texture() const {
   if (!details) throw std::logic_error("an empty sprite has no texture");

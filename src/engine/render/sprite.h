@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/content/fields.h"
 
@@ -34,6 +35,8 @@ class Sprite {
   /// All of a texture, with the pivot in the middle.
   static Sprite FromTexture(std::shared_ptr<const Texture> texture, std::string name = {});
   static const Sprite& White();
+  /// The pages of all baked art, whose pixels are read only when they are painted.
+  static std::vector<std::shared_ptr<const Texture>> AtlasPages();
 
   explicit operator bool() const { return details != nullptr; }
   bool operator==(const Sprite&) const = default;

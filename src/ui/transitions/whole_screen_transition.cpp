@@ -1,6 +1,7 @@
 #include "ui/transitions/whole_screen_transition.h"
 
 #include "engine/prelude.h"
+#include "engine/render/rendering.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
@@ -41,8 +42,11 @@ void WholeScreenTransition::PlayBlockAnimation(std::function<void()> toCallOnCom
   blocker->SetEnabled(true);
   EventBlockStart.Raise();
   PlacePanel(offScreenX());
-  const Tweener slide = UiTweens::AnchoredMove(*root, Vec2(0), duration);
-  if (toCallOnComplete) slide.OnComplete(std::move(toCallOnComplete));
+  UiTweens::AnchoredMove(*root, Vec2(0), duration).OnComplete([toCallOnComplete = std::move(toCallOnComplete)] {
+    // What the graphics driver still has to build for the art is best built while nothing can be seen.
+    Rendering::RequestWarmUp();
+    if (toCallOnComplete) toCallOnComplete();
+  });
 }
 
 void WholeScreenTransition::PlayUnblockAnimation(std::function<void()> toCallOnComplete) {

@@ -98,6 +98,42 @@ TEST_F(PictureTest, MasksAndClipsNestAndLeaveNothingBehind) {
   EXPECT_EQ(row(10), "00F 00F 00F");
 }
 
+TEST_F(PictureTest, TexturesSharingADrawCallKeepThePaintingOrder) {
+  const auto red = Texture::Create(1, 1), green = Texture::Create(1, 1);
+  std::ranges::copy(std::array<uint8_t, 4>{255, 0, 0, 255}, red->EditPixels().begin());
+  std::ranges::copy(std::array<uint8_t, 4>{0, 255, 0, 255}, green->EditPixels().begin());
+  const auto fill = [&](const auto& texture, const Rect& rect, const Paint& paint) {
+    DrawStretched(list, Sprite::FromTexture(texture), {}, rect, paint);
+  };
+  // Small enough that none gets a draw call of its own.
+  fill(red, {{0, 0}, {30, 30}}, {});
+  fill(green, {{20, 0}, {50, 30}}, {});
+  fill(red, {{22, 0}, {28, 10}}, {});
+  fill(green, {{60, 0}, {70, 10}}, {.flash = BLUE});
+  PaintList();
+  EXPECT_EQ(list.drawCallCount(), 1);
+  EXPECT_THAT((std::array{At(10, 15), At(25, 20), At(25, 5), At(40, 15), At(65, 5)}),
+              testing::ElementsAre("F00", "0F0", "F00", "0F0", "00F"));
+}
+
+TEST_F(PictureTest, AWarmUpLeavesNoTraceOnTheFrameAfterIt) {
+  OffscreenPainter warming(true);
+  list.Reset(Display::size(), BLUE);
+  list.BeginMask();
+  Fill({{0, 0}, {50, 100}}, {});
+  list.EndMask();
+  Fill({{0, 0}, {100, 100}}, {.tint = RED});
+  list.PopMask();
+  Rendering::RequestWarmUp();
+  picture = warming.Paint(list);
+  EXPECT_FALSE(Rendering::TakeWarmUpRequest());
+  EXPECT_THAT((std::array{At(0, 0), At(25, 50), At(75, 50)}), testing::ElementsAre("F00", "F00", "00F"));
+  // Nor on a frame without a mask, whose stencil is not cleared.
+  list.Reset(Display::size(), BLUE);
+  picture = warming.Paint(list);
+  EXPECT_EQ(At(0, 0), "00F");
+}
+
 TEST_F(PictureTest, AGroupSortsAsOneUntilItIsSwitchedOff) {
   Node& scene = Spawn(R"(
 children:

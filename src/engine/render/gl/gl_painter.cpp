@@ -2,10 +2,16 @@
 
 #include <GLES3/gl3.h>
 
+#include <set>
+#include <string_view>
+#include <tuple>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/gl_framebuffer.h"
 #include "engine/render/gl/gl_shader.h"
 #include "engine/render/gl/gl_textures.h"
+#include "engine/render/rendering.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 
 namespace sv {
@@ -48,6 +54,10 @@ void Apply(const DrawList::State& state, Vec2 pixelsPerUnit) {
   glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : state.pass == Pass::RaiseStencil ? GL_INCR : GL_DECR);
 }
 
+void DrawTriangles(uint32_t firstIndex, uint32_t indexCount) {
+  glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, AsOffset(firstIndex * sizeof(uint32_t)));
+}
+
 /// Whether a batch of one texture shows any of it at less than half its size.
 bool ShrinksItsTexture(const DrawList& list, const DrawList::Batch& batch) {
   const float texels = static_cast<float>(batch.textures[0]->width()) * batch.textures[0]->height();
@@ -61,12 +71,45 @@ bool ShrinksItsTexture(const DrawList& list, const DrawList::Batch& batch) {
   return false;
 }
 
+/// Calls `draw` with the first index and the count of each stretch of a batch's triangles whose texture has one slot,
+/// in painting order.
+template <class Draw>
+void ForEachSlotRun(const DrawList& list, const DrawList::Batch& batch, const Draw& draw) {
+  const auto indices = list.indices().subspan(batch.firstIndex, batch.indexCount);
+  const auto vertices = list.vertices();
+  uint32_t start = 0;
+  for (uint32_t end = 3; end <= indices.size(); end += 3) {
+    const int slot = vertices[indices[start]].textureSlot;
+    if (end < indices.size() && vertices[indices[end]].textureSlot == slot) continue;
+    draw(slot, batch.firstIndex + start, end - start);
+    start = end;
+  }
+}
+
+/// A software driver runs the sampling of every slot for every pixel, where a GPU takes only the branch that a
+/// triangle needs, and pays for each draw call instead.
+bool PaysForEverySlot() {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string_view name = renderer ? renderer : "";
+  return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos ||
+         name.find("SwiftShader") != name.npos;
+}
+
+/// What a software driver builds a shader anew for, besides the painter's own state: the texture's format, levels and
+/// wrapping, and whether its sides are powers of two.
+auto LookOf(const Texture& texture) {
+  const auto isPowerOfTwo = [](int side) { return (side & (side - 1)) == 0; };
+  return std::tuple(texture.format(), texture.file().empty(), texture.repeatsX(), texture.repeatsY(),
+                    isPowerOfTwo(texture.width()), isPowerOfTwo(texture.height()));
+}
+
 }  // namespace
 
 struct GlPainter::Resources {
   const GlShader& ShaderFor(const DrawList::Batch& batch) const {
     return batch.state.pass != Pass::Paint ? mask : batch.isPlain ? plain : full;
   }
+  const GlShader& OneSlotShaderFor(Pass pass) const { return pass != Pass::Paint ? maskOfOne : fullOfOne; }
 
   void BindTextures(const DrawList::Batch& batch, bool mayShrink) {
     for (int slot = 0; slot < DrawList::TEXTURES_PER_BATCH; ++slot) {
@@ -76,9 +119,75 @@ struct GlPainter::Resources {
     }
   }
 
+  /// Leaves only the first unit bound, and active.
+  void UnbindAllButFirst() {
+    for (int slot = DrawList::TEXTURES_PER_BATCH - 1; slot >= 0; --slot) {
+      glActiveTexture(GL_TEXTURE0 + slot);
+      if (slot > 0) glBindTexture(GL_TEXTURE_2D, 0);
+    }
+  }
+
+  /// A batch that is not plain, with a draw call for each stretch of one texture and a shader that samples only that.
+  void PaintBySlot(const DrawList& list, const DrawList::Batch& batch) {
+    OneSlotShaderFor(batch.state.pass).Use(list.screenSize());
+    UnbindAllButFirst();
+    ForEachSlotRun(list, batch, [&](int slot, uint32_t firstIndex, uint32_t indexCount) {
+      textures.Bind(batch.textures[slot], true);
+      DrawTriangles(firstIndex, indexCount);
+    });
+  }
+
+  /// Draws a pixel with each shader and state that a frame may use, for a stand-in of each kind of texture that the
+  /// baked art and the textures met so far have and that was not warmed before, so that the driver has built all it
+  /// needs for them before a frame waits on it. The frame that follows paints over that pixel. A GPU's driver builds
+  /// its programs as they are linked, and a batch there may fill its slots in more ways than can be met ahead.
+  void WarmUp(Vec2 screenSize) {
+    if (!paysForEverySlot) return;
+    std::vector<std::shared_ptr<const Texture>> examples;
+    for (const auto& textureList : {Sprite::AtlasPages(), textures.inUse()}) {
+      for (const auto& texture : textureList) {
+        if (warmLooks.insert(LookOf(*texture)).second) examples.push_back(texture);
+      }
+    }
+    if (examples.empty()) return;
+    const std::array<Vertex, 3> pixel{{{{0, 0}, {0, 0}}, {{1, 0}, {1, 0}}, {{0, 1}, {0, 1}}}};
+    const std::array<uint32_t, 3> corners{0, 1, 2};
+    glBufferData(GL_ARRAY_BUFFER, sizeof pixel, pixel.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof corners, corners.data(), GL_STREAM_DRAW);
+    glEnable(GL_SCISSOR_TEST);
+    UnbindAllButFirst();
+    const Rect corner{{0, 0}, {1, 1}};
+    for (const auto& example : examples) {
+      const unsigned standIn = GlTextures::BindStandIn(*example);
+      const auto draw = [&](const GlShader& shader, const DrawList::State& state, bool mayShrink) {
+        Apply(state, Vec2(1));
+        shader.Use(screenSize);
+        GlTextures::SetFilter(mayShrink);
+        DrawTriangles(0, 3);
+      };
+      for (const bool isMasked : {false, true}) {
+        const DrawList::State state{.clip = corner, .isMasked = isMasked};
+        if (example->format() == Texture::Format::Rgba) {
+          for (const bool mayShrink : {false, true}) draw(plain, state, mayShrink);
+        }
+        draw(fullOfOne, state, true);
+      }
+      for (const Pass pass : {Pass::RaiseStencil, Pass::LowerStencil}) {
+        draw(maskOfOne, {.clip = corner, .isMasked = true, .pass = pass}, true);
+      }
+      GlTextures::Delete(standIn);
+    }
+    // A frame with a mask clears the stencil first.
+    glDisable(GL_STENCIL_TEST);
+  }
+
   GlShader plain{GlShader::Kind::Plain};
   GlShader full{GlShader::Kind::Full};
   GlShader mask{GlShader::Kind::Mask};
+  GlShader fullOfOne{GlShader::Kind::Full, 1};
+  GlShader maskOfOne{GlShader::Kind::Mask, 1};
+  const bool paysForEverySlot = PaysForEverySlot();
+  std::set<decltype(LookOf(std::declval<Texture>()))> warmLooks;
   GlTextures textures;
   GlFramebuffer scaledDown;
   GLuint vertexArray = 0;
@@ -86,7 +195,7 @@ struct GlPainter::Resources {
   GLuint indexBuffer = 0;
 };
 
-GlPainter::GlPainter() : gl(std::make_unique<Resources>()) {
+GlPainter::GlPainter(bool warmsUpWhenAsked) : gl(std::make_unique<Resources>()), warmsUp(warmsUpWhenAsked) {
   glGenVertexArrays(1, &gl->vertexArray);
   glGenBuffers(1, &gl->vertexBuffer);
   glGenBuffers(1, &gl->indexBuffer);
@@ -121,6 +230,7 @@ void GlPainter::Paint(const DrawList& list, int width, int height) {
 
 void GlPainter::PaintBatches(const DrawList& list, int width, int height) {
   glViewport(0, 0, width, height);
+  if (warmsUp && Rendering::TakeWarmUpRequest()) gl->WarmUp(list.screenSize());
   Clear(list.background(), std::ranges::any_of(list.batches(), [](auto& batch) { return batch.state.isMasked; }));
   glBufferData(GL_ARRAY_BUFFER, list.vertices().size_bytes(), list.vertices().data(), GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.indices().size_bytes(), list.indices().data(), GL_STREAM_DRAW);
@@ -128,9 +238,13 @@ void GlPainter::PaintBatches(const DrawList& list, int width, int height) {
   glEnable(GL_SCISSOR_TEST);
   for (const DrawList::Batch& batch : list.batches()) {
     Apply(batch.state, Vec2(width, height) / list.screenSize());
+    if (gl->paysForEverySlot && !batch.isPlain) {
+      gl->PaintBySlot(list, batch);
+      continue;
+    }
     gl->ShaderFor(batch).Use(list.screenSize());
     gl->BindTextures(batch, !batch.isPlain || ShrinksItsTexture(list, batch));
-    glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, AsOffset(batch.firstIndex * sizeof(uint32_t)));
+    DrawTriangles(batch.firstIndex, batch.indexCount);
   }
   glDisable(GL_SCISSOR_TEST);
   gl->textures.EndFrame();

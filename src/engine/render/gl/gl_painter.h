@@ -10,8 +10,9 @@ class DrawList;
 /// a stencil of 8 bits. It only reads the lists, so painting or not makes no difference to the game.
 class GlPainter {
  public:
-  /// Throws when the driver refuses the shaders.
-  GlPainter();
+  /// Throws when the driver refuses the shaders. A painter that `warmsUpWhenAsked` prepares the driver for what is to
+  /// come when the game says that nothing can be seen (see `Rendering::RequestWarmUp`).
+  explicit GlPainter(bool warmsUpWhenAsked = true);
   ~GlPainter();
 
   /// Fills the bound framebuffer, which measures `width` by `height` pixels, with the list's picture.
@@ -23,6 +24,7 @@ class GlPainter {
   void PaintBatches(const DrawList& list, int width, int height);
 
   std::unique_ptr<Resources> gl;
+  bool warmsUp;
 };
 
 }  // namespace sv

@@ -82,16 +82,16 @@ void main() {
 })";
 
 /// Samplers cannot be indexed by a variable, so the choice of slot is spelt out.
-std::string Preamble(GlShader::Kind kind) {
+std::string Preamble(GlShader::Kind kind, int slots) {
   std::string sampleSlot;
-  for (int slot = DrawList::TEXTURES_PER_BATCH - 1; slot > 0; --slot) {
+  for (int slot = slots - 1; slot > 0; --slot) {
     sampleSlot += fmt::format("if (slot == {0}) return texture(textures[{0}], uv, SHARPEN); ", slot);
   }
   const char* name = kind == GlShader::Kind::Plain ? "PLAIN" : kind == GlShader::Kind::Mask ? "MASK" : "FULL";
   return fmt::format(
       "#version 300 es\n#define {}\n#define SLOTS {}\n#define SAMPLE_SLOT {} return texture(textures[0], uv, "
       "SHARPEN);\n",
-      name, DrawList::TEXTURES_PER_BATCH, sampleSlot);
+      name, slots, sampleSlot);
 }
 
 void Attach(GLuint program, GLenum stage, const std::string& source) {
@@ -105,9 +105,10 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
 
 }  // namespace
 
-GlShader::GlShader(Kind kind) : program(glCreateProgram()) {
-  Attach(program, GL_VERTEX_SHADER, Preamble(kind).append(VERTEX_SOURCE));
-  Attach(program, GL_FRAGMENT_SHADER, Preamble(kind).append(FRAGMENT_SOURCE));
+GlShader::GlShader(Kind kind, int slots) : program(glCreateProgram()) {
+  if (kind == Kind::Plain) slots = 1;
+  Attach(program, GL_VERTEX_SHADER, Preamble(kind, slots).append(VERTEX_SOURCE));
+  Attach(program, GL_FRAGMENT_SHADER, Preamble(kind, slots).append(FRAGMENT_SOURCE));
   glLinkProgram(program);
   GLint isLinked = 0;
   glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
@@ -122,7 +123,7 @@ GlShader::GlShader(Kind kind) : program(glCreateProgram()) {
   std::array<GLint, DrawList::TEXTURES_PER_BATCH> units;
   std::iota(units.begin(), units.end(), 0);
   glUseProgram(program);
-  glUniform1iv(glGetUniformLocation(program, "textures"), kind == Kind::Plain ? 1 : units.size(), units.data());
+  glUniform1iv(glGetUniformLocation(program, "textures"), slots, units.data());
 }
 
 GlShader::~GlShader() { glDeleteProgram(program); }

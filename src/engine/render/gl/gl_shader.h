@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/math.h"
+#include "engine/render/draw_list.h"
 
 namespace sv {
 
@@ -16,8 +17,9 @@ class GlShader {
     Mask,
   };
 
-  /// Throws with the driver's message when it does not compile.
-  explicit GlShader(Kind kind);
+  /// Throws with the driver's message when it does not compile. A shader of fewer `slots` than a batch may fill
+  /// samples only the first few; the plain one always has one.
+  explicit GlShader(Kind kind, int slots = DrawList::TEXTURES_PER_BATCH);
   GlShader(const GlShader&) = delete;
   ~GlShader();
 

@@ -18,9 +18,8 @@ bool IsField(const Texture& texture) { return texture.format() == Texture::Forma
 /// An atlas page comes with a half-size copy, which keeps far-away sprites from shimmering.
 int LevelsOf(const Texture& texture) { return texture.file().empty() ? 1 : 2; }
 
-void Allocate(const Texture& texture) {
-  glTexStorage2D(GL_TEXTURE_2D, LevelsOf(texture), IsField(texture) ? GL_R8 : GL_RGBA8, texture.width(),
-                 texture.height());
+void Allocate(const Texture& texture, int width, int height) {
+  glTexStorage2D(GL_TEXTURE_2D, LevelsOf(texture), IsField(texture) ? GL_R8 : GL_RGBA8, width, height);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, texture.repeatsX() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, texture.repeatsY() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
@@ -60,9 +59,9 @@ void GlTextures::Bind(const std::shared_ptr<const Texture>& texture, bool mayShr
     glGenTextures(1, &copy->name);
   }
   glBindTexture(GL_TEXTURE_2D, copy->name);
-  if (isNew) Allocate(*texture);
+  if (isNew) Allocate(*texture, texture->width(), texture->height());
   if (isNew || copy->revision != texture->revision()) Upload(*texture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mayShrink ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  SetFilter(mayShrink);
   copy->revision = texture->revision();
   copy->idleFrames = 0;
 }
@@ -74,5 +73,29 @@ void GlTextures::EndFrame() {
     return isDone;
   });
 }
+
+std::vector<std::shared_ptr<const Texture>> GlTextures::inUse() const {
+  std::vector<std::shared_ptr<const Texture>> textures;
+  for (const Copy& copy : copies) {
+    if (auto texture = copy.source.lock()) textures.push_back(std::move(texture));
+  }
+  return textures;
+}
+
+unsigned GlTextures::BindStandIn(const Texture& like) {
+  // Even sides, as a half-size copy needs.
+  const auto side = [](int length) { return (length & (length - 1)) == 0 ? 4 : 6; };
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  Allocate(like, side(like.width()), side(like.height()));
+  return name;
+}
+
+void GlTextures::SetFilter(bool mayShrink) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mayShrink ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
+
+void GlTextures::Delete(unsigned name) { glDeleteTextures(1, &name); }
 
 }  // namespace sv

@@ -20,6 +20,15 @@ class GlTextures {
   void Bind(const std::shared_ptr<const Texture>& texture, bool mayShrink);
   /// Frees the copies of textures that are gone or have not been painted for a while, such as the last level's theme.
   void EndFrame();
+  /// The textures that have a copy now.
+  std::vector<std::shared_ptr<const Texture>> inUse() const;
+
+  /// Binds to the active unit a texture of a few pixels, whose contents are undefined, that a driver takes for one
+  /// like `like`: of the same format, levels and wrapping, with sides that are powers of two where its are.
+  static unsigned BindStandIn(const Texture& like);
+  /// Whether the bound texture may be sampled from its half-size copy.
+  static void SetFilter(bool mayShrink);
+  static void Delete(unsigned name);
 
  private:
   struct Copy {

@@ -56,12 +56,14 @@ class HeadlessContext {
 }  // namespace
 
 struct OffscreenPainter::Resources {
+  explicit Resources(bool warmsUpWhenAsked) : painter(warmsUpWhenAsked) {}
+
   HeadlessContext context;
   GlFramebuffer framebuffer;
   GlPainter painter;
 };
 
-OffscreenPainter::OffscreenPainter() : gl(std::make_unique<Resources>()) {}
+OffscreenPainter::OffscreenPainter(bool warmsUpWhenAsked) : gl(std::make_unique<Resources>(warmsUpWhenAsked)) {}
 
 OffscreenPainter::~OffscreenPainter() { gl->context.MakeCurrent(); }
 

@@ -12,8 +12,9 @@ class DrawList;
 /// Making one takes a moment, so keep it between pictures.
 class OffscreenPainter {
  public:
-  /// Throws when the machine has no OpenGL ES 3, not even in software.
-  OffscreenPainter();
+  /// Throws when the machine has no OpenGL ES 3, not even in software. Screenshots are too few to be worth warming
+  /// the driver for, unless it `warmsUpWhenAsked` as a window's painter does.
+  explicit OffscreenPainter(bool warmsUpWhenAsked = false);
   ~OffscreenPainter();
 
   /// The picture at the list's screen size. `Paint(list).SavePng(file)` is a screenshot.
