@@ -630,6 +630,8 @@ void InventoryList::HighlightSlot(InventorySlotDisplay* card) {
     return;
   }
   if (Node* highlighter = _highlighter.get()) {
+    // A list rebuilt in this frame, as when the page has just opened, has not laid its cards out yet.
+    if (Node* content = _content.get()) Layout::RebuildNow(*content);
     highlighter->transform().SetPosition(card->node().transform().position());
     highlighter->SetActive(true);
   }

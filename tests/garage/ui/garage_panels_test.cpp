@@ -292,6 +292,29 @@ TEST_F(GaragePanelsTest, TheListLaysOutSectionsByPowerUpToTheNextTier) {
   EXPECT_LT(at(far), static_cast<long>(owned.size()));
 }
 
+// A tap on a weapon on the boulder from another page opens the Weapons page on its panel, and the list's highlight
+// frames that weapon's card, though the page's cards were only just laid out.
+TEST_F(GaragePanelsTest, AWeaponTappedOnTheBoulderFromAnotherPageIsFramedInTheList) {
+  LaunchGame({{"TUTORIAL_STATE", 0}, {"TUTORIAL_GARAGE_BUY", 1}, {"TUTORIAL_GARAGE_FREE_UPGRADE", 1}});
+  RunSeconds(1);
+  const std::shared_ptr<Weapon> rocket = Give(Rocket, 1, inventory().GetPreferredFreeWeaponSlot());
+  Give(Mortar, 15, inventory().GetPreferredFreeWeaponSlot());
+  GarageScreen* garage = GarageScreen::Current();
+  UIController::instance()->SetActiveScreen(ScreenType::MainGarage);
+  RunSeconds(1);
+  ASSERT_NE(garage->tabController()->activeScreen(), GarageTabScreen::Weapons);
+  BoulderUI::Instance()->GetWeaponSlotByIndex(rocket->equipSlot())->itemSlot()->Tap();
+  RunSeconds(1);
+  ASSERT_EQ(garage->tabController()->activeScreen(), GarageTabScreen::Weapons);
+  ASSERT_TRUE(garage->weaponInfoPopup()->isShown());
+  InventorySlotDisplay* card = garage->inventoryList()->GetSlot(*rocket);
+  ASSERT_TRUE(card);
+  const Node& highlighter = *garage->inventoryList()->node().Find("Viewport/Content/Highlighter");
+  EXPECT_TRUE(highlighter.activeSelf());
+  const Vec2 offset = highlighter.transform().position() - card->node().transform().position();
+  EXPECT_LT(std::abs(offset.x) + std::abs(offset.y), 0.01f) << offset.x << ", " << offset.y;
+}
+
 // At the top, whatever the balances, every upgrade button of the weapon, stat and machine panels says "MAXED" alone,
 // with no arrow or price beside it, and cannot be pressed; the stat panel shows no bars.
 TEST_F(GaragePanelsTest, AtTheTopEveryUpgradeButtonSaysMaxedAloneAndCannotBePressed) {
