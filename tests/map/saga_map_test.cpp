@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/content/content.h"
@@ -280,6 +281,130 @@ children:
   EXPECT_FALSE(badge.activeSelf());
   EXPECT_EQ(canvas.Find("Node/Icon")->RequireComponent<Image>().sprite().name(), "ui/icons/lock");
   EXPECT_FLOAT_EQ(canvas.Find("Node/Info")->RequireComponent<CanvasGroup>().alpha(), 0.5f);
+}
+
+TEST_F(SagaMapTest, TheGarageVignetteFadesInOnceAskedAndOutWithTheHub) {
+  LaunchGame({{"UNLOCKED_LEVELS", "[1,2]"}, {"COMPLETED_LEVELS", "[1]"}});
+  RunSeconds(6);
+  Node* vignette = map().node().Find("Content/GarageVignette");
+  ASSERT_TRUE(vignette);
+  map().forcePlayerToGarage = false;
+  EXPECT_FALSE(map().CheckForceGarage()) << "nothing asked for the garage";
+  EXPECT_FALSE(vignette->activeSelf());
+
+  map().forcePlayerToGarage = true;
+  EXPECT_TRUE(map().CheckForceGarage());
+  EXPECT_FALSE(map().forcePlayerToGarage) << "asked once, shown once";
+  ASSERT_TRUE(vignette->activeSelf());
+  const CanvasGroup& group = vignette->RequireComponent<CanvasGroup>();
+  EXPECT_FLOAT_EQ(group.alpha(), 0);
+  RunSeconds(0.6);
+  EXPECT_FLOAT_EQ(group.alpha(), 1);
+
+  UIController::instance()->SetActiveScreen(ScreenType::MainGarage);
+  RunSeconds(1);
+  EXPECT_FALSE(vignette->activeSelf()) << "it fades out as the hub goes";
+}
+
+TEST_F(SagaMapTest, TheSelectionFlightTakesTheCameraToTheSelectedLevelWithTapsBlocked) {
+  LaunchGame({{"UNLOCKED_LEVELS", "[1,2,3]"}, {"COMPLETED_LEVELS", "[1,2]"}});
+  RunSeconds(6);
+  ASSERT_TRUE(map().isChainIdle());
+  ASSERT_EQ(levels().selectedLevelNumber, 3);
+  const auto isInputBlocked = [] { return UIController::instance()->node().Find("InputBlocker")->activeSelf(); };
+  ASSERT_FALSE(isInputBlocked());
+
+  levels().SetSelectedLevel(1);
+  map().PlaySelectCurrentLevelAnimation();
+  RunFrames(3);
+  EXPECT_TRUE(isInputBlocked());
+  RunSeconds(2.5);
+  EXPECT_FALSE(isInputBlocked());
+  EXPECT_NEAR(hill().moveableCamera().unmodifiedPosition.x, hill().levelReferences()[0]->position().x, 0.01f);
+  ASSERT_TRUE(DisplayOf(1));
+  EXPECT_TRUE(DisplayOf(1)->isCurrentLevel()) << "the nodes are marked again once it has landed";
+  EXPECT_EQ(levels().selectedLevelNumber, 1);
+}
+
+TEST_F(SagaMapTest, TheHubCameraShakesWithItsTraumaAndSettlesWhenItIsSpent) {
+  LaunchGame({{"UNLOCKED_LEVELS", "[1]"}});
+  RunSeconds(1);
+  MoveableCamera& camera = hill().moveableCamera();
+  EXPECT_EQ(camera.shakeTrauma(), 0) << "nothing in the hub shakes it";
+  camera.SetShakeTrauma(3);
+  EXPECT_FLOAT_EQ(camera.shakeTrauma(), 1);
+  float largest = 0;
+  for (int frame = 0; frame < 20; ++frame) {
+    RunFrames();
+    EXPECT_LE(std::abs(camera.shakeOffset.x), camera.shakeAmount.x);
+    EXPECT_LE(std::abs(camera.shakeOffset.y), camera.shakeAmount.y);
+    EXPECT_LE(std::abs(camera.transform().localRotation()), camera.shakeRotation);
+    largest = std::max(largest, std::abs(camera.shakeOffset.x) + std::abs(camera.shakeOffset.y));
+  }
+  EXPECT_GT(largest, 0);
+  EXPECT_LT(camera.shakeTrauma(), 1) << "it decays by its rate each second";
+  RunSeconds(1);
+  EXPECT_EQ(camera.shakeTrauma(), 0);
+  EXPECT_EQ(camera.shakeOffset, Vec2(0));
+  EXPECT_EQ(camera.transform().localRotation(), 0);
+  EXPECT_EQ(camera.transform().position(), camera.unmodifiedPosition);
+}
+
+TEST_F(SagaMapTest, TheDeliveryTimerStartsOnlyForALevelWithADurationBeforeALaterDropOff) {
+  // Level 1 has no duration; level 8, the last drop-off, has none either and no drop-off after it.
+  const std::tuple<const char*, bool> cases[] = {{"[1]", false}, {"[1,2,3,4,5,6,7,8]", false}, {"[1,2]", true}};
+  for (const auto& [unlocked, isStarted] : cases) {
+    LaunchGame({{"UNLOCKED_LEVELS", unlocked}});
+    RunSeconds(1);
+    map().StartDeliveryBonusTimer();
+    EXPECT_EQ(map().hasDeliveryBonus(), isStarted) << unlocked;
+    EXPECT_EQ(Prefs::HasKey("DELIVERY_BONUS_START_TIME"), isStarted) << unlocked;
+    if (!isStarted) continue;
+    EXPECT_EQ(Prefs::GetInt("DELIVERY_BONUS_START_LEVEL"), 2);
+    EXPECT_EQ(Prefs::GetInt("DELIVERY_BONUS_DURATION"), 86400);
+    EXPECT_EQ(map().deliveryBonusLevel(), 5) << "the bonus is for the next drop-off";
+    RunFrames();
+    EXPECT_GT(map().deliveryBonusTimeLeft(), 86390);
+  }
+}
+
+TEST_F(SagaMapTest, ADecorationShowsBetweenItsLevelsAndTheLevelLabelFollowsTheSelection) {
+  LaunchGame({{"UNLOCKED_LEVELS", "[1,2,3]"}, {"COMPLETED_LEVELS", "[1,2]"}});
+  RunSeconds(1);
+  // Shown from level 3, its exit from 5, gone from 8.
+  const std::tuple<int, bool> cases[] = {{2, false}, {3, true}, {5, true}, {7, true}, {8, false}};
+  for (const auto& [completed, isShown] : cases) {
+    levels().progress().SetLevelCompleted(completed);
+    Node& decoration = Spawn(R"(LevelHubIndependentAnimation:
+  showAnimationAt: 3
+  showExitAnimationAt: 5
+  showNothingAt: 8
+  anim: ./Anim
+children:
+  Anim: {}
+)");
+    RunFrames();
+    EXPECT_EQ(decoration.Find("Anim")->activeSelf(), isShown) << "last completed " << completed;
+  }
+
+  Node& canvas = Spawn(R"(from: UI/Kit/Canvas
+children:
+  Live: {Label: {}, GameLevelDisplay: {}}
+  Frozen: {Label: {}, GameLevelDisplay: {freeze: true}}
+  Shuffled: {Label: {}, GameLevelDisplay: {showShuffleLevel: true}}
+)");
+  RunFrames();
+  const auto text = [&](std::string_view name) { return canvas.Find(name)->RequireComponent<Label>().text(); };
+  EXPECT_EQ(text("Live"), "3");
+  EXPECT_EQ(text("Frozen"), "3") << "written once at start";
+  EXPECT_EQ(text("Shuffled"), "?");
+  levels().SetSelectedLevel(1);
+  RunFrames();
+  EXPECT_EQ(text("Live"), "1");
+  EXPECT_EQ(text("Frozen"), "3");
+  canvas.Find("Frozen")->SetActive(false);
+  canvas.Find("Frozen")->SetActive(true);
+  EXPECT_EQ(text("Frozen"), "1") << "enabled again, it catches up";
 }
 
 }  // namespace
