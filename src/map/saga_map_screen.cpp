@@ -553,13 +553,16 @@ void SagaMapScreen::AnimateProgressBarAtLevel(int level, float previousProgress,
 
 Routine SagaMapScreen::ProgressRoutine(HubLevelDisplay* display, float duration, float from, float to) {
   const Ref<HubLevelDisplay> held = display;
+  // A scroll can hand the node to another level meanwhile: that level's dots are not this one's to fill.
+  const int level = display->levelNumber;
+  const auto showsLevel = [&] { return held && held->reference && held->levelNumber == level; };
   float remaining = duration;
-  while (remaining > 0 && held) {
+  while (remaining > 0 && showsLevel()) {
     held->SetProgress(Lerp(from, to, InverseLerp(duration, 0, remaining)), true);
     co_await NextFrame();
     remaining -= Time::deltaTime();
   }
-  if (held) held->SetProgress(to, true);
+  if (showsLevel()) held->SetProgress(to, true);
 }
 
 void SagaMapScreen::SetProgressBarValueAtLevel(int level, float toProgress) {

@@ -109,6 +109,22 @@ TEST_F(SagaMapTest, TheProgressLineGrowsFromTheOldValueAndItsDotsFill) {
   EXPECT_FALSE(first->checkpoints()[1]->isActivated());
 }
 
+TEST_F(SagaMapTest, AProgressLineStaysWithItsLevelWhenTheNodeMovesToAnotherDuringIt) {
+  LaunchGame({{"UNLOCKED_LEVELS", "[1]"}, {"LEVEL_PROGRESS", "[0.5,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1]"}});
+  RunSeconds(1);
+  HubLevelDisplay* first = DisplayOf(1);
+  ASSERT_TRUE(first);
+  map().AnimateProgressBarAtLevel(1, 0.5f, 2.5f);
+  RunFrames(2);
+  // The player scrolls far away at once: the node is handed to a level that nobody has reached.
+  hill().SetCameraPosition(hill().levelReferences()[8]->position());
+  RunSeconds(2);
+  ASSERT_NE(first->levelNumber, 1) << "the scroll hands the node to another level";
+  for (const Ref<HubLevelCheckpoint>& dot : first->checkpoints()) {
+    if (dot->node().activeSelf()) EXPECT_FALSE(dot->isActivated()) << "level " << first->levelNumber;
+  }
+}
+
 TEST_F(SagaMapTest, TheCameraFliesByDistanceAndKeepsToTheHill) {
   LaunchGame({{"UNLOCKED_LEVELS", "[1,2,3]"}, {"COMPLETED_LEVELS", "[1,2]"}});
   RunSeconds(6);
