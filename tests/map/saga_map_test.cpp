@@ -146,6 +146,31 @@ TEST_F(SagaMapTest, TheCameraFliesByDistanceAndKeepsToTheHill) {
   EXPECT_FALSE(flight.isRunning());
 }
 
+TEST_F(SagaMapTest, OnlyOnceAllowedDoesTheCameraSpringBackToTheReachedLevelsAfterAnIdleSpell) {
+  LaunchGame({{"UNLOCKED_LEVELS", "[1,2,3]"}, {"COMPLETED_LEVELS", "[1,2]"}});
+  RunSeconds(6);
+  ASSERT_TRUE(map().isChainIdle());
+  const float softRight = hill().softCameraLimits().y;
+  const float far = hill().levelReferences()[8]->position().x;
+  ASSERT_GT(far, softRight + 1);
+  hill().SetCameraPosition({far, hill().moveableCamera().unmodifiedPosition.y});
+  RunSeconds(5);
+  EXPECT_NEAR(hill().moveableCamera().unmodifiedPosition.x, far, 0.01f) << "no spring-back before it is allowed";
+  EXPECT_EQ(hill().focusedLevelIndex(), 2) << "the focus does not follow onto a locked level";
+
+  hill().canSnapBack = true;
+  hill().ResetSnapBackTimer();
+  RunSeconds(2.5);
+  EXPECT_NEAR(hill().moveableCamera().unmodifiedPosition.x, far, 0.01f) << "it waits for 3 s without input";
+  RunSeconds(8);
+  const Vec2 at = hill().moveableCamera().unmodifiedPosition;
+  EXPECT_FLOAT_EQ(at.x, softRight) << "it stops on the limit of the levels reached";
+  EXPECT_EQ(hill().velocity(), Vec2(0));
+  const std::vector<SagaLevelReference*> near = hill().GetBranches(at.x, false);
+  ASSERT_FALSE(near.empty());
+  EXPECT_NEAR(at.y, hill().GetLerpedPosition(at, *near.front()).y, 0.11f) << "and settles on the path's height";
+}
+
 TEST_F(SagaMapTest, OnABranchAndAMergeBothArmsOpenAndRestingOnTheOtherArmSelectsIt) {
   Content::Override("LevelSets/MainLevelSet", "nodes",
                     "[{levelNumber: 1, next: [2, 3]}, {levelNumber: 2, next: [4]}, {levelNumber: 3, next: [4]},"
