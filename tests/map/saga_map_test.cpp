@@ -62,6 +62,8 @@ TEST_F(SagaMapTest, ANewPlayerSeesLevelOneCurrentAndTheRestDim) {
   ASSERT_TRUE(first);
   EXPECT_TRUE(first->isCurrentLevel());
   EXPECT_EQ(first->state, LevelStatus::Unlocked);
+  // The node's pin rests above it, where its resets put it back, and not behind its face.
+  EXPECT_GT(first->node().Find("Arrow")->transform().localPosition().y, 60);
   HubLevelDisplay* second = DisplayOf(2);
   ASSERT_TRUE(second);
   EXPECT_FALSE(second->isCurrentLevel());
