@@ -1,15 +1,22 @@
 #include "services/rateme/rate_me.h"
 
+#include <httplib.h>
+
+#include <mutex>
+
 #include "core/json.h"
 #include "engine/base/time.h"
 #include "engine/device/review_client.h"
+#include "engine/net/http.h"
 #include "engine/ui/controls/text_field.h"
 #include "services/events/event_database.h"
 #include "services/rateme/feedback_sender.h"
 #include "services/rateme/in_game_popup.h"
 #include "services/rateme/rate_me_conditions.h"
+#include "services/rateme/rate_me_settings.h"
 #include "services/rateme/rate_us_popup.h"
 #include "services/rateme/review_controller.h"
+#include "services/rateme/show_native_rate_button.h"
 #include "services/rateme/system_popup.h"
 #include "services/rules/scriptable_rules.h"
 #include "support/game_test.h"
@@ -242,6 +249,165 @@ TEST_F(RateMeTest, FeedbackOfOnlySpacesIsCountedButNotPosted) {
   EXPECT_TRUE(RateMe::database().GetMetaData("Feedback Sent").hasBeenRegistered());
   EXPECT_FALSE(RateMe::canBeShown());
   EXPECT_EQ(Scenes::root().Find("Rate Me Canvas"), nullptr);
+}
+
+std::vector<std::string> TakeReviewCalls() { return std::exchange(ReviewClient::calls(), {}); }
+
+TEST_F(RateMeTest, WithTheInGameFlowOffTheStorePromptOpensAtEveryAttemptThatHolds) {
+  Content::Override("RateMe/Settings", "inGamePopupFlow.isEnabled", "false");
+  RateMe::Initialize();
+  TakeReviewCalls();
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    EXPECT_TRUE(RateMe::canBeShown()) << attempt;
+    const Task<> asking = RateMe::TryShowPopupAsync();
+    RunFrames(3);
+    EXPECT_TRUE(asking.isDone()) << attempt;
+    EXPECT_EQ(TakeReviewCalls(), (std::vector<std::string>{"request", fmt::format("launch {}", attempt)}));
+    EXPECT_EQ(RateMe::database().GetMetaData("System Popup Shown").registerCount(), attempt);
+  }
+  EXPECT_EQ(Scenes::Find<RequestPopup>(), nullptr);
+}
+
+TEST_F(RateMeTest, AResetOnEveryBuildWipesTheAnswersAndCountsTheInstallAnew) {
+  Prefs::SetString(DATABASE_KEY,
+                   R"({"m_serializedMetaData":[)"
+                   R"({"m_name":"Game Installed","m_registerCount":1,"m_lastRegister":4611686018427387905},)"
+                   R"({"m_name":"Feedback Sent","m_registerCount":1,"m_lastRegister":4611686018427387905}]})");
+  Content::Override("RateMe/Settings", "resetOnNextExecution", "true");
+  RateMe::Initialize();
+  EXPECT_FALSE(RateMe::database().GetMetaData("Feedback Sent").hasBeenRegistered());
+  const EventMetaData& installed = RateMe::database().GetMetaData("Game Installed");
+  EXPECT_EQ(installed.registerCount(), 1);
+  EXPECT_NEAR(installed.lastRegister.value(), START_TIME, 1e-3);
+  EXPECT_TRUE(RateMe::canBeShown());
+  const Json stored = ParseJson(Prefs::GetString(DATABASE_KEY)).value();
+  ASSERT_EQ(stored["m_serializedMetaData"].size(), 1u);
+  EXPECT_EQ(stored["m_serializedMetaData"][0]["m_name"], "Game Installed");
+}
+
+TEST_F(RateMeTest, EachReminderMovesToTheNextConditionAndTheThirdEndsTheAsking) {
+  LaunchGame();
+  // The retriggering conditions wait three days, then seven, after the latest reminder.
+  for (const double wait : {3 * DAY, 7 * DAY, 0.0}) {
+    ASSERT_TRUE(RateMe::canBeShown());
+    ReviewController::instance()->ShowReviewPopup(true);
+    RunFrames(2);
+    OpenRequest().CloseWithRemindMeLaterResponse();
+    RunFrames(2);
+    if (wait == 0) break;
+    Time::SetWallClock(Time::wallClock() + wait - 60);
+    EXPECT_FALSE(RateMe::canBeShown()) << wait;
+    Time::SetWallClock(Time::wallClock() + 60);
+  }
+  EXPECT_EQ(RateMe::database().GetMetaData("Remind Me Later Requested").registerCount(), 3);
+  Time::SetWallClock(Time::wallClock() + 365 * DAY);
+  EXPECT_FALSE(RateMe::canBeShown());
+  const Task<> asking = RateMe::TryShowPopupAsync();
+  EXPECT_TRUE(asking.isDone());
+  EXPECT_EQ(Scenes::Find<RequestPopup>(), nullptr);
+}
+
+/// A webhook on this machine that keeps what it is sent.
+class FeedbackWebhook {
+ public:
+  FeedbackWebhook() {
+    server.Post("/feedback", [this](const httplib::Request& in, httplib::Response&) {
+      const std::scoped_lock lock(mutex);
+      posts.push_back(in.get_header_value("Content-Type") + " " + in.body);
+    });
+    server.set_keep_alive_max_count(1);
+    address = fmt::format("http://127.0.0.1:{}/feedback", server.bind_to_any_port("127.0.0.1"));
+    listener = std::thread([this] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+  }
+  ~FeedbackWebhook() {
+    server.stop();
+    listener.join();
+  }
+  std::vector<std::string> Take() {
+    Http::AwaitAnswers(5);
+    const std::scoped_lock lock(mutex);
+    return std::exchange(posts, {});
+  }
+
+  std::string address;
+
+ private:
+  httplib::Server server;
+  std::thread listener;
+  std::mutex mutex;
+  std::vector<std::string> posts;
+};
+
+TEST_F(RateMeTest, FeedbackTypedBeforeRatingIsPostedOnceTheStorePromptHasFinished) {
+  FeedbackWebhook webhook;
+  Content::Override("RateMe/Settings", "inGamePopupFlow.slackWebhookURL", webhook.address);
+  LaunchGame();
+  ReviewController::instance()->ShowReviewPopup(true);
+  RunFrames(2);
+  OpenRequest().CloseWithNegativeResponse();
+  RunFrames(2);
+  Scenes::Find<TextField>()->SetText("  Too \"hard\" <now>  ");
+  TakeReviewCalls();
+  Scenes::Find<FeedbackPopup>()->CloseAndRateGame();
+  EXPECT_EQ(TakeReviewCalls(), std::vector<std::string>{"request"});
+  EXPECT_TRUE(webhook.Take().empty());
+
+  RunFrames(3);
+  EXPECT_EQ(TakeReviewCalls(), std::vector<std::string>{"launch 1"});
+  const std::vector<std::string> posts = webhook.Take();
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_TRUE(posts[0].starts_with(R"(application/json {"text":">Too \"hard\" &lt;now&gt;)")) << posts[0];
+  EXPECT_TRUE(Contains(posts[0], "*Button pressed*: RATE\\n")) << posts[0];
+  EXPECT_TRUE(RateMe::database().GetMetaData("System Popup Shown").hasBeenRegistered());
+  EXPECT_FALSE(RateMe::database().GetMetaData("Feedback Sent").hasBeenRegistered());
+}
+
+TEST_F(RateMeTest, TheStandInPromptWaitsForItsCopyToCloseAndThenRemovesIt) {
+  FakeSystemPopup prompt(RateMe::settings().fakeSystemPopup());
+  const Task<bool> shown = prompt.OpenAsync();
+  RunFrames();
+  InGamePopup* copy = Scenes::Find<InGamePopup>();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_FALSE(shown.isDone());
+  // It is still there after a scene load.
+  Scenes::Load("Test/RateMe");
+  RunFrames(2);
+  ASSERT_EQ(Scenes::Find<InGamePopup>(), copy);
+  copy->Close();
+  RunFrames();
+  EXPECT_TRUE(shown.result());
+  EXPECT_EQ(Scenes::Find<InGamePopup>(), nullptr);
+}
+
+TEST_F(RateMeTest, TheNativeRateButtonLaunchesThePromptOnlyWithAToken) {
+  for (const bool fails : {false, true}) {
+    Content::Get<ReviewService>(ReviewService::PATH).fails = fails;
+    TakeReviewCalls();
+    Spawn("Image: {}\nButton: {}\nShowNativeRateButton: {}").RequireComponent<ShowNativeRateButton>().OnClick();
+    RunFrames(3);
+    const std::vector<std::string> expected =
+        fails ? std::vector<std::string>{"request"} : std::vector<std::string>{"request", "launch 1"};
+    EXPECT_EQ(TakeReviewCalls(), expected) << fails;
+  }
+}
+
+TEST_F(RateMeTest, OnlyTheFirstReviewControllerServesAndItRefusesAPlayerWhoRated) {
+  LaunchGame({{std::string(ReviewController::REVIEW_APP_KEY), 1}});
+  ReviewController* first = ReviewController::instance();
+  ASSERT_NE(first, nullptr);
+  first->ShowReviewPopup(false);
+  RunFrames(2);
+  EXPECT_TRUE(Logged("[ReviewController] Can't show Review Popup: True / False"));
+  EXPECT_EQ(Scenes::Find<RequestPopup>(), nullptr);
+
+  LoadGameplayScene();
+  EXPECT_EQ(ReviewController::instance(), first);
+  EXPECT_EQ(Scenes::FindAll<ReviewController>().size(), 1u);
+  first->ShowReviewPopup(true);
+  RunFrames(2);
+  EXPECT_TRUE(Logged("[ReviewController] Trying to show popup async: True / True"));
+  EXPECT_NE(Scenes::Find<RateUsPopup>(), nullptr);
 }
 
 }  // namespace
