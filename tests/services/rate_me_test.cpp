@@ -75,6 +75,57 @@ TEST(RuleTest, ConditionsCompareCurrentAgainstTargetAndCombine) {
 
 using RateMeTest = GameTest;
 
+TEST_F(RateMeTest, AuthoredRulesAreRebuiltAtLoadAndTellTheAuthorWhatIsMissing) {
+  Content::Define("Test/Rule", R"(
+asset: ScriptableRule
+condition:
+  asset: ScriptableCompositeCondition
+  satisfiedWhen: ALL
+  conditions:
+    - {asset: ScriptableSimpleCondition, isSatisfied: true}
+    - null
+    - asset: ScriptableEventLastRegisterCondition
+      eventName: " "
+      compareMethod: GREATER_THAN_OR_EQUAL_TO
+      targetValue: -1
+actions:
+  - Test/Action
+  - null
+)");
+  Content::Define("Test/Action", "asset: ScriptableSimpleAction");
+  ScriptableRule& rule = Content::Get<ScriptableRule>("Test/Rule");
+  auto& composite = dynamic_cast<ScriptableCompositeCondition&>(*rule.condition());
+  std::vector<std::string> errors;
+  EXPECT_FALSE(rule.IsValid(errors));
+  EXPECT_EQ(errors, (std::vector<std::string>{"Condition has errors", "Action at position 1 is null"}));
+  EXPECT_FALSE(composite.IsValid(errors));
+  EXPECT_EQ(errors, (std::vector<std::string>{"Condition at index 1 is null", "Condition at index 2 has some errors"}));
+  auto& since = dynamic_cast<ScriptableEventLastRegisterCondition&>(*composite.conditions()[2]);
+  EXPECT_FALSE(since.IsValid(errors));
+  EXPECT_EQ(errors, (std::vector<std::string>{"Please, input a valid event name",
+                                              "Target Value cannot represent negative times"}));
+
+  // What code changes at run time is the condition built at load.
+  RateMe::database().Register("Played");
+  since.SetEventName("Played");
+  since.SetTimeUnit(ETimeUnit::MINUTES);
+  EXPECT_EQ(since.condition->eventName(), "Played");
+  Time::SetWallClock(Time::wallClock() + 150);
+  EXPECT_EQ(since.GetCurrentValue(), 2);
+  EXPECT_TRUE(rule.canBeTriggered());
+  dynamic_cast<ScriptableSimpleCondition&>(*composite.conditions()[0]).isSatisfied = false;
+  EXPECT_FALSE(rule.TryTrigger());
+
+  dynamic_cast<ScriptableSimpleCondition&>(*composite.conditions()[0]).isSatisfied = true;
+  EXPECT_TRUE(rule.TryTrigger());
+  EXPECT_TRUE(Logged("ScriptableSimpleAction 'Action' has a null action!"));
+  int ran = 0;
+  dynamic_cast<ScriptableSimpleAction&>(*rule.actions()[0]).action = [&] { ++ran; };
+  EXPECT_TRUE(rule.TryTriggerAsync().result());
+  EXPECT_EQ(ran, 1);
+  EXPECT_EQ(rule.timesTriggered(), 2);
+}
+
 TEST_F(RateMeTest, ARuleWaitsForEachActionAndRunsThoseAddedMeanwhile) {
   auto rule = std::make_shared<Rule<>>();
   rule->condition = std::make_shared<FixedCondition>(false);

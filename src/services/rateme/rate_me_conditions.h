@@ -39,9 +39,14 @@ class TimeSinceInstallCondition : public EventLastRegisterCondition {
   std::string eventName() const override;
 };
 
+// The authored forms. Their `eventName` and `timeUnit` are those of the condition built at load, so a change made at
+// run time lasts until the asset is loaded again.
+
 class ScriptableEventRegisterCountCondition : public AScriptableCompareCondition<int, EventRegisterCountCondition> {
  public:
   void Describe(Fields& fields) override;
+  const std::string& eventName() const { return condition->eventName; }
+  void SetEventName(std::string name) { condition->eventName = std::move(name); }
   std::shared_ptr<EventRegisterCountCondition> CreateCondition() override;
   bool IsValid(std::vector<std::string>& errors) override;
 
@@ -52,6 +57,10 @@ class ScriptableEventRegisterCountCondition : public AScriptableCompareCondition
 class ScriptableEventLastRegisterCondition : public AScriptableCompareCondition<int, EventLastRegisterCondition> {
  public:
   void Describe(Fields& fields) override;
+  std::string eventName() const { return condition->eventName(); }
+  void SetEventName(std::string name) { condition->SetEventName(std::move(name)); }
+  ETimeUnit timeUnit() const { return condition->timeUnit; }
+  void SetTimeUnit(ETimeUnit unit) { condition->timeUnit = unit; }
   std::shared_ptr<EventLastRegisterCondition> CreateCondition() override;
   bool IsValid(std::vector<std::string>& errors) override;
 
@@ -63,6 +72,8 @@ class ScriptableEventLastRegisterCondition : public AScriptableCompareCondition<
 class ScriptableTimeSinceInstallCondition : public AScriptableCompareCondition<int, EventLastRegisterCondition> {
  public:
   void Describe(Fields& fields) override;
+  ETimeUnit timeUnit() const { return condition->timeUnit; }
+  void SetTimeUnit(ETimeUnit unit) { condition->timeUnit = unit; }
   std::shared_ptr<EventLastRegisterCondition> CreateCondition() override;
   bool IsValid(std::vector<std::string>& errors) override;
 
