@@ -322,9 +322,11 @@ void Body::MoveNode(float stepFraction) {
                   LerpUnclamped(current.rotation, previous.rotation, lag)};
   isSettled = previous == current;
   if (pose == written && transform().revision() == seenRevision) return;
+  movingItsNode = this;
   if (!IsSameToTheBit(pose, stepPose) || !transform().Restore(stepSnapshot)) {
     transform().SetPose(pose.position, pose.rotation);
   }
+  movingItsNode = nullptr;
   written = pose;
   shown = nodePose();
   seenRevision = transform().revision();

@@ -32,7 +32,9 @@ class Body : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnReparented() override;
-  void OnWatchedMove() override { Wake(); }
+  void OnWatchedMove() override {
+    if (this != movingItsNode) Wake();
+  }
 
   BodyType type() const { return _type; }
   void SetType(BodyType type);
@@ -91,6 +93,11 @@ class Body : public Component {
 
   /// The nearest enabled body on the node or above it.
   static Body* Around(const Node* node);
+
+  /// The body whose pose is being written to its node, while it is. The body itself is among those that the passes
+  /// visit, and its colliders on that node move with it; the node is worked out again before the write ends, so what
+  /// moves it next is heard of as usual.
+  static inline const Body* movingItsNode = nullptr;
 
   /// Whether the body moves the node, rather than the node the body.
   bool leadsNode() const { return _simulated && (_type == BodyType::Dynamic || hasOwnMotion); }

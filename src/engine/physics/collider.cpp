@@ -232,7 +232,12 @@ Affine Collider::FrameInBody() const {
 }
 
 void Collider::OnWatchedMove() {
-  // Most often it is busy already, its body moving it step after step.
+  // Its body moving their node carries it along, and leaves that node worked out again: nothing for it to do.
+  if (const Body* mover = Body::movingItsNode;
+      mover && &mover->node() == &node() && attachedBody.id == mover->objectId()) {
+    return;
+  }
+  // Most often it is busy already.
   Roster<Collider>& colliders = PhysicsWorld::Get().colliders;
   if (colliders.IsIdle(seat)) colliders.SetIdle(seat, false);
 }

@@ -121,6 +121,23 @@ TEST_F(BodyTest, AStackNeitherJittersNorSinksAndFallsWhenItsFootGoes) {
   EXPECT_LT(stack.back()->position().y, 4.8f);
 }
 
+TEST_F(BodyTest, TheShapesOfAMovingBodyTakeWhatIsDoneToItsNodesBetweenSteps) {
+  // Every step the body moves its node, and leaves the arm below to be worked out when someone asks.
+  Body& body = SpawnBody(
+      "{Body: {gravityScale: 0}, BoxCollider: {}, children: {Arm: {position: [2, 0], BoxCollider: {size: [0.5, "
+      "0.5]}}}}",
+      {0, 0});
+  RunSteps(3);
+  body.SetVelocity({3, 0});
+  RunSteps(10);
+  body.node().Find("Arm")->transform().SetLocalPosition({0, 3});
+  body.transform().SetLocalScale(2);
+  RunSteps(1);
+  const auto hit = Physics::Raycast(body.position() + Vec2(0, 20), {0, -1}, UNLIMITED, LayerMask::All());
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->point.y, 6.5f, 0.02f) << "the arm went up, and the scale doubled its height and its size";
+}
+
 TEST_F(BodyTest, ASleepingBodyGoesWhereItsNodeIsPutAndWakesWhenHit) {
   SpawnGround();
   Body& box = SpawnBox({0, 0.5f});
