@@ -102,6 +102,41 @@ TEST(EventBusTest, NamesFilterAndAFailingListenerStopsNoOther) {
   bus.AddListenerToName<RunEvent>(named, "test.RunEvent");
   bus.Send(std::make_shared<RunEvent>());
   EXPECT_EQ(heard, "plain named ");
+
+  // The failing listener stops no bubbling either.
+  heard.clear();
+  struct Scored : IEventListener<IScored> {
+    explicit Scored(std::string& heard) : heard(heard) {}
+    void OnEventSent(const IScored&) override { heard += "scored "; }
+    std::string& heard;
+  };
+  bus.AddListener<IScored>(std::make_shared<Scored>(heard));
+  bus.Send(std::make_shared<RunEvent>(true));
+  EXPECT_EQ(heard, "plain named scored ");
+}
+
+TEST(EventBusTest, ANameBelongsToTheEventObjectUntilItsFirstDeliveryEnds) {
+  EventBus bus;
+  std::vector<std::string> names;
+  const auto again = std::make_shared<RunWon>();
+  struct Listener {
+    EventBus* bus;
+    std::shared_ptr<RunWon> again;
+    std::vector<std::string>* names;
+    void Heard(const RunEvent& event) {
+      names->push_back(IEventExtensions::GetName(event));
+      if (&event == again.get() || names->size() > 1) return;
+      // Queued twice under two names: the second name replaces the first, and is gone by the second delivery.
+      bus->SendWithName(again, "First");
+      bus->SendWithName(again, "Second");
+      bus->Send(std::make_shared<RunEvent>());
+    }
+    void HeardWon(const RunWon& event) { Heard(event); }
+  } listener{&bus, again, &names};
+  bus.AddListener(EventCallback<RunEvent>::Of(&listener, &Listener::Heard));
+  bus.AddListener(EventCallback<RunWon>::Of(&listener, &Listener::HeardWon));
+  bus.SendWithName(std::make_shared<RunEvent>(), "Start");
+  EXPECT_EQ(names, (std::vector<std::string>{"Start", "Second", "test.RunWon", "test.RunEvent"}));
 }
 
 using DatabasedEventBusTest = EngineTest;
