@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "core/json.h"
 #include "engine/base/strings.h"
 #include "engine/device/ad_client.h"
@@ -238,6 +240,35 @@ TEST_F(AnalyticsAdapterTest, TheAttributionServiceGetsRevenueAndEachProgressionE
   EXPECT_EQ(Prefs::GetString(AdjustAdapter::PROGRESSION_EVENTS_TRACKED_KEY), R"({"list":["D3PROGRESSION_TOP_5"]})");
   EXPECT_TRUE(AdjustAdapter::IsProgressionEvent("3020"));
   EXPECT_FALSE(AdjustAdapter::IsProgressionEvent("a5w2mq"));
+}
+
+/// Reports attributions when told to, as the attribution service does from a thread of its own.
+struct ReportingAttributionClient : AttributionClient {
+  void Report(const Attribution& attribution) const {
+    std::thread([&] { config->onAttributionChanged(attribution); }).join();
+  }
+};
+
+TEST_F(AnalyticsAdapterTest, AttributionsReachTheModuleOnTheMainThreadInTheirOrderAfterTheDelay) {
+  auto client = std::make_unique<ReportingAttributionClient>();
+  const ReportingAttributionClient& attribution = *client;
+  AttributionClient::Use(std::move(client));
+  settings->simulateDelayForInstallParameters = 0.5f;
+  AdjustAdapter adjust(settings, session);
+  std::vector<std::string> handed;
+  const std::thread::id mainThread = std::this_thread::get_id();
+  adjust.Initialize([&](const Attribution& arrived) {
+    EXPECT_EQ(std::this_thread::get_id(), mainThread);
+    handed.push_back(arrived.adid);
+  });
+  attribution.Report({.adid = "first"});
+  attribution.Report({.adid = "second"});
+  RunSeconds(0.4);
+  EXPECT_TRUE(handed.empty());
+  RunSeconds(0.2);
+  EXPECT_EQ(handed, std::vector<std::string>{"first"});
+  RunSeconds(0.5);
+  EXPECT_EQ(handed, (std::vector<std::string>{"first", "second"}));
 }
 
 TEST_F(AnalyticsAdapterTest, AServiceThatIsSwitchedOffGetsNothing) {
