@@ -125,6 +125,26 @@ TEST_F(AnalyticsSessionTest, TheInstallKeepsItsFirstAttributionAndReportsTheLate
   EXPECT_TRUE(Contains(Prefs::GetString(InstallParameters::PLAYER_PREFS_KEY), R"("m_haveBeenReceived":true)"));
 }
 
+TEST_F(AnalyticsSessionTest, TheWaitForTheInstallGoesInWholeSecondsAndAlwaysEndsTimedOut) {
+  for (const bool arrives : {false, true}) {
+    InstallParameters install;
+    install.InitializeUserData();
+    install.playerPrefsKey = InstallParameters::PLAYER_PREFS_KEY;
+    const Task<> wait = install.WaitUntilCanBeSent(3);
+    RunSeconds(1.5);
+    if (arrives) install.UpdateWithAdjustAttribution({.adid = "a1"});
+    RunSeconds(0.45);
+    EXPECT_FALSE(wait.isDone()) << arrives;
+    // The attribution is noticed at the end of the second that it came in; without one, the third second ends it.
+    RunSeconds(arrives ? 0.1 : 1.0);
+    EXPECT_EQ(wait.isDone(), arrives);
+    RunSeconds(0.1);
+    EXPECT_TRUE(wait.isDone()) << arrives;
+    EXPECT_TRUE(install.m_hasTimedOut) << arrives;
+    EXPECT_TRUE(install.canBeSent()) << arrives;
+  }
+}
+
 TEST_F(AnalyticsSessionTest, AStoredQueueComesBackAsTextUnderItsOlderNamesToo) {
   Prefs::SetString("Analytics_Events_To_Track",
                    R"({"m_data":[{"eventName":"old","eventDataKeys":["level","none"],)"
