@@ -2,6 +2,7 @@
 
 #include "core/json.h"
 #include "engine/base/strings.h"
+#include "engine/content/call.h"
 #include "engine/device/ad_client.h"
 #include "engine/device/analytics_clients.h"
 #include "engine/device/device.h"
@@ -16,6 +17,8 @@
 #include "services/analytics/module/analytics_module_tracker.h"
 #include "services/analytics/module/install_parameters.h"
 #include "services/analytics/module/track_event_cache_data_queue.h"
+#include "services/analytics/sample/analytics_sample.h"
+#include "services/analytics/sample/sample_tracker.h"
 #include "services/analytics/scarvale_user_data.h"
 #include "support/game_test.h"
 
@@ -192,6 +195,44 @@ TEST_F(AnalyticsSessionTest, ATrackerKeepsItsRecordUnderItsOwnKeyAndAMissingOrBa
 
   EXPECT_TRUE(JsonListUtility::FromJson("{}").empty());
   EXPECT_EQ(JsonListUtility::ToJson(Json::array({"a", "b"})), R"({"list":["a","b"]})");
+}
+
+TEST_F(AnalyticsSessionTest, TheSampleRaisesItsTwoEventsAndTogglesWhereTheyGo) {
+  Content::Define("Test/SampleTracker", "asset: SampleTracker");
+  SampleTracker& tracker = Content::Get<SampleTracker>("Test/SampleTracker");
+  Node& sample = Spawn("AnalyticsSample: {tracker: Test/SampleTracker}");
+  HeardEvents events;
+  ASSERT_TRUE(InvokeAction(sample, "StartLevel"));
+  const std::vector<std::string> started = events.Take();
+  ASSERT_EQ(started.size(), 1u);
+  const int level = std::stoi(started[0].substr(started[0].find(R"("level":)") + 8));
+  EXPECT_GE(level, 1);
+  EXPECT_LE(level, 9);
+  EXPECT_EQ(started[0], fmt::format(R"(game_level_started 0 {{"level":{}}})", level));
+  EXPECT_EQ(tracker.userData().gamesPlayed, 1);
+  EXPECT_TRUE(Contains(Prefs::GetString("MyGame_User_Data"), R"("gamesPlayed":1)"));
+
+  ASSERT_TRUE(InvokeAction(sample, "ToggleEndpoint"));
+  ASSERT_TRUE(InvokeAction(sample, "CompleteLevel"));
+  const std::vector<std::string> completed = events.Take();
+  ASSERT_EQ(completed.size(), 1u);
+  EXPECT_TRUE(completed[0].starts_with(fmt::format(R"(game_level_completed 2 {{"level":{},"result":")", level)))
+      << completed[0];
+  EXPECT_TRUE(completed[0].ends_with(R"(","floatValue":4.99,"bad value":null})")) << completed[0];
+
+  ASSERT_TRUE(InvokeAction(sample, "ToggleInterruption"));
+  EXPECT_TRUE(tracker.interruptionToken.isActive);
+  EXPECT_TRUE(Logged("Blocking events!"));
+  ASSERT_TRUE(InvokeAction(sample, "ToggleInterruption"));
+  EXPECT_FALSE(tracker.interruptionToken.isActive);
+  EXPECT_TRUE(Logged("Unblocking events!"));
+
+  // Its one extra value goes with the module's session events only.
+  EventData session, other;
+  tracker.PopulateExtraEventData("LAUNCH_SESSION_STARTED", session);
+  tracker.PopulateExtraEventData("level_up", other);
+  EXPECT_EQ(session, (EventData{{"game_extra", true}}));
+  EXPECT_TRUE(other.empty());
 }
 
 class AnalyticsAdapterTest : public EngineTest {
