@@ -422,7 +422,7 @@ TEST_F(RateMeTest, TheStandInPromptWaitsForItsCopyToCloseAndThenRemovesIt) {
   ASSERT_NE(copy, nullptr);
   EXPECT_FALSE(shown.isDone());
   // It is still there after a scene load.
-  Scenes::Load("Test/RateMe");
+  Scenes::Load("Empty");
   RunFrames(2);
   ASSERT_EQ(Scenes::Find<InGamePopup>(), copy);
   copy->Close();
