@@ -14,6 +14,7 @@
 #include "services/rateme/in_game_popup.h"
 #include "services/rateme/rate_me_conditions.h"
 #include "services/rateme/rate_me_settings.h"
+#include "services/rateme/rate_me_tracker.h"
 #include "services/rateme/rate_us_popup.h"
 #include "services/rateme/review_controller.h"
 #include "services/rateme/show_native_rate_button.h"
@@ -271,6 +272,50 @@ TEST_F(RateMeTest, TheInstallIsCountedOnceAndEachAnswerDecidesTheNextAsking) {
   RunFrames(2);
   EXPECT_EQ(Scenes::Find<RequestPopup>(), nullptr);
   EXPECT_EQ(Prefs::GetInt("SHOWN_RATEUS_POPUP"), 3);
+}
+
+TEST_F(RateMeTest, TheTrackerReportsEachScreenAndAnswerAndMarksTheTripToTheStore) {
+  LaunchGame();
+  Object listener;
+  std::vector<std::string> heard;
+  AScriptableTracker::onEventTracked().Subscribe(
+      &listener, [&](std::string_view name, const EventData* data, ETrackingEndpoint endPoint, bool isForced) {
+        if (!name.starts_with("POPUP_SCREEN_")) return;
+        heard.push_back(fmt::format("{} {}{} {}", name, static_cast<int>(endPoint), isForced ? "!" : "",
+                                    data ? Dump(data->ToJson()) : "-"));
+      });
+  RateMeTracker& tracker = *RateMe::settings().tracker();
+  for (const bool fails : {false, true}) {
+    Content::Get<ReviewService>(ReviewService::PATH).fails = fails;
+    RateMe::ResetAllConditions();
+    ReviewController::instance()->ShowReviewPopup(true);
+    RunFrames(2);
+    OpenRequest().CloseWithPositiveResponse();
+    EXPECT_TRUE(tracker.expectOnApplicationPause) << fails;
+    RunFrames(3);
+    std::vector<std::string> expected = {
+        R"(POPUP_SCREEN_SHOWN 0 {"name":"rate_me","screen_stage":1})",
+        R"(POPUP_SCREEN_CLICKED 0 {"name":"rate_me","screen_stage":1,"button":"rate"})",
+    };
+    if (!fails) expected.emplace_back(R"(POPUP_SCREEN_SHOWN 0 {"name":"rate_me","screen_stage":3})");
+    EXPECT_EQ(std::exchange(heard, {}), expected) << fails;
+    // Only a prompt that was launched makes the coming pause an expected one.
+    EXPECT_EQ(tracker.expectOnApplicationPause, !fails);
+  }
+
+  Content::Get<ReviewService>(ReviewService::PATH).fails = false;
+  RateMe::ResetAllConditions();
+  ReviewController::instance()->ShowReviewPopup(true);
+  RunFrames(2);
+  OpenRequest().CloseWithPositiveResponse();
+  RunFrames(3);
+  tracker.OnApplicationPause(true);
+  EXPECT_TRUE(tracker.interruptionToken.isActive);
+  tracker.OnApplicationPause(false);
+  EXPECT_FALSE(tracker.interruptionToken.isActive);
+  EXPECT_FALSE(tracker.expectOnApplicationPause);
+  tracker.OnApplicationPause(true);
+  EXPECT_FALSE(tracker.interruptionToken.isActive);
 }
 
 TEST_F(RateMeTest, ASecondPressWhileTheRatePopupClosesAnswersOnce) {
