@@ -1,3 +1,4 @@
+#include "engine/content/content.h"
 #include "engine/storage/prefs.h"
 #include "services/events/databased_event_bus.h"
 #include "support/engine_test.h"
@@ -160,6 +161,29 @@ TEST_F(DatabasedEventBusTest, EverySendIsCountedByClassAndName) {
   EXPECT_NE(Prefs::GetString("EVENT_DATABASE_BUS").find("test.RunWon Boss"), std::string::npos);
   bus.ResetMetaData<RunWon>("Boss");
   EXPECT_FALSE(bus.GetMetaData<RunWon>("Boss").hasBeenRegistered());
+}
+
+TEST_F(DatabasedEventBusTest, AuthoredBusesAreSharedByWhatNamesThemAndCountInTheirDatabase) {
+  Content::Define("Test/Bus", "asset: ScriptableEventBus");
+  Content::Define("Test/Database", "asset: ScriptableEventDatabase\nid: AUTHORED");
+  Content::Define("Test/CountingBus",
+                  "asset: ScriptableDatabasedEventBus\ndatabase: Test/Database\neventBus: Test/Bus");
+  auto& plain = Content::Get<ScriptableEventBus>("Test/Bus");
+  auto& counting = Content::Get<ScriptableDatabasedEventBus>("Test/CountingBus");
+  EXPECT_EQ(plain.bus(), plain.bus());
+
+  int heard = 0;
+  struct Counter {
+    int* heard;
+    void Heard(const RunWon&) { ++*heard; }
+  } counter{&heard};
+  plain.bus()->AddListener(EventCallback<RunWon>::Of(&counter, &Counter::Heard));
+  counting.bus().SendWithName(std::make_shared<RunWon>(), "Boss");
+  plain.bus()->Send(std::make_shared<RunWon>());
+  EXPECT_EQ(heard, 2);
+  EXPECT_EQ(counting.bus().GetMetaData<RunWon>("Boss").registerCount(), 1);
+  EXPECT_EQ(EventDatabase("AUTHORED").GetMetaData("test.RunWon Boss").registerCount(), 1);
+  EXPECT_FALSE(EventDatabase("AUTHORED").GetMetaData("test.RunWon").hasBeenRegistered());
 }
 
 }  // namespace
