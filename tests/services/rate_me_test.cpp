@@ -21,6 +21,7 @@
 #include "services/rateme/system_popup.h"
 #include "services/rules/scriptable_rules.h"
 #include "support/game_test.h"
+#include "ui/popups/generic_text_popup.h"
 
 namespace sv {
 namespace {
@@ -316,6 +317,37 @@ TEST_F(RateMeTest, TheTrackerReportsEachScreenAndAnswerAndMarksTheTripToTheStore
   EXPECT_FALSE(tracker.expectOnApplicationPause);
   tracker.OnApplicationPause(true);
   EXPECT_FALSE(tracker.interruptionToken.isActive);
+}
+
+TEST_F(RateMeTest, TheCloseEventComesAfterTheHideOrAfterTheThanks) {
+  LaunchGame();
+  Object listener;
+  int closes = 0;
+  ReviewController::EventRateUsPopupClose().Subscribe(&listener, [&] { ++closes; });
+
+  // Closing: a reminder, once the popup has shrunk away.
+  ReviewController::instance()->ShowReviewPopup(true);
+  RunFrames(2);
+  Scenes::Find<RateUsPopup>()->Hide();
+  RunFrames();
+  EXPECT_EQ(closes, 0);
+  RunSeconds(0.5);
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(Prefs::GetInt("REVIEW_APP"), 0);
+
+  // Sending: the thanks two frames after the close, and the event when the thanks closes.
+  RateMe::ResetAllConditions();
+  ReviewController::instance()->ShowReviewPopup(true);
+  RunFrames(2);
+  Scenes::Find<RateUsPopup>()->Rate();
+  RunSeconds(0.5);
+  EXPECT_EQ(Prefs::GetInt("REVIEW_APP"), 1);
+  GenericTextPopup* thanks = Scenes::Find<GenericTextPopup>();
+  ASSERT_NE(thanks, nullptr);
+  EXPECT_EQ(closes, 1);
+  thanks->Hide();
+  RunSeconds(0.5);
+  EXPECT_EQ(closes, 2);
 }
 
 TEST_F(RateMeTest, ASecondPressWhileTheRatePopupClosesAnswersOnce) {
