@@ -134,6 +134,43 @@ TEST_F(PictureTest, AWarmUpLeavesNoTraceOnTheFrameAfterIt) {
   EXPECT_EQ(At(0, 0), "00F");
 }
 
+TEST_F(PictureTest, APageShownFarBelowItsSizeIsSampledFromItsHalfSizeCopyAlone) {
+  // A page of 8 by 8 red pixels whose half-size copy is green, so that each picture tells which was sampled.
+  const std::string file = testing::TempDir() + "scarvale_page_" + std::to_string(getpid()) + ".rgba";
+  {
+    std::ofstream out(file, std::ios::binary);
+    for (int i = 0; i < 64; ++i) out.write("\xff\x00\x00\xff", 4);
+    for (int i = 0; i < 16; ++i) out.write("\x00\xff\x00\xff", 4);
+  }
+  const auto page = Texture::FromAtlasPage(file, 8, 8, false, false);
+  // Two pixels show four texels; the flash, too faint to see, has the shape painted as any other than plain.
+  const struct {
+    float size;
+    Paint paint;
+    const char* shows;
+  } cases[] = {{2, {}, "0F0"},
+               {8, {}, "F00"},
+               {2, {}, "0F0"},
+               {2, {.flash = {0, 0, 1, 0.01f}}, "0F0"},
+               {8, {.flash = {0, 0, 1, 0.01f}}, "F00"}};
+  const auto show = [&](float size, const Paint& paint) {
+    list.Reset(Display::size(), BLUE);
+    list.AddQuad(*page, {}, {{50 - size / 2, 50 - size / 2}, {50 + size / 2, 50 + size / 2}}, page->Uv(0, 0, 8, 8),
+                 paint);
+    PaintList();
+  };
+  for (const auto& [size, paint, shows] : cases) {
+    show(size, paint);
+    EXPECT_EQ(At(50, 50), shows) << size;
+  }
+  // Shown only shrunk for long enough, the page gives up its full size, and takes it back when it is needed.
+  for (int frame = 0; frame < 700; ++frame) show(2, {});
+  EXPECT_EQ(At(50, 50), "0F0");
+  show(8, {});
+  EXPECT_EQ(At(50, 50), "F00");
+  std::remove(file.c_str());
+}
+
 TEST_F(PictureTest, AGroupSortsAsOneUntilItIsSwitchedOff) {
   Node& scene = Spawn(R"(
 children:

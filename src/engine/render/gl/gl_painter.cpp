@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <limits>
 #include <set>
 #include <string_view>
 #include <tuple>
@@ -19,6 +20,8 @@ namespace {
 
 using Vertex = DrawList::Vertex;
 using Pass = DrawList::Pass;
+using Sampling = GlTextures::Sampling;
+using SlotShrinks = std::array<float, DrawList::TEXTURES_PER_BATCH>;
 
 const void* AsOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
@@ -71,6 +74,35 @@ bool ShrinksItsTexture(const DrawList& list, const DrawList::Batch& batch) {
   return false;
 }
 
+/// For some of a batch's triangles, the fewest texels a pixel at which each slot's texture is shown anywhere. A
+/// triangle maps its texture evenly, so its texels a pixel along each axis of the screen are the same throughout.
+SlotShrinks LeastShrinks(const DrawList& list, const DrawList::Batch& batch, uint32_t firstIndex, uint32_t indexCount,
+                         Vec2 pixelsPerUnit) {
+  SlotShrinks least;
+  least.fill(std::numeric_limits<float>::infinity());
+  const auto indices = list.indices().subspan(firstIndex, indexCount);
+  const auto vertices = list.vertices();
+  for (size_t i = 0; i < indices.size(); i += 3) {
+    const Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
+    const Texture& texture = *batch.textures[a.textureSlot];
+    const Vec2 texels(texture.width(), texture.height());
+    const Vec2 across = (b.position - a.position) * pixelsPerUnit, up = (c.position - a.position) * pixelsPerUnit;
+    const Vec2 acrossTexels = (b.uv - a.uv) * texels, upTexels = (c.uv - a.uv) * texels;
+    const float pixels = Cross(across, up);
+    // A triangle with no area paints nothing.
+    if (std::abs(pixels) < 1e-6f) continue;
+    const Vec2 perPixelX = (acrossTexels * up.y - upTexels * across.y) / pixels;
+    const Vec2 perPixelY = (upTexels * across.x - acrossTexels * up.x) / pixels;
+    float& slotLeast = least[a.textureSlot];
+    slotLeast = std::min(slotLeast, std::max(Length(perPixelX), Length(perPixelY)));
+  }
+  return least;
+}
+
+Sampling SamplingFor(float leastShrink) {
+  return leastShrink > GlTextures::SHRUNK_TEXELS_PER_PIXEL ? Sampling::Shrunk : Sampling::MayShrink;
+}
+
 /// Calls `draw` with the first index and the count of each stretch of a batch's triangles whose texture has one slot,
 /// in painting order.
 template <class Draw>
@@ -111,11 +143,19 @@ struct GlPainter::Resources {
   }
   const GlShader& OneSlotShaderFor(Pass pass) const { return pass != Pass::Paint ? maskOfOne : fullOfOne; }
 
-  void BindTextures(const DrawList::Batch& batch, bool mayShrink) {
+  /// A plain batch is sampled without the half-size copy unless it shrinks its texture; any other may shrink each.
+  void BindTextures(const DrawList& list, const DrawList::Batch& batch, Vec2 pixelsPerUnit) {
+    const bool mayShrink = !batch.isPlain || ShrinksItsTexture(list, batch);
+    const SlotShrinks least =
+        mayShrink ? LeastShrinks(list, batch, batch.firstIndex, batch.indexCount, pixelsPerUnit) : SlotShrinks{};
     for (int slot = 0; slot < DrawList::TEXTURES_PER_BATCH; ++slot) {
       glActiveTexture(GL_TEXTURE0 + slot);
       // A software driver samples every slot that has a texture, used or not.
-      slot < batch.textureCount ? textures.Bind(batch.textures[slot], mayShrink) : glBindTexture(GL_TEXTURE_2D, 0);
+      if (slot >= batch.textureCount) {
+        glBindTexture(GL_TEXTURE_2D, 0);
+        continue;
+      }
+      textures.Bind(batch.textures[slot], mayShrink ? SamplingFor(least[slot]) : Sampling::Whole);
     }
   }
 
@@ -128,11 +168,12 @@ struct GlPainter::Resources {
   }
 
   /// A batch that is not plain, with a draw call for each stretch of one texture and a shader that samples only that.
-  void PaintBySlot(const DrawList& list, const DrawList::Batch& batch) {
+  void PaintBySlot(const DrawList& list, const DrawList::Batch& batch, Vec2 pixelsPerUnit) {
     OneSlotShaderFor(batch.state.pass).Use(list.screenSize());
     UnbindAllButFirst();
     ForEachSlotRun(list, batch, [&](int slot, uint32_t firstIndex, uint32_t indexCount) {
-      textures.Bind(batch.textures[slot], true);
+      const SlotShrinks least = LeastShrinks(list, batch, firstIndex, indexCount, pixelsPerUnit);
+      textures.Bind(batch.textures[slot], SamplingFor(least[slot]));
       DrawTriangles(firstIndex, indexCount);
     });
   }
@@ -157,25 +198,24 @@ struct GlPainter::Resources {
     glEnable(GL_SCISSOR_TEST);
     UnbindAllButFirst();
     const Rect corner{{0, 0}, {1, 1}};
+    const auto draw = [&](const GlShader& shader, const DrawList::State& state) {
+      Apply(state, Vec2(1));
+      shader.Use(screenSize);
+      DrawTriangles(0, 3);
+    };
     for (const auto& example : examples) {
-      const unsigned standIn = GlTextures::BindStandIn(*example);
-      const auto draw = [&](const GlShader& shader, const DrawList::State& state, bool mayShrink) {
-        Apply(state, Vec2(1));
-        shader.Use(screenSize);
-        GlTextures::SetFilter(mayShrink);
-        DrawTriangles(0, 3);
-      };
-      for (const bool isMasked : {false, true}) {
-        const DrawList::State state{.clip = corner, .isMasked = isMasked};
-        if (example->format() == Texture::Format::Rgba) {
-          for (const bool mayShrink : {false, true}) draw(plain, state, mayShrink);
+      for (const auto& [levels, sampling] : GlTextures::FormsOf(*example)) {
+        const unsigned standIn = GlTextures::BindStandIn(*example, levels, sampling);
+        for (const bool isMasked : {false, true}) {
+          const DrawList::State state{.clip = corner, .isMasked = isMasked};
+          if (example->format() == Texture::Format::Rgba) draw(plain, state);
+          if (sampling != Sampling::Whole) draw(fullOfOne, state);
         }
-        draw(fullOfOne, state, true);
+        for (const Pass pass : {Pass::RaiseStencil, Pass::LowerStencil}) {
+          if (sampling != Sampling::Whole) draw(maskOfOne, {.clip = corner, .isMasked = true, .pass = pass});
+        }
+        GlTextures::Delete(standIn);
       }
-      for (const Pass pass : {Pass::RaiseStencil, Pass::LowerStencil}) {
-        draw(maskOfOne, {.clip = corner, .isMasked = true, .pass = pass}, true);
-      }
-      GlTextures::Delete(standIn);
     }
     // A frame with a mask clears the stencil first.
     glDisable(GL_STENCIL_TEST);
@@ -230,20 +270,24 @@ void GlPainter::Paint(const DrawList& list, int width, int height) {
 
 void GlPainter::PaintBatches(const DrawList& list, int width, int height) {
   glViewport(0, 0, width, height);
-  if (warmsUp && Rendering::TakeWarmUpRequest()) gl->WarmUp(list.screenSize());
+  if (warmsUp && Rendering::TakeWarmUpRequest()) {
+    gl->WarmUp(list.screenSize());
+    gl->textures.ForgetTheLastScene();
+  }
   Clear(list.background(), std::ranges::any_of(list.batches(), [](auto& batch) { return batch.state.isMasked; }));
   glBufferData(GL_ARRAY_BUFFER, list.vertices().size_bytes(), list.vertices().data(), GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.indices().size_bytes(), list.indices().data(), GL_STREAM_DRAW);
 
   glEnable(GL_SCISSOR_TEST);
   for (const DrawList::Batch& batch : list.batches()) {
-    Apply(batch.state, Vec2(width, height) / list.screenSize());
+    const Vec2 pixelsPerUnit = Vec2(width, height) / list.screenSize();
+    Apply(batch.state, pixelsPerUnit);
     if (gl->paysForEverySlot && !batch.isPlain) {
-      gl->PaintBySlot(list, batch);
+      gl->PaintBySlot(list, batch, pixelsPerUnit);
       continue;
     }
     gl->ShaderFor(batch).Use(list.screenSize());
-    gl->BindTextures(batch, !batch.isPlain || ShrinksItsTexture(list, batch));
+    gl->BindTextures(list, batch, pixelsPerUnit);
     DrawTriangles(batch.firstIndex, batch.indexCount);
   }
   glDisable(GL_SCISSOR_TEST);
