@@ -326,7 +326,7 @@ def launch_seconds(build, out, name, flags, until):
 def command_window(arguments):
     out = arguments.out / "window"
     display = VirtualDisplay()
-    saved = {key: os.environ.get(key) for key in ("DISPLAY", "LIBGL_ALWAYS_SOFTWARE")}
+    saved = {key: os.environ.get(key) for key in ("DISPLAY", "LIBGL_ALWAYS_SOFTWARE", "MESA_SHADER_CACHE_DIR")}
     os.environ.update(DISPLAY=display.name, LIBGL_ALWAYS_SOFTWARE="1")
     try:
         renderer = subprocess.run(["glxinfo", "-B"], capture_output=True, text=True).stdout if shutil.which(
@@ -340,7 +340,14 @@ def command_window(arguments):
         report["hub"] = [launch_seconds(arguments.build, out, f"hub-{i}", [*pref("TUTORIAL_STATE", 0)],
                                         "SagaMapScreen/Content/TopBar/Area/Title") for i in range(3)]
         levels = [int(level) if level.isdigit() else level for level in (arguments.only or ["1"])]
-        report["runs"] = [level_figures(arguments.build, out, level, ["--window"], f"run-{level}") for level in levels]
+        report["runs"] = []
+        for level in levels:
+            if not arguments.warm_shader_cache:
+                # As on a player's first launch: the driver builds every shader it meets, none kept from before.
+                shader_cache = out / f"run-{level}-shader-cache"
+                shutil.rmtree(shader_cache, ignore_errors=True)
+                os.environ["MESA_SHADER_CACHE_DIR"] = str(shader_cache)
+            report["runs"].append(level_figures(arguments.build, out, level, ["--window"], f"run-{level}"))
     finally:
         for key, value in saved.items():
             if value is None:
@@ -353,11 +360,13 @@ def command_window(arguments):
                 [["a bare window", " ".join(str(r["launchSeconds"]) for r in report["bareWindow"])],
                  ["the hub", " ".join(str(r["launchSeconds"]) for r in report["hub"])]])
     print_table(["level", "busiest at m", "p99 ms", "max ms", f"{WINDOW_SECONDS} s with a frame late",
-                 "every thread's cpu ms a frame", "screens painted", "draw calls", "MB"],
+                 "slowest frame ms", "every thread's cpu ms a frame", "screens painted", "draw calls", "MB",
+                 "loading frame ms"],
                 [[f["level"], f["busiest"]["x"], f["busiest"]["p99"], f["busiest"]["max"],
                   f"{sum(w['frameMs']['max'] > FRAME_BUDGET_MS for w in f['windows'])} of {len(f['windows'])}",
-                  f["busiest"]["allThreadsCpuMs"], f["busiest"]["screensPainted"], f["busiest"]["drawCalls"],
-                  f["mostRssMb"]] for f in report["runs"]])
+                  max(w["frameMs"]["max"] for w in f["windows"]), f["busiest"]["allThreadsCpuMs"],
+                  f["busiest"]["screensPainted"], f["busiest"]["drawCalls"], f["mostRssMb"], f["loadFrameMs"]]
+                 for f in report["runs"]])
     keep(arguments.out, "window", report)
     return True
 
@@ -400,6 +409,8 @@ def main():
     parser.add_argument("--only", nargs="*", help="levels to measure: 1 to 11, event (for window: 1)")
     parser.add_argument("--runs", type=int, default=100, help="memory: runs at least")
     parser.add_argument("--hours", type=float, default=1, help="memory: hours of game time at least")
+    parser.add_argument("--warm-shader-cache", action="store_true",
+                        help="window: let the GL driver keep the shaders it built in earlier launches")
     arguments = parser.parse_args()
     arguments.build = arguments.build.resolve()
     arguments.out = (arguments.out or arguments.build / "speed").resolve()
