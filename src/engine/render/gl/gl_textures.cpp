@@ -105,6 +105,7 @@ void GlTextures::Bind(const std::shared_ptr<const Texture>& texture, Sampling sa
   } else if ((needsFull && !HoldsFull(copy->levels)) || (needsHalf && !HoldsHalf(*texture, copy->levels))) {
     // A page shown both ways within a while keeps both sizes rather than swapping them.
     Make(*copy, *texture, Levels::Both);
+    copy->keepsBoth = copy->hasGivenUpASize;
   } else {
     glBindTexture(GL_TEXTURE_2D, copy->name);
     if (copy->revision != texture->revision()) Upload(*texture, copy->levels);
@@ -122,15 +123,13 @@ void GlTextures::EndFrame() {
   framesOfQuickForgetting = std::max(0, framesOfQuickForgetting - 1);
   std::erase_if(copies, [&](Copy& copy) {
     const auto texture = copy.source.lock();
-    if (copy.idleFrames == 0 && texture && copy.levels == Levels::Both && HasHalfSize(*texture)) {
+    if (copy.idleFrames == 0 && texture && copy.levels == Levels::Both && HasHalfSize(*texture) && !copy.keepsBoth) {
       copy.framesWithoutFull = copy.isFullSampled ? 0 : copy.framesWithoutFull + 1;
       copy.framesWithoutHalf = copy.isHalfSampled ? 0 : copy.framesWithoutHalf + 1;
-      if (copy.framesWithoutFull > FRAMES_BEFORE_GIVING_UP_A_SIZE) {
-        Make(copy, *texture, Levels::HalfOnly);
-        isAnyFreed = true;
-      } else if (copy.framesWithoutHalf > FRAMES_BEFORE_GIVING_UP_A_SIZE) {
-        Make(copy, *texture, Levels::FullOnly);
-        isAnyFreed = true;
+      const bool givesUpFull = copy.framesWithoutFull > FRAMES_BEFORE_GIVING_UP_A_SIZE;
+      if (givesUpFull || copy.framesWithoutHalf > FRAMES_BEFORE_GIVING_UP_A_SIZE) {
+        Make(copy, *texture, givesUpFull ? Levels::HalfOnly : Levels::FullOnly);
+        copy.hasGivenUpASize = isAnyFreed = true;
       }
     }
     copy.isFullSampled = copy.isHalfSampled = false;

@@ -65,6 +65,9 @@ class GlTextures {
     bool isHalfSampled = false;
     int framesWithoutFull = 0;
     int framesWithoutHalf = 0;
+    bool hasGivenUpASize = false;
+    /// Once a size it gave up was needed again: taking a page back costs a frame an upload.
+    bool keepsBoth = false;
   };
 
   static void Make(Copy& copy, const Texture& texture, Levels levels);
