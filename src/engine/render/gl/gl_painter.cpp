@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <limits>
+#include <numbers>
 #include <set>
 #include <string_view>
 #include <tuple>
@@ -99,8 +100,10 @@ SlotShrinks LeastShrinks(const DrawList& list, const DrawList::Batch& batch, uin
   return least;
 }
 
-Sampling SamplingFor(float leastShrink) {
-  return leastShrink > GlTextures::SHRUNK_TEXELS_PER_PIXEL ? Sampling::Shrunk : Sampling::MayShrink;
+/// A software driver works out how far a texture shrinks exactly; a GPU may take as little as 1/√2 of that.
+Sampling SamplingFor(float leastShrink, bool isExact) {
+  const float beyond = GlTextures::SHRUNK_TEXELS_PER_PIXEL * (isExact ? 1 : std::numbers::sqrt2_v<float>);
+  return leastShrink > beyond ? Sampling::Shrunk : Sampling::MayShrink;
 }
 
 /// Calls `draw` with the first index and the count of each stretch of a batch's triangles whose texture has one slot,
@@ -119,8 +122,8 @@ void ForEachSlotRun(const DrawList& list, const DrawList::Batch& batch, const Dr
 }
 
 /// A software driver runs the sampling of every slot for every pixel, where a GPU takes only the branch that a
-/// triangle needs, and pays for each draw call instead.
-bool PaysForEverySlot() {
+/// triangle needs and pays for each draw call instead; and it builds a shader for each state as it meets it.
+bool IsSoftwareDriver() {
   const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   const std::string_view name = renderer ? renderer : "";
   return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos ||
@@ -155,7 +158,7 @@ struct GlPainter::Resources {
         glBindTexture(GL_TEXTURE_2D, 0);
         continue;
       }
-      textures.Bind(batch.textures[slot], mayShrink ? SamplingFor(least[slot]) : Sampling::Whole);
+      textures.Bind(batch.textures[slot], mayShrink ? SamplingFor(least[slot], isSoftware) : Sampling::Whole);
     }
   }
 
@@ -173,7 +176,7 @@ struct GlPainter::Resources {
     UnbindAllButFirst();
     ForEachSlotRun(list, batch, [&](int slot, uint32_t firstIndex, uint32_t indexCount) {
       const SlotShrinks least = LeastShrinks(list, batch, firstIndex, indexCount, pixelsPerUnit);
-      textures.Bind(batch.textures[slot], SamplingFor(least[slot]));
+      textures.Bind(batch.textures[slot], SamplingFor(least[slot], isSoftware));
       DrawTriangles(firstIndex, indexCount);
     });
   }
@@ -183,7 +186,7 @@ struct GlPainter::Resources {
   /// needs for them before a frame waits on it. The frame that follows paints over that pixel. A GPU's driver builds
   /// its programs as they are linked, and a batch there may fill its slots in more ways than can be met ahead.
   void WarmUp(Vec2 screenSize) {
-    if (!paysForEverySlot) return;
+    if (!isSoftware) return;
     std::vector<std::shared_ptr<const Texture>> examples;
     for (const auto& textureList : {Sprite::AtlasPages(), textures.inUse()}) {
       for (const auto& texture : textureList) {
@@ -226,7 +229,7 @@ struct GlPainter::Resources {
   GlShader mask{GlShader::Kind::Mask};
   GlShader fullOfOne{GlShader::Kind::Full, 1};
   GlShader maskOfOne{GlShader::Kind::Mask, 1};
-  const bool paysForEverySlot = PaysForEverySlot();
+  const bool isSoftware = IsSoftwareDriver();
   std::set<decltype(LookOf(std::declval<Texture>()))> warmLooks;
   GlTextures textures;
   GlFramebuffer scaledDown;
@@ -282,7 +285,7 @@ void GlPainter::PaintBatches(const DrawList& list, int width, int height) {
   for (const DrawList::Batch& batch : list.batches()) {
     const Vec2 pixelsPerUnit = Vec2(width, height) / list.screenSize();
     Apply(batch.state, pixelsPerUnit);
-    if (gl->paysForEverySlot && !batch.isPlain) {
+    if (gl->isSoftware && !batch.isPlain) {
       gl->PaintBySlot(list, batch, pixelsPerUnit);
       continue;
     }
