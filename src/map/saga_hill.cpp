@@ -607,10 +607,24 @@ void SagaHill::UpdateCargoDrops() {
   _hasCargoInitialized = true;
 }
 
+int SagaHill::LineIndexOf(int levelNumber) const {
+  LevelController* levels = Levels();
+  if (!levels) return -1;
+  const SimpleLevelSet& set = levels->mainLevelSet();
+  if (levelNumber < 1 || levelNumber > set.GetLevelCount() || !set.IsBranchLevel(levelNumber)) return -1;
+  // Setup hands the lines out to the branch levels in order, so a level's line is its ordinal among them.
+  int ordinal = 0;
+  for (int number = 1; number < levelNumber; ++number) {
+    if (set.IsBranchLevel(number)) ++ordinal;
+  }
+  return ordinal;
+}
+
 Vec2 SagaHill::BlockerPosition(int levelNumber, bool after) const {
   const int i = levelNumber - 1;
-  if (i >= 0 && i < static_cast<int>(_lines.size()) && _lines[i]) {
-    return _lines[i]->transform().position() + Vec2(_blockerCenterOffset, 0);
+  const int line = LineIndexOf(levelNumber);
+  if (line >= 0 && line < static_cast<int>(_lines.size()) && _lines[line]) {
+    return _lines[line]->transform().position() + Vec2(_blockerCenterOffset, 0);
   }
   const SagaLevelReference* anchor = AnchorAt(i);
   const Vec2 at = anchor ? anchor->position() : Vec2(0);

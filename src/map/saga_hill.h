@@ -129,6 +129,7 @@ class SagaHill : public Component {
   Vec2 softCameraLimits() const { return _softCameraLimits; }
   Vec2 hardCameraLimits() const { return _hardCameraLimits; }
   const std::vector<int>& blockerLevels() const { return _blockerLevels; }
+  const std::vector<Ref<SpriteRenderer>>& blockers() const { return _blockers; }
 
   bool canSnapBack = false;
   std::vector<Ref<CargoDrop>> cargoDrops;
@@ -139,6 +140,8 @@ class SagaHill : public Component {
  private:
   int LevelCount() const;
   SagaLevelReference* AnchorAt(int index) const;
+  /// The entry of `_lines` given to a branch level; -1 for a level that does not branch.
+  int LineIndexOf(int levelNumber) const;
   Vec2 BlockerPosition(int levelNumber, bool after) const;
   void UpdateFocusedLevel();
   void UpdateSkySprites();

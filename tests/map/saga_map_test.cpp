@@ -3,6 +3,7 @@
 
 #include "engine/content/content.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -193,6 +194,28 @@ TEST_F(SagaMapTest, OnABranchAndAMergeBothArmsOpenAndRestingOnTheOtherArmSelects
   ASSERT_TRUE(DisplayOf(other));
   EXPECT_TRUE(DisplayOf(other)->isCurrentLevel()) << "the play icon follows the branch's selection";
   EXPECT_FALSE(levels().progress().IsLevelUnlocked(4));
+}
+
+TEST_F(SagaMapTest, TheRoadBlockerStandsAtItsLevelsSignpostWhenAnEarlierLevelDoesNotBranch) {
+  // Level 1 does not end an area, so the first signpost belongs to level 2.
+  Content::Override(
+      "LevelSets/MainLevelSet", "nodes",
+      "[{levelNumber: 1, next: [2]}, {levelNumber: 2, next: [3], forceBranch: true},"
+      " {levelNumber: 3, next: [4], forceBranch: true}, {levelNumber: 4, next: [5], forceBranch: true},"
+      " {levelNumber: 5, next: [6], forceBranch: true}, {levelNumber: 6, next: [7], forceBranch: true},"
+      " {levelNumber: 7, next: [8], forceBranch: true}, {levelNumber: 8, next: [9], forceBranch: true},"
+      " {levelNumber: 9, next: [10], forceBranch: true}, {levelNumber: 10, next: [11], forceBranch: true},"
+      " {levelNumber: 11, next: []}]");
+  LaunchGame({{"UNLOCKED_LEVELS", "[1,2]"},
+              {"COMPLETED_LEVELS", "[1]"},
+              {"LEVEL_PROGRESS", "[9,0,-1,-1,-1,-1,-1,-1,-1,-1,-1]"}});
+  RunFrames(2);
+  ASSERT_EQ(hill().blockerLevels(), std::vector<int>{2});
+  ASSERT_EQ(hill().blockers().size(), 1u);
+  ASSERT_FALSE(hill().lines().empty());
+  const Vec2 signpost = hill().lines()[0].line->transform().position();
+  EXPECT_NEAR(hill().blockers()[0]->transform().position().x, signpost.x, 0.01f)
+      << "the blocker of level 2 stands at the signpost that level 2 was given";
 }
 
 TEST_F(SagaMapTest, TheDeliveryBonusRunsOutOnTime) {
