@@ -5,6 +5,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/content/content.h"
 #include "engine/physics/body.h"
+#include "engine/text/label.h"
 #include "run/course/level_checkpoint.h"
 #include "run/course/level_manager.h"
 #include "run/level_controller.h"
@@ -254,6 +255,20 @@ TEST_F(RunFlowTest, AChallengeStartedDuringAScreenSwitchLeavesNoModifiers) {
   play->StartGame();
   EXPECT_FALSE(SaveController::HasKey(RunModifiers::LEVEL_IS_CHALLENGE_KEY));
   EXPECT_FALSE(SaveController::HasKey("SELECTED_LEVEL_NUMBER"));
+}
+
+TEST_F(RunFlowTest, TheChallengePopupPromisesOnlyWhatTheRunApplies) {
+  LaunchGame();
+  for (int frame = 0; UIController::instance()->isAnimating() && frame < 300; ++frame) RunFrames();
+  const Ref<ChallengeLevelPopup> popup = PopupController::instance()->challengeLevelPopup();
+  ASSERT_NE(popup, nullptr);
+  popup->Show(nullptr);
+  RunFrames(2);
+  const std::string text = popup->node().Find("Panel/Content/Description")->GetComponent<Label>()->text();
+  // The run applies the drag and the coins; zombies' and structures' health are held and change nothing.
+  EXPECT_NE(text.find("slow you down"), std::string::npos) << text;
+  EXPECT_EQ(text.find("health"), std::string::npos) << text;
+  popup->Hide();
 }
 
 TEST_F(RunFlowTest, ALevelThatCannotBeBuiltGoesBackToTheHub) {
