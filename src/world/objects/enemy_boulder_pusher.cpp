@@ -21,8 +21,9 @@ void EnemyBoulderPusher::Describe(Fields& fields) {
 void EnemyBoulderPusher::Start() {
   if (!goal) goal = Scenes::FindNode("EnemyBoulderGate");
   if (!goal) Log::Warning("[EnemyBoulderPusher] There is no EnemyBoulderGate: the rival cannot win.");
-  AddToUpdater(this);
 }
+
+void EnemyBoulderPusher::OnEnable() { AddToUpdater(this); }
 
 void EnemyBoulderPusher::OnDisable() { RemoveUpdater(this); }
 

@@ -16,6 +16,7 @@ class EnemyBoulderPusher : public Component, public IFixedUpdatable {
 
   void Describe(Fields& fields) override;
   void Start() override;
+  void OnEnable() override;
   void OnDisable() override;
   void OnFixedUpdate() override;
 

@@ -128,6 +128,16 @@ TEST_F(RivalTest, ItPushesHarderBehindAndDropsAtOnceAhead) {
   EXPECT_FLOAT_EQ(rival->pusherCurrentIntensity, 80) << "ahead, down at once";
 }
 
+TEST_F(RivalTest, ARivalSwitchedOffAndOnAgainGoesOnRolling) {
+  rival->enemyPusherIntensity = 100;
+  rival->node().SetActive(false);
+  RunFrames(2);
+  rival->node().SetActive(true);
+  rival->pusherCurrentIntensity = 0;
+  RunFrames(5);
+  EXPECT_GT(rival->pusherCurrentIntensity, 0) << "back in the update loop once enabled again";
+}
+
 TEST_F(RivalTest, ThroughItsGateItEndsARunThatGoesOn) {
   Boulder& player = *Boulder::Instance();
   rival->pusherRb->SetPosition(Vec2(49, 1.3f));
