@@ -34,7 +34,7 @@ void HubBackdrop::OnDestroy() {
 
 void HubBackdrop::OnFocus(int levelIndex) {
   SagaHill* hill = SagaHill::instance();
-  const auto& anchors = hill ? hill->levelReferences() : std::vector<SagaLevelReference*>();
+  const auto& anchors = hill ? hill->levelReferences() : std::vector<Ref<SagaLevelReference>>();
   if (levelIndex < 0 || levelIndex >= static_cast<int>(anchors.size())) return;
   ShowArea(anchors[levelIndex]->hillIndex);
 }

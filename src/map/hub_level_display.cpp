@@ -336,7 +336,7 @@ void HubLevelDisplay::SetupCheckpoints(float p) {
   const bool replay = levels && levelNumber == levels->progressAnimationLevelNumber &&
                       p >= levels->oldProgressValueForAnimation && levels->animateProgressBarOnEndGame;
   const float o = replay ? levels->oldProgressValueForAnimation : 0;
-  const std::vector<Node*>& sites = reference->checkpointReferences;
+  const std::vector<Ref<Node>>& sites = reference->checkpointReferences;
   if (count > static_cast<int>(sites.size())) {
     Log::Warning("[HubLevelDisplay] Level {} has {} dots and its anchor places {}: the rest are left out", levelNumber,
                  count, sites.size());
@@ -357,8 +357,9 @@ void HubLevelDisplay::SetupCheckpoints(float p) {
     const bool claimed = replay ? k < o : (k > 0 && levels && levels->progress().IsRewardClaimed(levelNumber, k - 1));
     std::optional<CheckpointReward> reward;
     if (k > 0 && gameLevel) reward = gameLevel->GetCheckpointReward(k - 1, false);
-    Node* next = k + 1 < shown ? sites[k + 1] : nullptr;
-    checkpoint.Setup(sites[k], next, reward ? &*reward : nullptr, local, claimed, k, state != LevelStatus::Locked);
+    Node* next = k + 1 < shown ? sites[k + 1].get() : nullptr;
+    checkpoint.Setup(sites[k].get(), next, reward ? &*reward : nullptr, local, claimed, k,
+                     state != LevelStatus::Locked);
     checkpoint.DisableBattlePass(reward ? &*reward : nullptr, claimed, next);
   }
   for (size_t k = shown; k < _hubCheckpoints.size(); ++k) {

@@ -60,7 +60,7 @@ class HubLevelCheckpoint : public Component {
 
   Ref<LevelCheckpointRewardIcon> _rewardsDisplay;
   Ref<HubLevelDisplay> _display;
-  Node* _target = nullptr;
+  Ref<Node> _target;
   bool _checkPointActivated = false;
   bool _isLevelUnlocked = false;
 };
@@ -84,7 +84,7 @@ class HubLevelDisplay : public Component {
   void OnDrag(const PointerEvent& event);
   void OnEndDrag(const PointerEvent& event);
 
-  SagaLevelReference* reference = nullptr;
+  Ref<SagaLevelReference> reference;
   const GameLevel* gameLevel = nullptr;
   int levelNumber = 0;
   LevelStatus state = LevelStatus::Locked;

@@ -66,7 +66,7 @@ void SagaLevelReference::OnCreate() {
 
 SagaLevelReference* SagaLevelReference::GetFirstLevelInBranch() {
   SagaLevelReference* at = this;
-  while (at->previous.size() == 1 && at->previous[0]->next.size() < 2) at = at->previous[0];
+  while (at->previous.size() == 1 && at->previous[0]->next.size() < 2) at = at->previous[0].get();
   return at;
 }
 
@@ -175,8 +175,6 @@ void SagaHill::OnCreate() {
   Global<Ref<SagaHill>>() = this;
   // Only the hill's own camera draws it, and it draws nothing else.
   if (!node().isTemplate()) PutOnLayer(node(), Layer::Named("Hub"));
-  _anchors.clear();
-  for (const Ref<SagaLevelReference>& anchor : _levelReferences) _anchors.push_back(anchor.get());
 }
 
 void SagaHill::OnDestroy() {
@@ -188,13 +186,13 @@ Camera& SagaHill::camera() const { return _moveableCamera->camera(); }
 int SagaHill::LevelCount() const {
   LevelController* levels = Levels();
   const int count = levels ? levels->mainLevelSet().GetLevelCount() : 0;
-  return count > 0 ? count : static_cast<int>(_anchors.size());
+  return count > 0 ? count : static_cast<int>(_levelReferences.size());
 }
 
 SagaLevelReference* SagaHill::AnchorAt(int index) const {
-  if (_anchors.empty()) return nullptr;
-  const int count = static_cast<int>(_anchors.size());
-  return _anchors[((index % count) + count) % count];
+  if (_levelReferences.empty()) return nullptr;
+  const int count = static_cast<int>(_levelReferences.size());
+  return _levelReferences[((index % count) + count) % count].get();
 }
 
 const SagaHill::HillReference& SagaHill::GetHill(int hillIndex) const {
@@ -204,11 +202,11 @@ const SagaHill::HillReference& SagaHill::GetHill(int hillIndex) const {
 }
 
 void SagaHill::Setup() {
-  for (size_t i = 0; i < _anchors.size(); ++i) {
-    _anchors[i]->previous.clear();
-    _anchors[i]->next.clear();
-    if (i > 0) _anchors[i]->previous.push_back(_anchors[i - 1]);
-    if (i + 1 < _anchors.size()) _anchors[i]->next.push_back(_anchors[i + 1]);
+  for (size_t i = 0; i < _levelReferences.size(); ++i) {
+    _levelReferences[i]->previous.clear();
+    _levelReferences[i]->next.clear();
+    if (i > 0) _levelReferences[i]->previous.push_back(_levelReferences[i - 1]);
+    if (i + 1 < _levelReferences.size()) _levelReferences[i]->next.push_back(_levelReferences[i + 1]);
   }
   _topPadding = _topPaddingViewport * camera().orthographicSize();
 
@@ -258,7 +256,8 @@ void SagaHill::ResetSnapBackTimer() { _timeOfLastInput = Time::time(); }
 
 std::vector<SagaLevelReference*> SagaHill::GetCenteredReferences(int numToGet) const {
   const Vec2 camera = _moveableCamera->unmodifiedPosition;
-  std::vector<SagaLevelReference*> sorted = _anchors;
+  std::vector<SagaLevelReference*> sorted;
+  for (const Ref<SagaLevelReference>& anchor : _levelReferences) sorted.push_back(anchor.get());
   std::stable_sort(sorted.begin(), sorted.end(), [&](SagaLevelReference* a, SagaLevelReference* b) {
     return SqrLength(a->position() - camera) < SqrLength(b->position() - camera);
   });
@@ -269,13 +268,13 @@ std::vector<SagaLevelReference*> SagaHill::GetCenteredReferences(int numToGet) c
 std::vector<SagaLevelReference*> SagaHill::GetBranches(float x, bool unlockedLevelsOnly) const {
   LevelController* levels = Levels();
   std::vector<SagaLevelReference*> candidates;
-  for (SagaLevelReference* anchor : _anchors) {
+  for (const Ref<SagaLevelReference>& anchor : _levelReferences) {
     if (std::abs(anchor->position().x - x) >= BRANCH_SEARCH_RADIUS) continue;
     if (unlockedLevelsOnly && levels) {
       const std::vector<int> area = levels->mainLevelSet().GetLevelsInArea(anchor->index + 1);
       if (area.empty() || !IsUnlocked(area[0])) continue;
     }
-    candidates.push_back(anchor);
+    candidates.push_back(anchor.get());
   }
   std::vector<SagaLevelReference*> branches;
   while (!candidates.empty()) {
@@ -300,7 +299,7 @@ Vec2 SagaHill::GetLerpedPosition(Vec2 p, const SagaLevelReference& closest) cons
   while (!from) {
     if (p.x < a->position().x) {
       if (a->previous.empty()) return a->position() + Vec2(0, _topPadding);
-      const SagaLevelReference* before = a->previous[0];
+      const SagaLevelReference* before = a->previous[0].get();
       if (p.x < before->position().x) {
         a = before;
         continue;
@@ -308,9 +307,9 @@ Vec2 SagaHill::GetLerpedPosition(Vec2 p, const SagaLevelReference& closest) cons
       from = before, to = a;
     } else {
       if (a->next.empty()) return a->position() + Vec2(0, _topPadding);
-      to = a->next[0];
-      for (const SagaLevelReference* next : a->next) {
-        if (SqrLength(next->position() - p) < SqrLength(to->position() - p)) to = next;
+      to = a->next[0].get();
+      for (const Ref<SagaLevelReference>& next : a->next) {
+        if (SqrLength(next->position() - p) < SqrLength(to->position() - p)) to = next.get();
       }
       from = a;
     }
@@ -338,8 +337,8 @@ void SagaHill::SetCameraPosition(Vec2 target) {
   float x = target.x, y = target.y;
   if (x < _hardCameraLimits.x) x = _hardCameraLimits.x, _mouseVX = 0;
   if (x > _hardCameraLimits.y) x = _hardCameraLimits.y, _mouseVX = 0;
-  if (!_anchors.empty() && x < _anchors.front()->position().x) {
-    y = _anchors.front()->position().y + _topPadding;
+  if (!_levelReferences.empty() && x < _levelReferences.front()->position().x) {
+    y = _levelReferences.front()->position().y + _topPadding;
   } else {
     const std::vector<SagaLevelReference*> branches = GetBranches(x, false);
     if (!branches.empty()) {
@@ -356,9 +355,9 @@ void SagaHill::SetCameraPosition(Vec2 target) {
 }
 
 void SagaHill::UpdateCameraLimits() {
-  if (_anchors.empty()) return;
-  const float left = _anchors.front()->position().x + _leftPadding;
-  float right = _anchors.back()->position().x;
+  if (_levelReferences.empty()) return;
+  const float left = _levelReferences.front()->position().x + _leftPadding;
+  float right = _levelReferences.back()->position().x;
   if (LevelController* levels = Levels()) {
     const SimpleLevelSet& set = levels->mainLevelSet();
     if (set.HasLevel(_focusedLevelIndex + 1)) {
@@ -377,7 +376,7 @@ void SagaHill::UpdateCameraLimits() {
     }
   }
   _softCameraLimits = {left, right + _rightPadding};
-  _hardCameraLimits = {left, _anchors.back()->position().x + _rightMostPadding};
+  _hardCameraLimits = {left, _levelReferences.back()->position().x + _rightMostPadding};
   _tempSoftCameraLimits = _hardCameraLimits;
 }
 
@@ -519,13 +518,13 @@ void SagaHill::Update() {
 }
 
 void SagaHill::UpdateFocusedLevel() {
-  if (_anchors.empty()) return;
+  if (_levelReferences.empty()) return;
   const Vec2 camera = _moveableCamera->unmodifiedPosition;
-  SagaLevelReference* nearest = _anchors.front();
+  SagaLevelReference* nearest = _levelReferences.front().get();
   float best = std::numeric_limits<float>::infinity();
-  for (SagaLevelReference* anchor : _anchors) {
+  for (const Ref<SagaLevelReference>& anchor : _levelReferences) {
     const float distance = SqrLength(anchor->position() + Vec2(0, _topPadding) - camera);
-    if (distance < best) best = distance, nearest = anchor;
+    if (distance < best) best = distance, nearest = anchor.get();
   }
   if (nearest->index == _focusedLevelIndex || !IsUnlocked(nearest->index + 1)) return;
   _focusedLevelIndex = nearest->index;

@@ -33,8 +33,8 @@ class SagaLevelReference : public Component {
   int hillIndex = 0;
   /// The older node view on this anchor; a node display that takes the anchor over lets it go.
   Ref<SagaLevel> button;
-  std::vector<Node*> checkpointReferences;
-  std::vector<SagaLevelReference*> previous, next;
+  std::vector<Ref<Node>> checkpointReferences;
+  std::vector<Ref<SagaLevelReference>> previous, next;
 };
 
 /// A placed mark on the hill; it does nothing by itself.
@@ -116,7 +116,7 @@ class SagaHill : public Component {
 
   Camera& camera() const;
   MoveableCamera& moveableCamera() const { return *_moveableCamera; }
-  const std::vector<SagaLevelReference*>& levelReferences() const { return _anchors; }
+  const std::vector<Ref<SagaLevelReference>>& levelReferences() const { return _levelReferences; }
   const std::vector<HillReference>& hills() const { return _hills; }
   /// The area's colours; white for an index without one.
   const HillReference& GetHill(int hillIndex) const;
@@ -150,7 +150,6 @@ class SagaHill : public Component {
 
   Ref<MoveableCamera> _moveableCamera;
   std::vector<Ref<SagaLevelReference>> _levelReferences;
-  std::vector<SagaLevelReference*> _anchors;
   std::vector<HillReference> _hills;
   Ref<ParallaxLayer> _sky, _skyTransition;
   int _currentHillIndex = -1;

@@ -41,7 +41,7 @@ class SagaLevel : public Component {
   /// The delivery badge's text for that many seconds left.
   static std::string DeliveryBonusText(int secondsLeft);
 
-  SagaLevelReference* reference = nullptr;
+  Ref<SagaLevelReference> reference;
   const GameLevel* gameLevel = nullptr;
   int levelNumber = 0;
   LevelStatus state() const { return _state; }

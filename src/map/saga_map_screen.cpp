@@ -104,7 +104,7 @@ void SagaMapScreen::OnCreate() {
   if (!BattlePassController::IsBattlePassActive()) {
     BattlePassController::OnBattlePassActivated().Subscribe(this, [this] {
       BattlePassController::OnBattlePassActivated().Unsubscribe(this);
-      for (HubLevelDisplay* display : _levelDisplays) display->UpdateDisplay();
+      for (const Ref<HubLevelDisplay>& display : _levelDisplays) display->UpdateDisplay();
     });
   }
 }
@@ -170,8 +170,11 @@ void SagaMapScreen::Initialize() {
       }
     }
   }
-  _levelDisplays = node().GetComponentsInChildren<HubLevelDisplay>(Include::Inactive);
-  for (HubLevelDisplay* display : _levelDisplays) display->node().SetActive(true);
+  _levelDisplays.clear();
+  for (HubLevelDisplay* display : node().GetComponentsInChildren<HubLevelDisplay>(Include::Inactive)) {
+    _levelDisplays.push_back(display);
+  }
+  for (const Ref<HubLevelDisplay>& display : _levelDisplays) display->node().SetActive(true);
   UpdateButtonReferences();
   if (EventsController* events = EventsController::instance()) {
     events->EventUnclaimedAdded.Subscribe(this, &SagaMapScreen::OnUnclaimedEventAdded);
@@ -267,7 +270,7 @@ void SagaMapScreen::UpdateButtonStates(bool playActivationAnimation) {
   if (!levels) return;
   const int count = levels->mainLevelSet().GetLevelCount();
   if (count <= 0) return;
-  for (HubLevelDisplay* display : _levelDisplays) {
+  for (const Ref<HubLevelDisplay>& display : _levelDisplays) {
     if (!display->reference) continue;
     const int index = display->reference->index % count;
     const LevelStatus status =
@@ -297,8 +300,10 @@ void SagaMapScreen::UpdateButtonReferences() {
   };
   bool changed = false;
   for (SagaLevelReference* anchor : centred) {
-    if (std::ranges::any_of(_levelDisplays, [&](HubLevelDisplay* d) { return d->reference == anchor; })) continue;
-    auto free = std::ranges::find_if(_levelDisplays, [&](HubLevelDisplay* d) { return !isCentred(d->reference); });
+    if (std::ranges::any_of(_levelDisplays, [&](const Ref<HubLevelDisplay>& d) { return d->reference == anchor; }))
+      continue;
+    auto free = std::ranges::find_if(_levelDisplays,
+                                     [&](const Ref<HubLevelDisplay>& d) { return !isCentred(d->reference.get()); });
     if (free == _levelDisplays.end()) break;
     const int index = anchor->index % count;
     const LevelStatus status =
@@ -350,7 +355,7 @@ void SagaMapScreen::LateUpdate() {
     _lineSeparators[i]->transform().SetPosition(at);
     if (_lineSeparators[i]->childCount() > 0) _lineSeparators[i]->child(0).SetActive(!lines[i].isUnlocked);
   }
-  for (HubLevelDisplay* display : _levelDisplays) display->OnUpdate();
+  for (const Ref<HubLevelDisplay>& display : _levelDisplays) display->OnUpdate();
 }
 
 void SagaMapScreen::CheckNextPendingEvent() {
@@ -544,9 +549,9 @@ Routine SagaMapScreen::SelectCurrentLevelAnimation() {
 void SagaMapScreen::AnimateProgressBarAtLevel(int level, float previousProgress, float currentProgress) {
   if (!_hasInitialized) return;
   Log::Info("[SagaMapScreen] Progress of level {}: {} > {}", level, previousProgress, currentProgress);
-  for (HubLevelDisplay* display : _levelDisplays) {
+  for (const Ref<HubLevelDisplay>& display : _levelDisplays) {
     if (display->levelNumber == level && display->reference) {
-      StartRoutine(ProgressRoutine(display, PROGRESS_SECONDS, previousProgress, currentProgress));
+      StartRoutine(ProgressRoutine(display.get(), PROGRESS_SECONDS, previousProgress, currentProgress));
     }
   }
 }
@@ -567,7 +572,7 @@ Routine SagaMapScreen::ProgressRoutine(HubLevelDisplay* display, float duration,
 
 void SagaMapScreen::SetProgressBarValueAtLevel(int level, float toProgress) {
   if (!_hasInitialized) return;
-  for (HubLevelDisplay* display : _levelDisplays) {
+  for (const Ref<HubLevelDisplay>& display : _levelDisplays) {
     if (display->levelNumber == level && display->reference) display->SetProgress(toProgress, false);
   }
 }

@@ -73,7 +73,7 @@ class SagaMapScreen : public UIScreen {
   const std::vector<Ref<Node>>& sideButtonsToUnlock() const { return _sideButtonsToUnlock; }
 
   SagaHill* hill() const;
-  const std::vector<HubLevelDisplay*>& levelDisplays() const { return _levelDisplays; }
+  const std::vector<Ref<HubLevelDisplay>>& levelDisplays() const { return _levelDisplays; }
   bool hasInitialized() const { return _hasInitialized; }
   bool hasPendingUnlock() const { return _hasPendingUnlock; }
   /// Nothing is playing: no unlock is due or running, and no gift is showing.
@@ -122,8 +122,8 @@ class SagaMapScreen : public UIScreen {
   Ref<Node> _garageVignette;
   Ref<SagaHill> _hill;
   Ref<Inventory> _changesInventory;
-  Canvas* _canvas = nullptr;
-  std::vector<HubLevelDisplay*> _levelDisplays;
+  Ref<Canvas> _canvas;
+  std::vector<Ref<HubLevelDisplay>> _levelDisplays;
   bool _hasInitialized = false;
   bool _hasPendingUnlock = false;
   bool _isUnlocking = false;

@@ -33,8 +33,8 @@ class SagaMapTest : public GameTest {
   static LevelController& levels() { return *LevelController::instance(); }
 
   static HubLevelDisplay* DisplayOf(int levelNumber) {
-    for (HubLevelDisplay* display : map().levelDisplays()) {
-      if (display->levelNumber == levelNumber && display->reference) return display;
+    for (const Ref<HubLevelDisplay>& display : map().levelDisplays()) {
+      if (display->levelNumber == levelNumber && display->reference) return display.get();
     }
     return nullptr;
   }
@@ -330,7 +330,7 @@ children:
   EXPECT_EQ(canvas.Find("Node/Label")->RequireComponent<Label>().text(), "") << "a view without an anchor stays empty";
 
   const SimpleLevelSet& set = levels().mainLevelSet();
-  view.SetReference(5, &set.GetLevel(5), hill().levelReferences()[4], LevelStatus::Unlocked);
+  view.SetReference(5, &set.GetLevel(5), hill().levelReferences()[4].get(), LevelStatus::Unlocked);
   RunFrames();
   EXPECT_EQ(canvas.Find("Node/Label")->RequireComponent<Label>().text(), "5");
   EXPECT_EQ(canvas.Find("Node/Icon")->RequireComponent<Image>().sprite().name(), "ui/icons/star");
@@ -342,7 +342,7 @@ children:
   const int left = map().deliveryBonusTimeLeft();
   EXPECT_TRUE(text.ends_with(fmt::format("\n0:{:02}:{:02}", left / 60, left % 60))) << text;
 
-  view.SetReference(3, &set.GetLevel(3), hill().levelReferences()[2], LevelStatus::Locked);
+  view.SetReference(3, &set.GetLevel(3), hill().levelReferences()[2].get(), LevelStatus::Locked);
   RunFrames();
   EXPECT_FALSE(badge.activeSelf());
   EXPECT_EQ(canvas.Find("Node/Icon")->RequireComponent<Image>().sprite().name(), "ui/icons/lock");

@@ -283,7 +283,7 @@ std::optional<Vec2> CurrentLevelPoint() {
   const Ref<UIController> ui = UIController::instance();
   const Ref<SagaMapScreen> map = ui ? ui->screenSagaMap<SagaMapScreen>() : nullptr;
   if (!map) return std::nullopt;
-  for (const HubLevelDisplay* display : map->levelDisplays()) {
+  for (const Ref<HubLevelDisplay>& display : map->levelDisplays()) {
     if (!display || !display->isCurrentLevel() || !display->node().activeInHierarchy()) continue;
     const Canvas* canvas = Canvas::Of(display->node());
     if (canvas) return canvas->WorldToScreen(display->node().transform().position());

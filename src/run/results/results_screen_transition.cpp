@@ -67,7 +67,7 @@ void ResultsScreenTransition::Initialize() {
                   collectedEarnings.get(), goalEarnings.get(), winStreakEarnings.get(),
                   totalEarnings.get(),     tips.get(),         nextWeapon.get(),
                   adButton.get(),          goButton.get()};
-  for (ObjectTransition* transition : _transitions) {
+  for (const Ref<ObjectTransition>& transition : _transitions) {
     if (transition) transition->Initialize();
   }
   _isInitialized = true;
@@ -203,7 +203,7 @@ void ResultsScreenTransition::CompleteTransition() {
     _showRoutine = {};
     if (_callOnTransitionComplete) _callOnTransitionComplete();
   }
-  for (ObjectTransition* transition : _transitions) {
+  for (const Ref<ObjectTransition>& transition : _transitions) {
     if (!transition) continue;
     if (std::find(_startedTranitions.begin(), _startedTranitions.end(), transition) != _startedTranitions.end()) {
       transition->CompleteTransition();
@@ -226,19 +226,19 @@ void ResultsScreenTransition::CompleteTransition() {
 void ResultsScreenTransition::CancelAnimation() {
   _showRoutine.Stop();
   _showRoutine = {};
-  for (ObjectTransition* transition : _transitions) {
+  for (const Ref<ObjectTransition>& transition : _transitions) {
     if (transition) transition->CancelAnimation();
   }
 }
 
 void ResultsScreenTransition::SetTransformHidden() {
-  for (ObjectTransition* transition : _transitions) {
+  for (const Ref<ObjectTransition>& transition : _transitions) {
     if (transition) transition->SetTransformHidden();
   }
 }
 
 void ResultsScreenTransition::SetTransformShown() {
-  for (ObjectTransition* transition : _transitions) {
+  for (const Ref<ObjectTransition>& transition : _transitions) {
     if (transition) transition->SetTransformShown();
   }
 }

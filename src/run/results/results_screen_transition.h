@@ -62,8 +62,8 @@ class ResultsScreenTransition : public Component, public ITransition {
   Ref<ResultsProgressBar> _progressBar;
 
   float _oldProgress = 0, _newProgress = 0, _newRelativeProgress = 0;
-  std::array<ObjectTransition*, 14> _transitions{};
-  std::vector<ObjectTransition*> _startedTranitions;
+  std::array<Ref<ObjectTransition>, 14> _transitions{};
+  std::vector<Ref<ObjectTransition>> _startedTranitions;
   Callback _callOnTransitionComplete;
   RoutineHandle _showRoutine;
   bool _isShowing = false;
