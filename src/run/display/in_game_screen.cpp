@@ -23,6 +23,7 @@
 #include "ui/localization/localization_variable.h"
 #include "ui/localization/sv_localization.h"
 #include "ui/screens/ui_controller.h"
+#include "ui/sound/sound_manager.h"
 #include "world/boulder/boulder.h"
 #include "world/boulder/boulder_motor.h"
 #include "world/boulder/controls/controls_text.h"
@@ -281,6 +282,8 @@ void InGameScreen::UpdateFuelWarning() {
     }
     _fuelWarningType = FuelWarningType::Empty;
     FlashFuelWarning();
+    // The engine sputters out as the warning turns to empty.
+    SoundManager::PlaySound("nofuel", false);
   }
 }
 
