@@ -552,6 +552,7 @@ void RunChestPopup::MultiplyContents(int multiplier, MultiplyType multiplyType) 
     Relabel(TemplateType::Energy, RewardTiles::EnergyText(SaturatingMultiply(_reward.energyReward, multiplier)));
   }
   if (_chestMultiplierParticles) _chestMultiplierParticles->Play();
+  SoundManager::PlaySound("getcoins_2", false);
 }
 
 void RunChestPopup::RewardGems() {
@@ -561,6 +562,7 @@ void RunChestPopup::RewardGems() {
   if (CoinsController* wallet = CoinsController::instance()) {
     wallet->gems().Add(Value(_battlePassGemsReward, 0), "battlepass_gemreward_" + _placement);
   }
+  SoundManager::PlaySound("getcoins_2", false);
 }
 
 void RunChestPopup::Hide() {

@@ -10,6 +10,7 @@
 #include "services/ads/ads_controller.h"
 #include "ui/localization/localization_variable.h"
 #include "ui/localization/sv_localization.h"
+#include "ui/sound/sound_manager.h"
 
 namespace sv {
 
@@ -80,6 +81,7 @@ void GemAdButton::OnAdComplete(bool success) {
   if (!success) return;
   if (CoinsController* wallet = CoinsController::instance()) {
     wallet->gems().Add(gemsAdAmount ? gemsAdAmount->Value() : 0, "ad_gems");
+    SoundManager::PlaySound("getcoins_2", false);
   } else {
     Log::Error("[GemAdButton] No wallet: the gems are lost.");
   }
