@@ -14,6 +14,7 @@
 #include "ui/localization/localization.h"
 #include "ui/localization/localization_variable.h"
 #include "ui/localization/sv_localization.h"
+#include "ui/sound/sound_manager.h"
 
 namespace sv {
 
@@ -186,6 +187,7 @@ void EventRewardPopup::GrantContents() {
   toGive.unlockRewards.clear();
   toGive.boosters.clear();
   RewardGrant::Grant(toGive, GrantPath::EventReward, _placement);
+  SoundManager::PlaySound("getcoins_2", false);
 }
 
 }  // namespace sv
