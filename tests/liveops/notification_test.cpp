@@ -17,7 +17,6 @@ using Notification = NotificationService::Notification;
 class NotificationTest : public GameTest {
  protected:
   NotificationTest() { isOnline = false; }
-  ~NotificationTest() override { RewardAdButton::nextClaimTimeInSeconds = 0; }
 
   static NotificationController& controller() { return *NotificationController::instance(); }
 
@@ -66,7 +65,7 @@ TEST_F(NotificationTest, LeavingSchedulesEachNoticeAndReturningClearsThemAll) {
   // 3 of 10, gaining 1 every 600 s, the next gain 100 s away; the free gems taken an hour ago.
   LaunchGame({{"MAIN_ENERGY", R"({"amount":3,"maxEnergy":10,"lastGained":-1,"timeElapsed":500})"},
               {"GEM_AD_LAST_WATCH_TIME", static_cast<int>(Time::epochSeconds()) - 3600}});
-  RewardAdButton::nextClaimTimeInSeconds = 5000;
+  RewardAdButton::nextClaimTimeInSeconds() = 5000;
   const int freeGems = GemAdButton::ComputeTimeToFreeGems();
   ASSERT_GT(freeGems, 0);
 

@@ -313,10 +313,11 @@ TEST_F(AdRewardsTest, TheFreeGemButtonPaysOncePerPeriodAndReturnsOnTime) {
   button.OnClick();
   EXPECT_EQ(Gems(), button.GetGemRewardValue());
   EXPECT_FALSE(button.isShown());
-  EXPECT_NEAR(RewardAdButton::nextClaimTimeInSeconds, button.refreshTimerDuration(), 1);
+  EXPECT_NEAR(RewardAdButton::nextClaimTimeInSeconds(), button.refreshTimerDuration(), 1);
 
   // It stays away across a relaunch, until the period is over.
   RelaunchGame();
+  EXPECT_EQ(RewardAdButton::nextClaimTimeInSeconds(), 0) << "a new launch has begun no period yet";
   ServerSays(SERVER_TIME + 100);
   RewardAdButton& again = Spawn("from: UI/Widgets/RewardAdButton").RequireComponent<RewardAdButton>();
   RunSeconds(0.5);

@@ -22,6 +22,11 @@ SV_COMPONENT(ItemSlot);
 
 namespace {
 
+/// The weapon whose card is being dragged, for the slot it is dropped on.
+struct DraggedWeapon {
+  std::shared_ptr<Weapon> weapon;
+};
+
 constexpr float PRESSED_SCALE = 1.1f;
 constexpr float PRESS_SECONDS = 0.06f;
 constexpr float PRESS_PITCH = 1.7f;
@@ -38,10 +43,7 @@ void ItemSlot::OnCreate() {
   _garage = node().GetComponentInParent<GarageScreen>();
 }
 
-std::shared_ptr<Weapon>& ItemSlot::draggedWeapon() {
-  static std::shared_ptr<Weapon> dragged;
-  return dragged;
-}
+std::shared_ptr<Weapon>& ItemSlot::draggedWeapon() { return Global<DraggedWeapon>().weapon; }
 
 ItemSlot* ItemSlot::FindClosestItemSlot(Vec2 screenPoint, float radius) {
   BoulderUI* boulder = BoulderUI::Instance();

@@ -132,8 +132,8 @@ void NotificationController::ScheduleReactivations() {
 }
 
 void NotificationController::ScheduleGemOffers() {
-  if (RewardAdButton::nextClaimTimeInSeconds > 0) {
-    const int delay = debugTimedNotifications ? DEBUG_GEM_AD_DELAY : RewardAdButton::nextClaimTimeInSeconds;
+  if (RewardAdButton::nextClaimTimeInSeconds() > 0) {
+    const int delay = debugTimedNotifications ? DEBUG_GEM_AD_DELAY : RewardAdButton::nextClaimTimeInSeconds();
     ScheduleNotification(delay, title(), SVLocalization::GetTranslation("NOTIFICATION_AD_GEM"), GEM_AD_NOTIF_ID, 1);
   }
   const int timeToFreeGems = GemAdButton::ComputeTimeToFreeGems();

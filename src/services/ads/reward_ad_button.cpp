@@ -17,15 +17,19 @@ namespace sv {
 
 SV_COMPONENT(RewardAdButton);
 
-int RewardAdButton::nextClaimTimeInSeconds = 0;
-
 namespace {
+
+struct ClaimPeriod {
+  int nextClaimTimeInSeconds = 0;
+};
 
 int ValueOr(const std::shared_ptr<IntVariable>& variable, int fallback) {
   return variable ? variable->Value() : fallback;
 }
 
 }  // namespace
+
+int& RewardAdButton::nextClaimTimeInSeconds() { return Global<ClaimPeriod>().nextClaimTimeInSeconds; }
 
 void RewardAdButton::Describe(Fields& fields) {
   BaseButton::Describe(fields);
@@ -119,7 +123,7 @@ void RewardAdButton::Claim() {
   // A claim at the very end of a period begins the next one.
   if (timeUntilNextClaimTime() <= 0) {
     SaveController::SetInt(REWARDED_AD_REFRESH_POINT, TimeController::GetEpochTime(), SaveLocation::LocalOnly);
-    nextClaimTimeInSeconds = timeUntilNextClaimTime();
+    nextClaimTimeInSeconds() = timeUntilNextClaimTime();
   }
   Log::Info("[RewardAdButton] Claimed {} rewarded ads from trophy road. Max {}", claimed, maxClaimCount());
   if (CoinsController* wallet = CoinsController::instance()) {

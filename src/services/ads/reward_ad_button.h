@@ -19,8 +19,9 @@ class RewardAdButton : public BaseButton {
   static constexpr int REFRESH_DURATION_IN_SECONDS = 86400;
   static constexpr float SCALE_SECONDS = 0.3f;
 
-  /// Seconds left in the period that the last claim began; the ad-gems notification reads it.
-  static int nextClaimTimeInSeconds;
+  /// Seconds left in the period that the last claim of this launch began (0 before one); the ad-gems notification
+  /// reads it.
+  static int& nextClaimTimeInSeconds();
 
   void Describe(Fields& fields) override;
   void Start() override;

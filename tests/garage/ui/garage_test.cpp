@@ -6,6 +6,7 @@
 #include "garage/model/machine_stat_variable.h"
 #include "garage/ui/garage_screen.h"
 #include "garage/ui/garage_tabs.h"
+#include "garage/ui/item_slot.h"
 #include "garage/ui/item_widgets.h"
 #include "garage/ui/machine_stat_list.h"
 #include "ui/transitions/scale_transition.h"
@@ -109,6 +110,13 @@ TEST_F(GarageTest, TheNormalModeCanSettleTheButtonsTransitions) {
     EXPECT_TRUE(back->activeSelf());
     EXPECT_FLOAT_EQ(back->transform().localScale().x, reset ? 1 : 0) << reset;
   }
+}
+
+TEST_F(GarageTest, ADragLeftRunningEndsWithItsLaunch) {
+  LaunchGame();
+  ItemSlot::draggedWeapon() = Give(Lance);
+  RelaunchGame();
+  EXPECT_EQ(ItemSlot::draggedWeapon(), nullptr) << "a new launch drags nothing";
 }
 
 }  // namespace
