@@ -9,6 +9,7 @@
 
 #include "engine/prelude.h"
 #include "sheets.h"
+#include "sound_names.h"
 #include "text_table.h"
 #include "ui/localization/files/file_controller.h"
 
@@ -70,6 +71,9 @@ int main(int argc, char** argv) {
   sv::BakeTexts(argv[1]);
   sv::BakeAll(argv[1], sv::Content::folder() + "/data");
   if (sv::Faults::count() == 0) sv::Content::CheckAll();
+  if (sv::Faults::count() == 0) {
+    sv::SoundNames::Read("Game/SoundManager").CheckSources(std::filesystem::path(argv[1]).parent_path() / "src");
+  }
   if (sv::Faults::count() == 0) sv::Faults::Guard(nullptr, [] { sv::WriteSheets(sv::Content::folder() + "/sheets"); });
   const bool isSound = sv::Faults::count() == 0;
   sv::detail::DestroyGlobals();

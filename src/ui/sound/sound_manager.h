@@ -61,6 +61,7 @@ class SoundManager : public Component {
   void PlaySound(const AudioClip& clip, float pitch, float volume);
   /// Null, with an error in the log, when there is none.
   const AudioItem* FindAudioItem(std::string_view nameItem) const;
+  const std::vector<AudioItem>& items() const { return audioItems; }
   void ToggleSounds();
   /// Silences everything, for the time in the background.
   void MuteAudio();
