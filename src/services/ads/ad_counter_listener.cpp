@@ -8,6 +8,7 @@
 #include "gamedata/backend/time_helper.h"
 #include "liveops/pass/battle_pass_controller.h"
 #include "services/ads/ads_controller.h"
+#include "ui/sound/sound_manager.h"
 
 namespace sv {
 
@@ -77,6 +78,7 @@ void AdCounterListener::Claim() {
     lastAdCountProgress = SaveController::GetInt(AD_COUNT_KEY, 0) - _adCounterMaxValue;
     SaveController::SetInt(AD_COUNT_KEY, lastAdCountProgress, SaveLocation::LocalAndCloud);
     wallet->gems().Add(_gemRewardValue, "ad_counter");
+    SoundManager::PlaySound("getcoins_2", false);
     return;
   }
   if (!CanClaimBattlePassReward()) return;
@@ -84,6 +86,7 @@ void AdCounterListener::Claim() {
   _nextClaimedTime = now + ValueOr(_adCounterBattlePassResetTime, 0);
   SaveController::SetInt(BATTLE_PASS_AD_REWARD_LAST_CLAIMED_TIME, now, SaveLocation::LocalOnly);
   wallet->gems().Add(ValueOr(_adCounterBattlePassGemReward, 0), "battlepass_ad_reward");
+  SoundManager::PlaySound("getcoins_2", false);
   StartRewardTimer();
 }
 
