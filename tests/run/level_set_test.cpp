@@ -1,3 +1,4 @@
+#include "liveops/pass/battle_pass_controller.h"
 #include "run/branching_levels.h"
 #include "run/levels/level_goal.h"
 #include "support/game_test.h"
@@ -78,6 +79,26 @@ TEST_F(LevelSetTest, RewardsGrowPastTheLastRowOnlyByAWholeRule) {
     EXPECT_EQ(level.GetCheckpointReward(index).coinReward, coins) << customData;
     EXPECT_EQ(level.GetCheckpointReward(index).hasReward, coins > 0) << customData;
   }
+}
+
+// `false` does not force the main list: while the pass is on, a level with pass rewards pays those, and every
+// caller (the hub's dots, the results' chests, the checkpoint payout) shows what the run pays.
+TEST_F(LevelSetTest, ThePassRewardsStandInForTheMainOnesWhileThePassIsOn) {
+  GameLevel level = BranchingLevels()->GetLevel(1);
+  level.SetRewards({CheckpointReward::OfCoins(10), CheckpointReward::OfCoins(20)}, false);
+  level.SetRewards({CheckpointReward::OfCoins(70)}, true);
+  GameLevel withoutPass = level;
+  withoutPass.SetRewards({}, true);
+
+  ASSERT_FALSE(BattlePassController::IsBattlePassActive());
+  EXPECT_EQ(level.GetCheckpointReward(1, false).coinReward, 20);
+  EXPECT_EQ(level.GetCheckpointReward(0, true).coinReward, 70);
+  LaunchGame();
+  ASSERT_TRUE(BattlePassController::IsBattlePassActive());
+  EXPECT_EQ(level.GetCheckpointReward(0, false).coinReward, 70);
+  EXPECT_EQ(level.GetRewards(false).size(), 1u);
+  EXPECT_EQ(withoutPass.GetCheckpointReward(1, false).coinReward, 20);
+  EXPECT_EQ(withoutPass.GetCheckpointReward(1, true).coinReward, 20);
 }
 
 TEST_F(LevelSetTest, ProgressBecomesMetresEvenWithFewerRewardsThanRows) {
