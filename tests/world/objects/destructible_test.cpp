@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/world_label.h"
 #include "world/objects/health_bar.h"
 #include "world_fixture.h"
 
@@ -146,6 +147,25 @@ TEST_F(DestructibleTest, TheHealthBarShowsWhatIsLeftAndHidesAtFullHealth) {
   block.hp = block.maxDamage;
   RunFrames(1);
   EXPECT_FALSE(Scenes::FindAll<DestructibleHPBar>()[0]->healthBar->enabled());
+}
+
+// The amounts that hop up over what paid them, and the damage numbers, fit their boxes from one digit to the
+// largest sum; a short one keeps its full size, and a long one grows away from the coin beside it.
+TEST_F(DestructibleTest, PaidAmountsFitTheirBoxesAndKeepClearOfTheCoin) {
+  for (const char* path : {"World/Coins/RewardPop", "FX/DamageFly"}) {
+    for (const std::string amount : {"5", "980", "98000", "2147483647"}) {
+      Node& pop = Spawn(fmt::format("{{from: {}}}", path));
+      TextBlock& text = *pop.GetComponentInChildren<TextBlock>();
+      text.SetText(amount);
+      EXPECT_FALSE(text.overflows()) << path << " " << amount;
+      if (amount.size() < 4) EXPECT_EQ(text.layout().fontSize(), text.fontSize()) << path << " " << amount;
+      if (auto* coin = pop.GetComponentInChildren<SpriteRenderer>()) {
+        const WorldLabel& label = *pop.GetComponentInChildren<WorldLabel>();
+        const float left = label.transform().position().x + text.layout().bounds().min.x / Sprite::PIXELS_PER_METRE;
+        EXPECT_GT(left, coin->WorldBounds()->max.x) << amount;
+      }
+    }
+  }
 }
 
 }  // namespace
