@@ -1,6 +1,7 @@
 #pragma once
 
 #include "debug/system/labelled_debug_button.h"
+#include "gamedata/data_loader.h"
 
 namespace sv {
 
@@ -8,8 +9,9 @@ namespace sv {
 /// data from its next choice of version on.
 class DataBalanceTestButton : public LabelledDebugButton {
  public:
-  static constexpr std::string_view DATA_BALANCE_TEST_ENABLED_KEY = "DATA_BALANCE_TEST";
-  static constexpr std::string_view DATA_BALANCE_TAG = "balance_test";
+  /// The loader's own key and tag: what the button stores is what the loader reads.
+  static constexpr std::string_view DATA_BALANCE_TEST_ENABLED_KEY = DataLoader::DATA_BALANCE_TEST_KEY;
+  static constexpr std::string_view DATA_BALANCE_TAG = DataLoader::BALANCE_TEST_TAG;
 
  protected:
   void Act() override;
