@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Runs a GoogleTest program as one shard a core, and shows only what failed. Further arguments go to the program."""
+"""Runs a GoogleTest program as one shard a core (or SCARVALE_JOBS shards), and shows only what failed. Further
+arguments go to the program."""
 
 import os
 import re
@@ -7,7 +8,7 @@ import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
 
-SHARDS = os.cpu_count()
+SHARDS = int(os.environ.get("SCARVALE_JOBS", 0)) or os.cpu_count()
 TIME_LIMIT_SECONDS = 1200
 
 
