@@ -22,6 +22,8 @@ import subprocess
 import sys
 import tempfile
 
+from economy import Content, endless_level
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 # Noon UTC on Monday 6 January 2025, as the driver scripts start.
 NOW = 1736164800
@@ -187,8 +189,9 @@ def endless(build, seed=1):
     items = [{"i": WEAPON_KINDS[kind], "l": 110, "s": slot, "t": 11} for slot, kind in enumerate(STRONGEST_WEAPONS)]
     inventory = {"items": items, "machines": [{"i": "Machine-5slot-Standard", "s": [], "l": 1, "e": True}],
                  "shards": [], "stats": [{"t": t, "i": rows - 1, "m": rows} for t, rows in STAT_ROWS.items()]}
-    prefs = [("TUTORIAL_STATE", 0), ("UNLOCKED_LEVELS", json.dumps(list(range(1, 12)))),
-             ("COMPLETED_LEVELS", json.dumps(list(range(1, 11)))),
+    level = endless_level(Content())
+    prefs = [("TUTORIAL_STATE", 0), ("UNLOCKED_LEVELS", json.dumps(list(range(1, level + 1)))),
+             ("COMPLETED_LEVELS", json.dumps(list(range(1, level)))),
              ("INVENTORY", json.dumps(inventory, separators=(",", ":")))]
     commands = ["until SagaMapScreen/Content/Play", "wait 3", "tap SagaMapScreen/Content/Play",
                 "until NicknameInputPopup/Panel/Content/Name 5", "wait 0.5", "tap NicknameInputPopup/Panel/Content/Name",
@@ -201,7 +204,7 @@ def endless(build, seed=1):
     answers = drive(build, commands, seed, prefs)
     failed = [answer for answer in answers if not answer["ok"]]
     run = answers[10]
-    if failed or answers[9].get("level") != 11:
+    if failed or answers[9].get("level") != level:
         raise RuntimeError(f"the endless run: level {answers[9].get('level')}, {failed[:1]}")
     shown = [item["text"] for item in answers[-1]["items"] if item["path"].endswith(LEADERBOARD_SCORE)]
     return {"distance": run["distance"], "seconds": run["seconds"], "deathCondition": run["deathCondition"],

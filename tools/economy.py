@@ -113,8 +113,8 @@ def growth(first, last):
     return "{from: %s, to: %s}" % (number(first), number(last))
 
 
-def level_lines(level):
-    """The numbers of one plan of the level set."""
+def level_lines(level, is_endless=False):
+    """The numbers of one plan of the level set; the endless level's also hold its growth past its rows."""
     scale = coin_scale(level)
     lines = {
         "difficulty": growth(level_difficulty(level), level_difficulty(level) * difficulty_ramp(level)),
@@ -125,7 +125,7 @@ def level_lines(level):
         "smallDeliveryBonus": number(RUN_COINS * scale),
         "bigDeliveryBonus": number(4 * RUN_COINS * scale),
     }
-    if level == LEVEL_COUNT:
+    if is_endless:
         last_difficulty = level_difficulty(level) * difficulty_ramp(level)
         last_coins = 5 * CHECKPOINT_COINS * scale
         lines["customData"] = "'" + (
@@ -222,13 +222,25 @@ def plan_spans(text):
     return list(zip(starts, ends))
 
 
+def endless_level(content):
+    """The number of the campaign's endless level: the one whose template's level manager never reaches a finish."""
+    path = "LevelSets/MainLevelSet.yaml"
+    text = content.text(path)
+    for level, (start, end) in enumerate(plan_spans(text), 1):
+        template = re.search(r"levelPath: ([^,}\s]+)", text[start:end]).group(1)
+        if re.search(r"^InfiniteLevelManager:", content.text(f"{template}.yaml"), re.MULTILINE):
+            return level
+    raise SystemExit(f"content/{path} has no endless level, whose template holds an InfiniteLevelManager")
+
+
 def write_levels(content):
     path = "LevelSets/MainLevelSet.yaml"
     spans = plan_spans(content.text(path))
     if len(spans) != LEVEL_COUNT:
         raise SystemExit(f"content/{path} has {len(spans)} levels, not {LEVEL_COUNT}")
+    endless = endless_level(content)
     for level in range(1, LEVEL_COUNT + 1):
-        for key, value in level_lines(level).items():
+        for key, value in level_lines(level, level == endless).items():
             # The spans move as numbers change length, so they are found afresh for each.
             span = plan_spans(content.text(path))[level - 1]
             if key.endswith("DeliveryBonus") and f"    {key}:" not in content.text(path)[span[0]:span[1]]:
