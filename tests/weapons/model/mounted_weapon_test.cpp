@@ -188,6 +188,38 @@ TEST_F(MountedWeaponTest, AProjectileWeaponFiresABurstWhenTheThrottleIsLetGo) {
   EXPECT_EQ(shots(), 3);
 }
 
+// A galaxy weapon sends its extra projectile beside a share of its own (here all of them, or none); any other weapon
+// never does.
+TEST_F(MountedWeaponTest, AGalaxyWeaponSometimesSendsItsExtraProjectile) {
+  Content::Define("Test/Shot", "{ProbePart: {}}");
+  Content::Define("Test/Star", "{ProbePart: {}, name: Star}");
+  const std::tuple<int, float, int> cases[] = {
+      {Weapon::GALAXY_WEAPON_TIER_NUMBER, 1, 3}, {Weapon::GALAXY_WEAPON_TIER_NUMBER, 0, 0}, {1, 1, 0}};
+  for (const auto& [tier, chance, stars] : cases) {
+    const int before = std::ssize(Scenes::FindAll<ProbePart>());
+    WeaponWith(5, 1, 0, 3);  // three projectiles a shot
+    auto& launcher = Mount<ProbeProjectileWeapon>(
+        std::make_shared<Weapon>(static_cast<int>(WeaponType::Dash), 1, Weapon::NO_SLOT, tier, true),
+        fmt::format("{{ProbeProjectileWeapon: {{projectilePrefab: Test/Shot, galaxyProjectilePrefab: Test/Star, "
+                    "chanceSpawn: {}, launchSFX: '', reloadSFX: ''}}}}",
+                    chance));
+    Hold(1);
+    RunFrames();
+    Hold(0);
+    RunSeconds(1.2f);
+    const auto parts = Scenes::FindAll<ProbePart>();
+    const auto isStar = [](const ProbePart* part) { return part->node().name() == "Star"; };
+    EXPECT_EQ(std::ssize(parts) - before, 3 + stars) << tier << " " << chance;
+    EXPECT_EQ(std::ranges::count_if(parts, isStar), stars) << tier << " " << chance;
+    for (const ProbePart* part : parts) {
+      if (isStar(part)) EXPECT_EQ(part->source(), &launcher);
+    }
+    for (ProbePart* part : parts) Destroy(part->node());
+    Destroy(launcher.node());
+    RunFrames();
+  }
+}
+
 TEST_F(MountedWeaponTest, AMeleeWeaponWorksWhileTheScreenIsNotHeldAndHitsHarderFaster) {
   auto& weapon = Mount<MeleeWeapon>(WeaponWith(5, 1), "{MeleeWeapon: {activateOnHold: false}}");
   RunFrames();
