@@ -12,6 +12,7 @@
 #include "liveops/pass/battle_pass_controller.h"
 #include "services/ads/ad_counter_listener.h"
 #include "services/ads/ads_controller.h"
+#include "ui/sound/sound_manager.h"
 
 namespace sv {
 
@@ -128,6 +129,7 @@ void RewardAdButton::Claim() {
   Log::Info("[RewardAdButton] Claimed {} rewarded ads from trophy road. Max {}", claimed, maxClaimCount());
   if (CoinsController* wallet = CoinsController::instance()) {
     wallet->gems().Add(GetGemRewardValue(), "trophyroad_rewarded_ad");
+    SoundManager::PlaySound("getcoins_2", false);
   } else {
     Log::Error("[RewardAdButton] No wallet: the gems are lost.");
   }
