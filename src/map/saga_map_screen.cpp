@@ -41,6 +41,7 @@
 #include "ui/popups/generic_text_popup.h"
 #include "ui/popups/popup_controller.h"
 #include "ui/screens/ui_controller.h"
+#include "ui/sound/sound_manager.h"
 #include "ui/tutorials/tutorial_checker.h"
 #include "ui/tutorials/tutorial_conditions.h"
 #include "ui/widgets/ui_helper.h"
@@ -420,6 +421,7 @@ void SagaMapScreen::PaySupportReward() {
   CoinsController* wallet = CoinsController::instance();
   if (wallet && reward.coins > 0) wallet->coins().Add(reward.coins, SUPPORT_REWARD_PLACEMENT);
   if (wallet && reward.gems > 0) wallet->gems().Add(reward.gems, SUPPORT_REWARD_PLACEMENT);
+  if (wallet && (reward.coins > 0 || reward.gems > 0)) SoundManager::PlaySound("getcoins_2", false);
   // In the same save as the payment, so that no kill can leave the gift there to be paid again.
   rewards.erase(rewards.begin());
   RewardsController::SaveRewards();
