@@ -42,10 +42,6 @@ Tweener Tweens::Move(Node& node, Vec2 worldPosition, float seconds) {
   return Whole(node, &Transform::position, &Transform::SetPosition, worldPosition, seconds);
 }
 
-Tweener Tweens::MoveX(Node& node, float worldX, float seconds) {
-  return OneAxis(node, &Transform::position, &Transform::SetPosition, 0, worldX, seconds);
-}
-
 Tweener Tweens::MoveY(Node& node, float worldY, float seconds) {
   return OneAxis(node, &Transform::position, &Transform::SetPosition, 1, worldY, seconds);
 }
@@ -54,24 +50,12 @@ Tweener Tweens::LocalMove(Node& node, Vec2 position, float seconds) {
   return Whole(node, &Transform::localPosition, &Transform::SetLocalPosition, position, seconds);
 }
 
-Tweener Tweens::LocalMoveX(Node& node, float x, float seconds) {
-  return OneAxis(node, &Transform::localPosition, &Transform::SetLocalPosition, 0, x, seconds);
-}
-
-Tweener Tweens::LocalMoveY(Node& node, float y, float seconds) {
-  return OneAxis(node, &Transform::localPosition, &Transform::SetLocalPosition, 1, y, seconds);
-}
-
 Tweener Tweens::Scale(Node& node, Vec2 scale, float seconds) {
   return Whole<Vec2>(node, &Transform::localScale, &Transform::SetLocalScale, scale, seconds);
 }
 
 Tweener Tweens::Rotate(Node& node, float degrees, float seconds) {
   return Turn(node, seconds, [degrees](float start) { return DeltaAngle(start, degrees); });
-}
-
-Tweener Tweens::RotateBy(Node& node, float degrees, float seconds) {
-  return Turn(node, seconds, [degrees](float) { return degrees; });
 }
 
 Tweener Tweens::Flip(Node& node, float degrees, float seconds) {

@@ -85,17 +85,12 @@ class Tweens {
   static Tweener Value(const Object& target, float from, float to, float seconds, std::function<void(float)> set);
 
   static Tweener Move(Node& node, Vec2 worldPosition, float seconds);
-  static Tweener MoveX(Node& node, float worldX, float seconds);
   static Tweener MoveY(Node& node, float worldY, float seconds);
   static Tweener LocalMove(Node& node, Vec2 position, float seconds);
-  static Tweener LocalMoveX(Node& node, float x, float seconds);
-  static Tweener LocalMoveY(Node& node, float y, float seconds);
   static Tweener Scale(Node& node, Vec2 scale, float seconds);
   static Tweener Scale(Node& node, float scale, float seconds) { return Scale(node, Vec2(scale), seconds); }
   /// To a local angle, by the shortest way.
   static Tweener Rotate(Node& node, float degrees, float seconds);
-  /// Through any angle, several turns included.
-  static Tweener RotateBy(Node& node, float degrees, float seconds);
   static Tweener Flip(Node& node, float degrees, float seconds);
 
   /// Empty, and linear in time.

@@ -61,8 +61,6 @@ Vec2 Normalized(Vec2 v) {
   return length > 1e-5f ? v / length : Vec2(0);
 }
 
-Vec2 ClampLength(Vec2 v, float maxLength) { return Length(v) > maxLength ? Normalized(v) * maxLength : v; }
-
 Vec2 MoveTowards(Vec2 current, Vec2 target, float maxDistance) {
   const float distance = Distance(current, target);
   return distance == 0 || distance <= maxDistance ? target : current + (target - current) / distance * maxDistance;

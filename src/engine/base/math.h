@@ -66,7 +66,6 @@ inline bool IsFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); 
 inline Vec2 Perpendicular(Vec2 v) { return {-v.y, v.x}; }
 /// A zero vector stays zero.
 Vec2 Normalized(Vec2 v);
-Vec2 ClampLength(Vec2 v, float maxLength);
 Vec2 MoveTowards(Vec2 current, Vec2 target, float maxDistance);
 Vec2 Direction(float degrees);
 Vec2 Rotated(Vec2 v, float degrees);

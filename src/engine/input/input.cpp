@@ -147,7 +147,6 @@ const Switch& SwitchOf(Key key) { return state().keys.at(static_cast<size_t>(key
 
 bool Input::IsKeyHeld(Key key) { return SwitchOf(key).isHeld; }
 bool Input::WasKeyPressed(Key key) { return SwitchOf(key).wasPressed(); }
-bool Input::WasKeyReleased(Key key) { return SwitchOf(key).wasReleased(); }
 
 bool Input::IsMouseHeld(int button) { return state().buttons.at(button).isHeld; }
 bool Input::WasMousePressed(int button) { return state().buttons.at(button).wasPressed(); }

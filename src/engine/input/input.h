@@ -34,7 +34,6 @@ class Input {
   static bool IsKeyHeld(Key key);
   /// Only in the frame in which it happened. A held key does not repeat.
   static bool WasKeyPressed(Key key);
-  static bool WasKeyReleased(Key key);
 
   /// Buttons are 0 (left), 1 (right) and 2 (middle).
   static bool IsMouseHeld(int button);

@@ -23,8 +23,6 @@ struct HttpResponse {
   bool isOk() const { return error.empty(); }
   /// No whole answer came: offline, refused, timed out or cut short.
   bool isNetworkError() const { return status == 0; }
-  /// The server answered, but not with a success.
-  bool isHttpError() const { return !isOk() && !isNetworkError(); }
 
   int status = 0;
   std::string body;

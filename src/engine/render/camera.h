@@ -30,7 +30,6 @@ class Camera : public Component {
   void SetCullingMask(LayerMask mask) { _cullingMask = mask; }
   /// Only the main camera's is seen.
   Color background() const { return _background; }
-  void SetBackground(Color color) { _background = color; }
 
   Affine ScreenToWorldMatrix() const;
   Affine WorldToScreenMatrix() const { return ScreenToWorldMatrix().Inverse(); }

@@ -40,7 +40,6 @@ class Renderer : public Component {
   virtual bool isOverlay() const { return false; }
 
   SortingLayer sortingLayer() const { return _sortingLayer; }
-  void SetSortingLayer(SortingLayer layer) { _sortingLayer = layer; }
   int sortingOrder() const { return _order; }
   void SetSortingOrder(int order) { _order = order; }
   Masking masking() const { return _masking; }

@@ -55,7 +55,6 @@ class Transform {
   void SetRotation(float degrees);
   void SetScale(Vec2 scale);
   void SetPose(Vec2 position, float degrees);
-  void SetRight(Vec2 direction) { SetRotation(AngleOf(direction)); }
   void Translate(Vec2 worldOffset) { SetPosition(position() + worldOffset); }
   void Rotate(float degrees) { SetLocalRotation(local.rotation + degrees); }
 

@@ -91,11 +91,4 @@ std::optional<Zip::Files> Zip::Unpack(std::string_view archive) {
   }
 }
 
-bool Zip::Extract(std::string_view archiveName, std::string_view folderName) {
-  const std::optional<Files> files = Unpack(DataFolder::Read(archiveName).value_or(""));
-  return files && std::ranges::all_of(*files, [&](const auto& file) {
-           return DataFolder::Write(fmt::format("{}/{}", folderName, file.first), file.second);
-         });
-}
-
 }  // namespace sv

@@ -18,9 +18,6 @@ class Zip {
   /// Nothing, and a line in the log, for an archive that is damaged, unpacks to more than 256 MB, or has a path that
   /// would lead out of the folder it is unpacked in.
   static std::optional<Files> Unpack(std::string_view archive);
-
-  /// Unpacks a file of the data folder into a sub-folder of it. An archive that `Unpack` refuses writes nothing.
-  static bool Extract(std::string_view archiveName, std::string_view folderName);
 };
 
 }  // namespace sv

@@ -49,8 +49,6 @@ Tweener UiTweens::AnchoredMove(Node& node, Vec2 position, float seconds) {
 
 Tweener UiTweens::AnchoredMoveX(Node& node, float x, float seconds) { return MoveAlong(node, 0, x, seconds); }
 
-Tweener UiTweens::AnchoredMoveY(Node& node, float y, float seconds) { return MoveAlong(node, 1, y, seconds); }
-
 Tweener UiTweens::SizeDelta(RectTransform& rect, Vec2 size, float seconds) {
   return Tweens::To(
       rect.node(), [&rect] { return rect.sizeDelta(); }, [&rect](Vec2 value) { rect.SetSizeDelta(value); }, size,

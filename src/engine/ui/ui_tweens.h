@@ -19,7 +19,6 @@ class UiTweens {
 
   static Tweener AnchoredMove(Node& node, Vec2 position, float seconds);
   static Tweener AnchoredMoveX(Node& node, float x, float seconds);
-  static Tweener AnchoredMoveY(Node& node, float y, float seconds);
   static Tweener SizeDelta(RectTransform& rect, Vec2 size, float seconds);
 };
 

@@ -34,7 +34,7 @@ TEST_F(AnimationTest, AYoyoComesHomeAndCompletesOnceEvenWithTimeStopped) {
   int completions = 0;
   Time::SetTimeScale(0);
   Tweens::Scale(node, 2, 0.5f).SetLoops(2, Loop::Yoyo).Unscaled().OnComplete([&] { ++completions; });
-  Tweens::LocalMoveX(node, 5, 0.1f);
+  Tweens::LocalMove(node, {5, 0}, 0.1f);
   RunSeconds(0.5);
   EXPECT_NEAR(node.transform().localScale().x, 2, 0.01f);
   RunSeconds(2);
@@ -58,15 +58,16 @@ TEST_F(AnimationTest, ASequenceChainsItsPartsAndRepeatsItsCallbacks) {
   std::vector<float> seen;
   const auto note = [&] { seen.push_back(node.transform().localPosition().x); };
   const Tweener sequence = Tweens::Sequence(node)
-                               .Append(Tweens::LocalMoveX(node, 4, 0.11f))
-                               .Join(Tweens::LocalMoveY(node, 1, 0.05f))
+                               .Append(Tweens::LocalMove(node, {4, 0}, 0.11f))
+                               .Join(Tweens::Scale(node, 2, 0.05f))
                                .AppendCallback(note)
-                               .Append(Tweens::LocalMoveX(node, -2, 0.13f))
+                               .Append(Tweens::LocalMove(node, {-2, 0}, 0.13f))
                                .AppendCallback(note)
                                .SetLoops(2);
   RunSeconds(1);
   EXPECT_EQ(seen, (std::vector<float>{4, -2, 4, -2}));
-  EXPECT_EQ(node.transform().localPosition(), Vec2(-2, 1));
+  EXPECT_EQ(node.transform().localPosition(), Vec2(-2, 0));
+  EXPECT_EQ(node.transform().localScale(), Vec2(2));
   EXPECT_FALSE(sequence.isActive());
 }
 

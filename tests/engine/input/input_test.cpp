@@ -16,10 +16,8 @@ TEST_F(InputTest, AKeyTappedBetweenTwoFramesIsHeldForOne) {
   EXPECT_TRUE(Input::WasKeyPressed(Key::Escape));
   EXPECT_TRUE(Input::IsKeyHeld(Key::Escape));
   Input::BeginFrame();
-  EXPECT_TRUE(Input::WasKeyReleased(Key::Escape));
+  EXPECT_FALSE(Input::WasKeyPressed(Key::Escape));
   EXPECT_FALSE(Input::IsKeyHeld(Key::Escape));
-  Input::BeginFrame();
-  EXPECT_FALSE(Input::WasKeyReleased(Key::Escape));
 }
 
 TEST_F(InputTest, AQuickDoubleClickIsTwoWholeTouches) {

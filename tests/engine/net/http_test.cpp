@@ -53,7 +53,7 @@ TEST_F(HttpTest, AnAnswerArrivesInALaterFrame) {
   EXPECT_EQ(echo.body, "me" + bytes);
 
   const HttpResponse missing = Await(Http::Send({address + "/missing"}));
-  EXPECT_TRUE(missing.isHttpError());
+  EXPECT_FALSE(missing.isOk() || missing.isNetworkError());
   EXPECT_EQ(missing.status, 404);
 }
 

@@ -127,10 +127,14 @@ TEST_F(RenderersTest, AMissingSpriteIsAContentFault) {
 TEST_F(RenderersTest, GroundIsSmoothButNeverOvershootsAndKeepsItsCorners) {
   const auto& ground = Spawn("GroundMesh: {points: [[0, 0], [10, 0], [30, -10], [40, -10], [40, -10], [45, -5]]}")
                            .RequireComponent<GroundMesh>();
-  EXPECT_EQ(ground.HeightAt(7), 0);
-  EXPECT_NEAR(ground.HeightAt(20), -5, 0.01f);
-  EXPECT_NEAR(ground.HeightAt(41), -9, 0.001f);
   const std::vector<Vec2>& line = ground.outline();
+  const auto heightAt = [&](float x) {
+    const auto after = std::ranges::upper_bound(line, x, {}, [](Vec2 point) { return point.x; });
+    return Lerp(after[-1].y, after->y, InverseLerp(after[-1].x, after->x, x));
+  };
+  EXPECT_EQ(heightAt(7), 0);
+  EXPECT_NEAR(heightAt(20), -5, 0.01f);
+  EXPECT_NEAR(heightAt(41), -9, 0.001f);
   for (size_t i = 2; line[i].x <= 40; ++i) {
     EXPECT_LE(line[i].y, line[i - 1].y);
     EXPECT_LT(std::abs(SignedAngle(line[i - 1] - line[i - 2], line[i] - line[i - 1])), 5);

@@ -59,15 +59,12 @@ TEST_F(DataFolderTest, ALaunchSaysWhyItCannotHaveTheFolder) {
   Relaunch();
 }
 
-TEST_F(DataFolderTest, AnArchiveIsExtractedIntoItsFolder) {
-  DataFolder::Write("data.zip", Zip::Pack({{"levels.csv", "1,2"}, {"deep/er/empty", ""}}));
-
-  ASSERT_TRUE(Zip::Extract("data.zip", "DATA"));
-  EXPECT_EQ(DataFolder::Read("DATA/levels.csv"), "1,2");
-  EXPECT_EQ(DataFolder::Read("DATA/deep/er/empty"), "");
+TEST_F(DataFolderTest, AnArchiveUnpacksToWhatWasPacked) {
+  const Zip::Files files = {{"levels.csv", "1,2"}, {"deep/er/empty", ""}};
+  EXPECT_EQ(Zip::Unpack(Zip::Pack(files)), files);
 }
 
-TEST_F(DataFolderTest, ABadArchiveWritesNothing) {
+TEST_F(DataFolderTest, ADamagedArchiveOrOneThatLeadsOutsideUnpacksToNothing) {
   const std::string sound = Zip::Pack({{"first", "1"}, {"second", std::string(5000, 'x')}});
   std::string garbled = sound;
   garbled[garbled.find("second") + 12] ^= 0x55;
@@ -79,11 +76,7 @@ TEST_F(DataFolderTest, ABadArchiveWritesNothing) {
                                   "<html>Not found</html>",
                                   ""};
 
-  for (const std::string& archive : archives) {
-    DataFolder::Write("data.zip", archive);
-    EXPECT_FALSE(Zip::Extract("data.zip", "DATA")) << &archive - archives;
-    EXPECT_FALSE(DataFolder::Exists("DATA") || DataFolder::Exists("escaped")) << &archive - archives;
-  }
+  for (const std::string& archive : archives) EXPECT_FALSE(Zip::Unpack(archive)) << &archive - archives;
 }
 
 }  // namespace

@@ -76,14 +76,6 @@ const std::vector<Vec2>& GroundMesh::outline() const {
   return line;
 }
 
-float GroundMesh::HeightAt(float localX) const {
-  if (outline().empty()) return 0;
-  const auto after = std::ranges::upper_bound(line, localX, {}, [](Vec2 point) { return point.x; });
-  if (after == line.begin()) return line.front().y;
-  if (after == line.end()) return line.back().y;
-  return Lerp(after[-1].y, after->y, InverseLerp(after[-1].x, after->x, localX));
-}
-
 void GroundMesh::SetPoints(std::vector<Vec2> points) {
   _points = std::move(points);
   line.clear();

@@ -21,8 +21,6 @@ class GroundMesh : public Renderer {
 
   /// The line as drawn, in local space: what an edge collider should follow. Works on a template too.
   const std::vector<Vec2>& outline() const;
-  /// The local height of the line, level beyond its ends.
-  float HeightAt(float localX) const;
   void SetPoints(std::vector<Vec2> points);
 
   const Sprite& fill() const { return _fill; }

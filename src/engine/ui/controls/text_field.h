@@ -23,7 +23,6 @@ class TextField : public Control {
   /// Cut to `maxLength`. Raises `onValueChanged` if that is a change.
   void SetText(std::string_view text);
 
-  bool isFocused() const { return hasFocus; }
   void Focus();
 
   Event<const std::string&> onValueChanged;
