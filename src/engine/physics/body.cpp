@@ -1,7 +1,6 @@
 #include "engine/physics/body.h"
 
-#include <cstring>
-
+#include "engine/base/same_bits.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/world/physics_world.h"
 #include "engine/prelude.h"
@@ -18,11 +17,6 @@ constexpr float LARGEST_FACTOR = 1e6f;
 
 float Limited(float value, float limit) { return std::isnan(value) ? 0 : Clamp(value, -limit, limit); }
 Vec2 Limited(Vec2 value, float limit) { return {Limited(value.x, limit), Limited(value.y, limit)}; }
-
-template <class T>
-bool IsSameToTheBit(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 
 b2BodyType ToBox2D(BodyType type) {
   return type == BodyType::Dynamic ? b2_dynamicBody : type == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody;
@@ -323,7 +317,7 @@ void Body::MoveNode(float stepFraction) {
   isSettled = previous == current;
   if (pose == written && transform().revision() == seenRevision) return;
   movingItsNode = this;
-  if (!IsSameToTheBit(pose, stepPose) || !transform().Restore(stepSnapshot)) {
+  if (!HasSameBits(pose, stepPose) || !transform().Restore(stepSnapshot)) {
     transform().SetPose(pose.position, pose.rotation);
   }
   movingItsNode = nullptr;

@@ -3,19 +3,17 @@
 #include <bit>
 #include <cstring>
 
+#include "engine/base/same_bits.h"
 #include "engine/render/texture.h"
 
 namespace sv {
 namespace {
 
+// Never negative, so adding a half and dropping the fraction rounds it, and more cheaply than lround.
+// NOLINTNEXTLINE(bugprone-incorrect-roundings)
 uint8_t ToByte(float value) { return static_cast<uint8_t>(std::max(0.0f, std::min(value, 1.0f)) * 255 + 0.5f); }
 
 std::array<uint8_t, 4> ToBytes(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
-
-template <class T>
-bool HasSameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 
 /// Whether two paints come to the same bytes, as they do with the same bits. A distance field shows its outline in
 /// place of the flash. The tint comes first, as it is what changes most often from one shape to the next.

@@ -1,7 +1,6 @@
 #include "engine/scene/transform.h"
 
-#include <cstring>
-
+#include "engine/base/same_bits.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 
@@ -28,11 +27,6 @@ void Transform::SetPose(Vec2 position, float degrees) {
 
 namespace {
 
-template <class T>
-bool HasSameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
 enum class Likeness { Same, Different, Unsure };
 
 /// Same to the bit, or different by value. A NaN, or 0 beside -0, is left to the long way.
@@ -46,7 +40,7 @@ Likeness Compare(const T& a, const T& b) {
 
 void Transform::Save(Snapshot& snapshot) const {
   const World& now = world();
-  std::memcpy(&snapshot.world, &now, sizeof(World));
+  snapshot.world = now;
   const World& parent = parentWorld();
   snapshot.parent = {parent.matrix, parent.rotation, parent.scale};
   snapshot.local = local;
@@ -75,7 +69,7 @@ bool Transform::Restore(const Snapshot& snapshot) {
   }
   if (isStale) {
     const uint32_t revision = cached.revision;
-    std::memcpy(&cached, &snapshot.world, sizeof(World));
+    cached = snapshot.world;
     cached.revision = revision + 1;
     isStale = false;
   }

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "engine/base/same_bits.h"
 #include "engine/content/data.h"
 #include "engine/content/fields.h"
 #include "engine/render/draw_list.h"
@@ -119,7 +120,7 @@ void TextBlock::DrawText(DrawList& list, const Paint& paint) {
   if (piecesBounds && IsOutOfSight(list, frame, *piecesBounds)) return;
   // The same to the bit, as 0 and -0 could round a corner differently.
   const std::pair<Affine, Affine> quadsFor{frame, list.view()};
-  if (!screenQuadsFor || std::memcmp(&*screenQuadsFor, &quadsFor, sizeof(quadsFor)) != 0) {
+  if (!screenQuadsFor || !HasSameBits(*screenQuadsFor, quadsFor)) {
     TextPainter::ScreenQuads(list, frame, pieces, screenQuads, screenUvs);
     screenQuadsFor = quadsFor;
   }

@@ -1,10 +1,10 @@
 #include "engine/text/text_painter.h"
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 
 #include "engine/base/global.h"
+#include "engine/base/same_bits.h"
 #include "engine/render/sprite_shapes.h"
 #include "engine/text/font.h"
 #include "engine/text/glyph_atlas.h"
@@ -35,12 +35,7 @@ Affine FrameOf(const PlacedCharacter& character, const Rect& rect) {
   return frame;
 }
 
-template <class T>
-bool HasSameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-bool HasSameBits(const Paint& a, const Paint& b) {
+bool HasSamePaint(const Paint& a, const Paint& b) {
   return HasSameBits(a.tint, b.tint) && HasSameBits(a.flash, b.flash) && HasSameBits(a.greyscale, b.greyscale) &&
          a.isAdditive == b.isAdditive && HasSameBits(a.outline, b.outline) &&
          HasSameBits(a.outlineWidth, b.outlineWidth);
@@ -50,7 +45,7 @@ bool HasSameBits(const Paint& a, const Paint& b) {
 void FindRuns(std::vector<TextPainter::Piece>& pieces) {
   for (size_t i = pieces.size(); i-- > 1;) {
     const TextPainter::Piece &piece = pieces[i - 1], &next = pieces[i];
-    if (piece.texture && piece.texture == next.texture && HasSameBits(piece.paint, next.paint)) {
+    if (piece.texture && piece.texture == next.texture && HasSamePaint(piece.paint, next.paint)) {
       pieces[i - 1].followers = next.followers + 1;
     }
   }

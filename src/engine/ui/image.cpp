@@ -1,7 +1,6 @@
 #include "engine/ui/image.h"
 
-#include <cstring>
-
+#include "engine/base/same_bits.h"
 #include "engine/content/fields.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image_material.h"
@@ -49,7 +48,7 @@ void Image::Draw(DrawList& list, const Paint& inherited) {
 void Image::DrawKeptSlices(DrawList& list, const Affine& frame, const Rect& area, const Paint& paint) {
   const Slicing slicing{frame, list.view(), area, _pixelSize};
   // The same to the bit, as 0 and -0 could round a corner differently.
-  if (!slicesFor || std::memcmp(&*slicesFor, &slicing, sizeof(Slicing)) != 0 || slicedSprite != _sprite) {
+  if (!slicesFor || !HasSameBits(*slicesFor, slicing) || slicedSprite != _sprite) {
     SlicedQuads(list, _sprite, frame, area, _pixelSize, sliceQuads, sliceUvs);
     slicesFor = slicing;
     slicedSprite = _sprite;
