@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <random>
 
 #include "app/frame_pacer.h"
@@ -47,17 +48,14 @@ void Play(const std::string& dataFolder, const std::string& serverUrl, bool isOf
   engine.Shutdown();
 }
 
-}  // namespace
-}  // namespace sv
-
-int main(int argc, char** argv) {
-  std::string dataFolder = sv::DataFolder::DefaultPath();
+int Run(int argc, char** argv) {
+  std::string dataFolder = DataFolder::DefaultPath();
   std::string serverUrl;
   std::string scene;
   bool isOffline = false;
   bool isDevelopment = false;
   CLI::App arguments("Roll an armed boulder downhill, through the zombies and ahead of the avalanche.", "scarvale");
-  arguments.set_version_flag("--version", fmt::format("Scarvale {}", sv::Application::version()));
+  arguments.set_version_flag("--version", fmt::format("Scarvale {}", Application::version()));
   arguments.add_option("--data-dir", dataFolder, "Where the saved game is kept")
       ->type_name("DIR")
       ->capture_default_str();
@@ -67,11 +65,20 @@ int main(int argc, char** argv) {
   arguments.add_option("--scene", scene, "Open this scene first")->type_name("NAME");
   CLI11_PARSE(arguments, argc, argv);
 
+  Play(dataFolder, serverUrl, isOffline, isDevelopment, scene);
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace sv
+
+int main(int argc, char** argv) {
   try {
-    sv::Play(dataFolder, serverUrl, isOffline, isDevelopment, scene);
-    return EXIT_SUCCESS;
+    return sv::Run(argc, argv);
   } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
-    return EXIT_FAILURE;
+    std::fprintf(stderr, "%s\n", error.what());
+  } catch (...) {
+    std::fputs("An unknown error\n", stderr);
   }
+  return EXIT_FAILURE;
 }

@@ -633,6 +633,7 @@ Vec2 SagaHill::BlockerPosition(int levelNumber, bool after) const {
 void SagaHill::UpdateBlockerPositions() {
   if (!_blockerTemplate) return;
   std::vector<const LevelNode*> junctions;
+  junctions.reserve(_branchLevels.size() + _mergeLevels.size());
   for (const LevelNode& node : _branchLevels) junctions.push_back(&node);
   for (const LevelNode& node : _mergeLevels) junctions.push_back(&node);
   for (const LevelNode* junction : junctions) {

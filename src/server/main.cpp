@@ -24,9 +24,7 @@ void StopOnSignal(int) {
   if (running) running->Stop();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   CLI::App app("Scarvale's online service. Its log goes to standard error.");
   std::string dataFolder = ".", contentFolder = sv::Content::folder() + "/server", host = "127.0.0.1";
   int port = 0;
@@ -64,35 +62,43 @@ int main(int argc, char** argv) {
   force->add_option("save", file)->required();
   CLI11_PARSE(app, argc, argv);
 
-  try {
-    if (!app.get_subcommands().empty()) {
-      Operations operations(dataFolder);
-      if (*publish) std::cout << "Published data version " << operations.Publish(sheets) << "\n";
-      if (*catalog) operations.SetCatalogEntry(key, customData);
-      if (*package) operations.SetPackage(key, file, customData);
-      if (*gift) operations.SendGift(player, coins, gems, message);
-      if (*group) operations.AssignGroup(player, testKey, groupKey);
-      if (*force) operations.ForceSave(player, file);
-      return 0;
-    }
+  if (!app.get_subcommands().empty()) {
+    Operations operations(dataFolder);
+    if (*publish) std::cout << "Published data version " << operations.Publish(sheets) << "\n";
+    if (*catalog) operations.SetCatalogEntry(key, customData);
+    if (*package) operations.SetPackage(key, file, customData);
+    if (*gift) operations.SendGift(player, coins, gems, message);
+    if (*group) operations.AssignGroup(player, testKey, groupKey);
+    if (*force) operations.ForceSave(player, file);
+    return 0;
+  }
 
-    const int64_t offset = app.count("--now") ? startAt - RealNow() : 0;
-    Service service({.dataFolder = dataFolder,
-                     .contentFolder = contentFolder,
-                     .now = [offset] { return RealNow() + offset; },
-                     .appTokens = appTokens});
-    HttpFront front(service);
-    const int bound = front.Listen(host, port);
-    std::printf("scarvale-server is listening at http://%s:%d\n", host.c_str(), bound);
-    std::fflush(stdout);
-    running = &front;
-    std::signal(SIGINT, StopOnSignal);
-    std::signal(SIGTERM, StopOnSignal);
-    front.Serve();
-    sv::Log::Info("[Server] Stopped");
+  const int64_t offset = app.count("--now") ? startAt - RealNow() : 0;
+  Service service({.dataFolder = dataFolder,
+                   .contentFolder = contentFolder,
+                   .now = [offset] { return RealNow() + offset; },
+                   .appTokens = appTokens});
+  HttpFront front(service);
+  const int bound = front.Listen(host, port);
+  std::printf("scarvale-server is listening at http://%s:%d\n", host.c_str(), bound);
+  std::fflush(stdout);
+  running = &front;
+  std::signal(SIGINT, StopOnSignal);
+  std::signal(SIGTERM, StopOnSignal);
+  front.Serve();
+  sv::Log::Info("[Server] Stopped");
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "scarvale-server: %s\n", error.what());
-    return 1;
+  } catch (...) {
+    std::fputs("scarvale-server: an unknown error\n", stderr);
   }
-  return 0;
+  return 1;
 }

@@ -38,7 +38,7 @@ std::optional<Vec2> LineIntersectionsHelper::ComputeIntersectionLineSegments(Vec
 std::optional<Vec2> LineIntersectionsHelper::ComputeIntersectionLineRect(Vec2 p1, Vec2 p2, Vec2 r1, Vec2 r2, Vec2 r3,
                                                                          Vec2 r4) {
   for (const auto& [from, to] : {std::pair(r1, r2), {r2, r3}, {r3, r4}, {r4, r1}}) {
-    if (const auto point = ComputeIntersectionLineSegments(p1, p2, from, to)) return point;
+    if (auto point = ComputeIntersectionLineSegments(p1, p2, from, to)) return point;
   }
   return std::nullopt;
 }

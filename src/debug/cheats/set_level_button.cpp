@@ -83,6 +83,7 @@ std::optional<int> SetLevelButton::MoveProgressTo(int target, const SimpleLevelS
   Log::Info("[SetLevelButton] {}", numbers);
 
   std::vector<int> keep;
+  keep.reserve(path.size());
   for (const LevelNode& node : path) keep.push_back(node.levelNumber);
   keep.pop_back();
   progress.RemoveUncompletedLevels(keep);

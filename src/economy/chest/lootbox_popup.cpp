@@ -1,6 +1,7 @@
 #include "economy/chest/lootbox_popup.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/helpers/deferred_calls.h"
 #include "core/helpers/number_format.h"
@@ -437,7 +438,7 @@ Tweener LootboxPopup::AppendStep(Tweener sequence, Step step, int index) {
       const int first = index * SHARDS_PER_PAGE;
       const int last = std::min(first + SHARDS_PER_PAGE, static_cast<int>(_shardRewards.size())) - 1;
       // The last page's rows go once the new page takes over; until then they shrink away with their container.
-      std::vector<Ref<Node>> previous = std::move(_shardRows);
+      std::vector<Ref<Node>> previous = std::exchange(_shardRows, {});
       FillShardPage(first, last);
       sequence = sequence.AppendCallback([this, previous] {
         for (const Ref<Node>& row : previous) {

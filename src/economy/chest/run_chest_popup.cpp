@@ -450,6 +450,7 @@ Tweener RunChestPopup::AnimateContents(const Tweener& sequence) {
       _shardTemplate && RectTransform::Of(*_shardTemplate) ? RectTransform::Of(*_shardTemplate)->width() : 150;
   const float viewWidth = _rewardsScrollRect ? _rewardsScrollRect->viewport().width() : 4 * rewardWidth;
   std::vector<Ref<RectTransform>> tiles;
+  tiles.reserve(_rewardContainers.size());
   for (const RewardContainer& shown : _rewardContainers) tiles.push_back(shown.container);
   Tweener result = RewardTiles::AppendReveal(sequence, tiles, rewardWidth, viewWidth, _rewardsContainer.get(),
                                              _rewardShowDuration, _activateScrollRect);

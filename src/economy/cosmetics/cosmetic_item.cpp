@@ -23,6 +23,7 @@ Sprite CosmeticItem::LoadSprite(std::string_view path, std::string_view folderNa
 
 std::vector<Sprite> CosmeticItem::LoadSprites(const std::vector<std::string>& paths, std::string_view folderName) {
   std::vector<Sprite> sprites;
+  sprites.reserve(paths.size());
   for (const std::string& path : paths) sprites.push_back(LoadSprite(path, folderName));
   return sprites;
 }

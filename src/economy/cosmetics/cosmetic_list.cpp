@@ -6,6 +6,7 @@ namespace {
 template <class Item>
 std::vector<CosmeticItem*> PointersTo(std::vector<Item>& items) {
   std::vector<CosmeticItem*> pointers;
+  pointers.reserve(items.size());
   for (Item& item : items) pointers.push_back(&item);
   return pointers;
 }

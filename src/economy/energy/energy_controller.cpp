@@ -48,9 +48,12 @@ void EnergyController::Update() {
 
 void EnergyController::Load() {
   _isLoading = true;
+  // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks): each pool is a unique_ptr from its making to its end,
+  // which the analyzer loses track of through the conditional in ReadPool.
   Replace(_mainEnergyTracker, ReadMainPool());
   _mainEnergyTracker->TryUpdateEnergyFromServerTime();
   Replace(_eventEnergyTracker, ReadPool(EVENT_ENERGY_KEY));
+  // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
   if (_eventEnergyTracker) _eventEnergyTracker->TryUpdateEnergyFromServerTime();
   _mainEnergyTracker->SetTrackerEnabled(false);
   _isLoaded = true;
@@ -132,6 +135,7 @@ int EnergyController::energyGainAmount() const { return _energyGainAmount ? _ene
 int EnergyController::energyGainDuration() const { return _energyGainDuration ? _energyGainDuration->Value() : 0; }
 
 std::unique_ptr<EnergyTracker> EnergyController::ReadMainPool() {
+  // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): as in Load.
   std::unique_ptr<EnergyTracker> pool = ReadPool(MAIN_ENERGY_KEY);
   if (!pool) {
     const int energy = SaveController::GetInt(ENERGY_KEY, _initEnergy->Value());

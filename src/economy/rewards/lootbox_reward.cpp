@@ -54,8 +54,8 @@ LootboxReward LootboxReward::CreateSingleReward(std::optional<WeaponReward> weap
                                                 int gemReward, int energyReward, int coinBonus, bool isCoinBonusFree,
                                                 std::string coinAdBonusTitle) {
   LootboxReward bundle =
-      CreateMultipleReward(ListOf(std::move(weapon)), ListOf(std::move(machine)), ListOf(std::move(cosmetic)), {},
-                           shardReward, coinReward, gemReward, energyReward, coinBonus, isCoinBonusFree);
+      CreateMultipleReward(ListOf(weapon), ListOf(std::move(machine)), ListOf(std::move(cosmetic)), {}, shardReward,
+                           coinReward, gemReward, energyReward, coinBonus, isCoinBonusFree);
   bundle.coinAdBonusTitle = std::move(coinAdBonusTitle);
   return bundle;
 }
@@ -65,9 +65,8 @@ LootboxReward LootboxReward::CreateSingleReward(std::optional<WeaponReward> weap
                                                 std::optional<CosmeticReward> cosmetic, Shards shardReward,
                                                 int coinReward, int gemReward, int energyReward, int coinBonus,
                                                 bool isCoinBonusFree, std::string coinAdBonusTitle) {
-  LootboxReward bundle =
-      CreateSingleReward(std::move(weapon), std::move(machine), std::move(cosmetic), 0, coinReward, gemReward,
-                         energyReward, coinBonus, isCoinBonusFree, std::move(coinAdBonusTitle));
+  LootboxReward bundle = CreateSingleReward(weapon, std::move(machine), std::move(cosmetic), 0, coinReward, gemReward,
+                                            energyReward, coinBonus, isCoinBonusFree, std::move(coinAdBonusTitle));
   bundle.shards = std::move(shardReward);
   return bundle;
 }

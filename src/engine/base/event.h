@@ -18,7 +18,7 @@ class Event {
   Event() = default;
   /// Listeners belong to one object: they do not follow its copies.
   Event(const Event&) {}
-  Event& operator=(const Event&) { return *this; }
+  Event& operator=(const Event&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment): copies nothing
 
   /// Subscribing twice is heard twice.
   void Subscribe(const Object* owner, std::function<void(Args...)> callback) {

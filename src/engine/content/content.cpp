@@ -106,8 +106,8 @@ bool detail::RegisterAsset(const char* name, std::shared_ptr<Asset> (*create)())
 const std::string& Content::folder() {
   static const std::string path = [] {
     const fs::path program = fs::read_symlink("/proc/self/exe").parent_path();
-    const fs::path beside = program / "content";
-    const fs::path installed = program.parent_path() / "share" / "scarvale" / "content";
+    fs::path beside = program / "content";
+    fs::path installed = program.parent_path() / "share" / "scarvale" / "content";
     std::error_code ignored;
     if (fs::is_directory(beside, ignored)) return beside;
     if (fs::is_directory(installed, ignored)) return installed;

@@ -126,12 +126,14 @@ void ReadFields(Described& described, const Data& data, const FieldScope& scope,
 }
 
 /// Declares the codec of a type that holds no `Ref`; a source file defines its two operations.
+// NOLINTBEGIN(bugprone-macro-parentheses): a type cannot stand in parentheses.
 #define SV_FIELD_CODEC(Type)                                            \
   template <>                                                           \
   struct FieldCodec<Type> {                                             \
     static void Read(Type& value, const Data& data, const FieldScope&); \
     static Data Write(const Type& value);                               \
   }
+// NOLINTEND(bugprone-macro-parentheses)
 
 SV_FIELD_CODEC(bool);
 SV_FIELD_CODEC(int);

@@ -222,7 +222,7 @@ void Collider::Refilter() {
 // From local values, which stay exactly the same while the body moves.
 Affine Collider::FrameInBody() const {
   const Node* top = attachedBody ? &attachedBody->node() : &node();
-  const Affine stretch = Stretch(top->transform().scale(), top->transform().flip());
+  Affine stretch = Stretch(top->transform().scale(), top->transform().flip());
   if (top == &node()) return stretch;
   Affine below;
   for (const Node* step = &node(); step && step != top; step = step->parent()) {

@@ -26,6 +26,7 @@ struct SpriteLibrary {
     AtlasIndex index;
     if (!index.Read(in)) return Log::Error("The art file {} is damaged", file.string());
     std::vector<std::shared_ptr<Texture>> pages;
+    pages.reserve(index.pages.size());
     for (const AtlasIndex::Page& p : index.pages) {
       pages.push_back(Texture::FromAtlasPage(file.parent_path() / p.file, p.width, p.height, p.repeatsX, p.repeatsY));
     }

@@ -72,7 +72,7 @@ void DrawSector(DrawList& list, const Sprite& sprite, const Affine& frame, const
   };
   add(Vec2(0.5f));
   addOnRim(0);
-  for (float corner = 45; corner < std::abs(turn); corner += 90) addOnRim(corner);
+  for (int corner = 45; static_cast<float>(corner) < std::abs(turn); corner += 90) addOnRim(static_cast<float>(corner));
   addOnRim(std::abs(turn));
   list.AddFan(sprite.texture(), frame, std::span(fan).first(count), paint);
 }

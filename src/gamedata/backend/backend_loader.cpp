@@ -551,8 +551,9 @@ Routine BackendLoader::DownloadAndUnzip(std::string url, std::string tempPath, s
   }
   BackendLog(fmt::format("[Backend] Unzipping package: {} > {}", tempPath, saveDirectory));
   bool isWritten = true;
+  const std::string folder = folderName + "/";
   for (const auto& [path, bytes] : *files) {
-    if (!path.ends_with('/')) isWritten = DataFolder::Write(folderName + "/" + path, bytes) && isWritten;
+    if (!path.ends_with('/')) isWritten = DataFolder::Write(folder + path, bytes) && isWritten;
   }
   if (deleteZip) {
     BackendLog("[Backend] Deleting Zip: " + tempPath);

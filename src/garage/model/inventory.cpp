@@ -25,7 +25,7 @@ std::shared_ptr<Weapon> Inventory::AddToInventory(std::shared_ptr<Weapon> weapon
 
 std::shared_ptr<Weapon> Inventory::Receive(const std::shared_ptr<Weapon>& weapon) {
   const std::string name = weapon->weaponVariable()->itemName();
-  const std::shared_ptr<Weapon> known = GetAnyWeaponOfType(weapon->type());
+  std::shared_ptr<Weapon> known = GetAnyWeaponOfType(weapon->type());
   if (known && weapon->type() != WeaponType::Cargo) {
     Log::Info("[Inventory] Upgrading Existing Weapon: {} > {}/{}. Upgrading from level {} at tier {}", name,
               weapon->level(), weapon->maxLevel, known->level(), known->tierNumber());

@@ -54,7 +54,7 @@ std::vector<std::shared_ptr<MachineStat>> ReadLegacyStats() {
 std::shared_ptr<Weapon> Merge(const Weapons& copies) {
   const std::shared_ptr<Weapon> highest = *std::ranges::max_element(copies, {}, &Weapon::level);
   const auto galaxy = std::ranges::find_if(copies, &Weapon::isGalaxyWeapon);
-  const std::shared_ptr<Weapon> kept = galaxy == copies.end() ? highest : *galaxy;
+  std::shared_ptr<Weapon> kept = galaxy == copies.end() ? highest : *galaxy;
   const int tier = kept->isGalaxyWeapon() ? kept->tierNumber() : kept->tierFromLevel();
   const Weapon best(*kept->weaponVariable(), highest->level(), tier, true);
   kept->ReplaceWeaponWithUpgrade(&best);

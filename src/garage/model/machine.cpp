@@ -61,7 +61,8 @@ std::string Machine::GetDescription() const { return SVLocalization::GetTranslat
 
 std::vector<UpgradeStat> Machine::GetStats() const {
   const MachineVariable::UpgradeLevel& p = currentUpgradeLevel();
-  const MachineVariable::UpgradeLevel& q = isMaxLevel() ? p : *nextUpgradeLevel();
+  const MachineVariable::UpgradeLevel* upcoming = nextUpgradeLevel();
+  const MachineVariable::UpgradeLevel& q = upcoming ? *upcoming : p;
   const auto t = static_cast<float>(BaseThrottle());
   const auto j = static_cast<float>(BaseJump());
   std::vector<UpgradeStat> bars;
@@ -80,6 +81,7 @@ std::vector<UpgradeStat> Machine::GetStats() const {
 
 std::vector<int> Machine::lockedSlots() const {
   std::vector<int> slots;
+  slots.reserve(_lockedSlots.size());
   for (const LockSlot& lock : _lockedSlots) slots.push_back(lock.slot);
   return slots;
 }

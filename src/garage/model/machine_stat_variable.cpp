@@ -1,5 +1,6 @@
 #include "garage/model/machine_stat_variable.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/prelude.h"
@@ -28,6 +29,7 @@ void MachineStatVariable::RowGrowth::Describe(Fields& fields) {
 
 std::vector<MachineStatVariable::UpgradeLevel> MachineStatVariable::RowGrowth::MakeRows() const {
   std::vector<UpgradeLevel> rows;
+  rows.reserve(std::max(rowCount, 0));
   for (int row = 0; row < rowCount; ++row) {
     rows.push_back({primaryValue.At(row, rowCount), secondaryValue.At(row, rowCount), price.IntAt(row, rowCount)});
   }

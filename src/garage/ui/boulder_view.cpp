@@ -219,7 +219,8 @@ void BoulderGrid::UpdateGrid() {
     if (i < n) {
       grid->SetSprite(template_->slotOutline);
       // Whole degrees, as the spokes of the outline art are drawn.
-      grid->node().transform().SetLocalRotation(static_cast<float>(i * (360 / n)));
+      const int spoke = 360 / n;
+      grid->node().transform().SetLocalRotation(static_cast<float>(i * spoke));
       _activeGrids.push_back(grid);
     } else {
       grid->node().SetActive(false);

@@ -114,7 +114,8 @@ void GarageScreen::SetupTutorial() {
   const bool freeUpgradeDue = tutorials && std::ranges::any_of(tutorials->GetTutorialsWithFreeUpgrades(),
                                                                [this](const auto& t) { return IsPending(t.get()); });
   const auto keyUnset = [](const Ref<TutorialConditions>& tutorial) { return tutorial && !tutorial->IsKeySet(); };
-  if (StateController::GetTutorialState() == TutorialState::Garage) {
+  // Each case takes its turn in this order, though the first and the fourth do the same.
+  if (StateController::GetTutorialState() == TutorialState::Garage) {  // NOLINT(bugprone-branch-clone)
     SetTutorialMode(false, false, false, false);
   } else if (IsPending(_buyTutorial.get())) {
     isForcedPurchase = true;

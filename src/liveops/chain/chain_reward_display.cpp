@@ -122,7 +122,7 @@ void ChainRewardDisplay::SetReward(int index, int coins, int energy, int shards,
   _shards = shards;
   _gems = gems;
   _cosmetic = std::move(cosmetic);
-  _weapon = std::move(weapon);
+  _weapon = weapon;
   _weaponLevel = _weapon ? std::max(_weapon->GetRoadmapLevel(), 1) : 1;
   _numWeaponShards = numWeaponShards;
   _isFree = true;

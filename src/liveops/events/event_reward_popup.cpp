@@ -152,6 +152,7 @@ Routine EventRewardPopup::RevealRoutine() {
       _shardTemplate && RectTransform::Of(*_shardTemplate) ? RectTransform::Of(*_shardTemplate)->width() : 150;
   const float viewWidth = _rewardsScrollRect ? _rewardsScrollRect->viewport().width() : 3 * tileWidth;
   std::vector<Ref<RectTransform>> tiles;
+  tiles.reserve(_rewardContainers.size());
   for (const RewardContainer& tile : _rewardContainers) tiles.push_back(tile.container);
   const Tweener fade = _rewardsBG ? UiTweens::Fade(*_rewardsBG, 1, _rewardShowDuration) : Tweener();
   Tweener sequence = RewardTiles::AppendReveal(Tweens::Sequence(*this), tiles, tileWidth, viewWidth,

@@ -203,6 +203,7 @@ void InGameScreen::SetUpBoosters() {
 Routine InGameScreen::FlyInBoosters() {
   co_await NextFrame();
   std::vector<Vec2> targets;
+  targets.reserve(_boosterDisplayTransforms.size());
   for (const Ref<RectTransform>& icon : _boosterDisplayTransforms) {
     targets.push_back(icon ? icon->transform().position() : Vec2(0));
   }

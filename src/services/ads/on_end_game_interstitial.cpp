@@ -21,7 +21,8 @@ OnEndGameInterstitial* OnEndGameInterstitial::instance() { return current.get();
 
 void OnEndGameInterstitial::Describe(Fields& fields) {
   fields("_startShowAtSessionCount", _startShowAtSessionCount);
-  fields("_InterstitialAdRunInterval", _InterstitialAdRunInterval);
+  // The content names this one with a capital, as the game's settings always have.
+  fields("_InterstitialAdRunInterval", _interstitialAdRunInterval);
   fields("_showInNormalMode", _showInNormalMode);
   fields("_showInEventMode", _showInEventMode);
   fields("_allowShowAfterRewardedAd", _allowShowAfterRewardedAd);
@@ -45,8 +46,8 @@ void OnEndGameInterstitial::OnDestroy() {
 }
 
 int OnEndGameInterstitial::nextRunCountInterstitial() const {
-  if (!_InterstitialAdRunInterval) return 0;
-  return _InterstitialAdRunInterval->Value() + AnalyticsSessionCache::lastRunWhenInterstitialWasPlayed() -
+  if (!_interstitialAdRunInterval) return 0;
+  return _interstitialAdRunInterval->Value() + AnalyticsSessionCache::lastRunWhenInterstitialWasPlayed() -
          AnalyticsSessionCache::numGamesThisSession();
 }
 
@@ -74,7 +75,7 @@ bool OnEndGameInterstitial::isShowAdValid() const {
     Log::Info("[OnEndGameInterstitial] Did not run interstitial because Rewarded ad was played.");
     result = false;
   }
-  if (_InterstitialAdRunInterval && nextRunCountInterstitial() <= 0) return result;
+  if (_interstitialAdRunInterval && nextRunCountInterstitial() <= 0) return result;
   Log::Info(
       "[OnEndGameInterstitial] Did not run interstitial because number of runs is not within interval. Next Ad is "
       "after {} runs",

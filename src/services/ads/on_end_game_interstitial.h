@@ -45,7 +45,7 @@ class OnEndGameInterstitial : public PlayInterstitialListener {
   void Finish(std::string_view how);
 
   std::shared_ptr<IntVariable> _startShowAtSessionCount;
-  std::shared_ptr<IntVariable> _InterstitialAdRunInterval;
+  std::shared_ptr<IntVariable> _interstitialAdRunInterval;
   std::shared_ptr<BoolVariable> _showInNormalMode, _showInEventMode;
   std::shared_ptr<BoolVariable> _allowShowAfterRewardedAd;
 };

@@ -50,8 +50,9 @@ int64_t EventMetaData::Pack(double epochSeconds) {
 
 double EventMetaData::Unpack(int64_t packed) {
   const int64_t ticks = (packed & TICKS_MASK) - EPOCH_TICKS;
-  return static_cast<double>(ticks / TICKS_PER_SECOND) +
-         static_cast<double>(ticks % TICKS_PER_SECOND) / TICKS_PER_SECOND;
+  // Whole seconds apart from the rest, as a double cannot hold every tick of a far date.
+  const int64_t seconds = ticks / TICKS_PER_SECOND;
+  return static_cast<double>(seconds) + static_cast<double>(ticks % TICKS_PER_SECOND) / TICKS_PER_SECOND;
 }
 
 EventDatabaseInstance::EventDatabaseInstance(std::string id)

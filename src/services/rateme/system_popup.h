@@ -40,7 +40,7 @@ class AndroidSystemPopup : public ASystemPopup {
 /// Stands in for the store's prompt with a popup of the game, where there is no review service.
 class FakeSystemPopup : public ASystemPopup {
  public:
-  explicit FakeSystemPopup(Ref<InGamePopup> popupTemplate) : popupTemplate(std::move(popupTemplate)) {}
+  explicit FakeSystemPopup(Ref<InGamePopup> popupTemplate) : popupTemplate(popupTemplate) {}
   Task<bool> OpenAsync() override;
 
  private:

@@ -33,10 +33,10 @@ void IAPPopupPage::SetIAP(const std::string& gameItemID) {
   IAPOfferButton* found = FindOffer(gameItemID);
   if (!found) return Log::Warning("[IAPPopupPage] No offer {} to scroll to.", gameItemID);
   Ref<IAPOfferButton> offer(found);
-  StartRoutine([](IAPPopupPage& page, Ref<IAPOfferButton> target) -> Routine {
+  StartRoutine([](Ref<IAPPopupPage> page, Ref<IAPOfferButton> target) -> Routine {
     co_await NextFrame();
-    if (target) page.CentreOn(*target);
-  }(*this, offer));
+    if (page && target) page->CentreOn(*target);
+  }(this, offer));
 }
 
 void IAPPopupPage::CentreOn(const IAPOfferButton& offer) {

@@ -23,7 +23,7 @@ void CallToActionAnimator::OnEnable() {
 }
 
 Tweener CallToActionAnimator::BuildCycle() {
-  const Tweener cycle = Tweens::Sequence(node());
+  Tweener cycle = Tweens::Sequence(node());
   const auto append = [&](const Tweener& step) { cycle.Append(step.SetEase(_ease)); };
   if (_type == CTAType::Scale) {
     append(Tweens::Scale(node(), _amount, _duration));

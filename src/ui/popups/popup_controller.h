@@ -51,11 +51,13 @@ class PopupController : public Component {
   Event<> EventStackChanged;
 
 // A getter is a template so that only its callers need the popup's header.
+// NOLINTBEGIN(bugprone-macro-parentheses): a type cannot stand in parentheses.
 #define SV_POPUP(getter, Class, type)    \
   template <class T = class Class>       \
   Ref<T> getter() {                      \
     return GetPopup<T>(PopupType::type); \
   }
+  // NOLINTEND(bugprone-macro-parentheses)
 
   SV_POPUP(modalPopup, ModalPopup, Modal)
   SV_POPUP(dailyPopup, DailyPopup, DailyReward)

@@ -24,7 +24,7 @@ namespace sv {
 
 SV_COMPONENT(MissileController);
 
-std::vector<Ref<MissileController>> MissileController::__activeMissiles;
+std::vector<Ref<MissileController>> MissileController::missilesInFlight;
 
 namespace {
 
@@ -47,17 +47,17 @@ void MissileController::OnCreate() {
   hasDoneExplosion = false;
   if (!rb) rb = node().GetComponent<Body>();
   CleanActiveMissiles();
-  __activeMissiles.emplace_back(this);
+  missilesInFlight.emplace_back(this);
 }
 
 void MissileController::OnDestroy() {
-  std::erase_if(__activeMissiles, [this](const Ref<MissileController>& each) { return !each || each.get() == this; });
+  std::erase_if(missilesInFlight, [this](const Ref<MissileController>& each) { return !each || each.get() == this; });
   if (crosshairInstance) Destroy(*crosshairInstance);
 }
 
 void MissileController::CleanActiveMissiles() {
-  for (size_t i = __activeMissiles.size(); i-- > 0;) {
-    if (!__activeMissiles[i]) __activeMissiles.erase(__activeMissiles.begin() + static_cast<long>(i));
+  for (size_t i = missilesInFlight.size(); i-- > 0;) {
+    if (!missilesInFlight[i]) missilesInFlight.erase(missilesInFlight.begin() + static_cast<long>(i));
   }
 }
 
@@ -176,7 +176,7 @@ void MissileController::Explode() {
   }
   if (crosshairInstance) Destroy(*crosshairInstance);
   crosshairInstance = nullptr;
-  std::erase_if(__activeMissiles, [this](const Ref<MissileController>& each) { return !each || each.get() == this; });
+  std::erase_if(missilesInFlight, [this](const Ref<MissileController>& each) { return !each || each.get() == this; });
   Destroy(node());
   state = State::Finished;
 }
@@ -193,7 +193,7 @@ Zombie* MissileController::FindClosestZombie() const {
     if (position.x <= at.x - 1) continue;
     const float distance = SqrDistance(position, at);
     if (distance < best) best = distance, nearest = zombie;
-    const bool taken = std::ranges::any_of(__activeMissiles, [zombie](const Ref<MissileController>& missile) {
+    const bool taken = std::ranges::any_of(missilesInFlight, [zombie](const Ref<MissileController>& missile) {
       return missile && missile->_target.get() == zombie;
     });
     if (!taken && distance < bestFree) bestFree = distance, nearestFree = zombie;

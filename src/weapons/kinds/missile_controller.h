@@ -44,7 +44,7 @@ class MissileController : public SubWeapon {
   void UpgradeVisuals();
   /// Drops rockets that are gone from the shared list.
   static void CleanActiveMissiles();
-  static const std::vector<Ref<MissileController>>& activeMissiles() { return __activeMissiles; }
+  static const std::vector<Ref<MissileController>>& activeMissiles() { return missilesInFlight; }
 
   /// The nearest living, active zombie not a unit or more behind; one that no rocket chases wins over a nearer one
   /// that is taken.
@@ -67,7 +67,8 @@ class MissileController : public SubWeapon {
   void Explode();
   void ShowCrosshair(bool show);
 
-  static std::vector<Ref<MissileController>> __activeMissiles;
+  /// Every rocket in flight, of every launcher.
+  static std::vector<Ref<MissileController>> missilesInFlight;
 
   Ref<Body> rb;
   Ref<Node> spriteTransform;

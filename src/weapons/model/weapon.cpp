@@ -66,7 +66,8 @@ int Weapon::nextUpgradeCost() const { return isMaxLevel() ? 0 : _weaponVariable-
 
 std::vector<UpgradeStat> Weapon::GetStats() const {
   const WeaponUpgradeLevel& current = currentUpgradeLevel();
-  const WeaponUpgradeLevel& next = nextUpgradeLevel() ? *nextUpgradeLevel() : current;
+  const WeaponUpgradeLevel* upcoming = nextUpgradeLevel();
+  const WeaponUpgradeLevel& next = upcoming ? *upcoming : current;
   std::vector<UpgradeStat> bars;
   _weaponVariable->statDescription.ForEach([&]<class Number>(const WeaponStatDescription::Stat& stat,
                                                              Number WeaponUpgradeLevel::*column) {

@@ -45,6 +45,7 @@ std::vector<std::shared_ptr<Template>> LoadInOrderOfKind(std::string_view folder
 template <class Template, class Overwrite>
 auto ApplySheets(std::string_view what, const std::vector<std::shared_ptr<Template>>& builtIn, Overwrite overwrite) {
   std::vector<std::shared_ptr<Template>> copies;
+  copies.reserve(builtIn.size());
   for (const auto& original : builtIn) copies.push_back(std::make_shared<Template>(*original));
   const bool isSound = overwrite(copies);
   Log::Info("[WeaponController] Loading {} from {}.", what, isSound ? "CSVs" : "Resources, due to parse error");

@@ -138,6 +138,7 @@ float WeaponVariable::GetDamageMultiplier(MaterialType material) const {
 
 std::vector<Node*> WeaponVariable::GetWeaponPrefabs() const {
   std::vector<Node*> templates;
+  templates.reserve(prefabs.size());
   for (const std::string& name : prefabs) templates.push_back(Content::FindTemplate("Weapons/" + name));
   return templates;
 }

@@ -120,6 +120,8 @@ void ParticleSystem::Begin() {
 
 void ParticleSystem::LateUpdate() {
   if (isRunning && _prewarm && !lastPosition) {
+    // As many steps as the sum of steps takes to pass the lifetime, which is what the authored effects were tuned to.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (float warmed = 0; warmed < _lifetime.y; warmed += PREWARM_STEP_SECONDS) Advance(PREWARM_STEP_SECONDS);
   }
   Advance(_unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());

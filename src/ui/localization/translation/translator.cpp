@@ -50,6 +50,7 @@ const std::vector<std::string>& Translator::knownIdentifiers() {
 
 std::vector<std::string> Translator::GetAllTranslations() {
   std::vector<std::string> texts;
+  texts.reserve(m_knowledge.size());
   for (auto& [identifier, translation] : m_knowledge) texts.push_back(translation.meaning());
   return texts;
 }
