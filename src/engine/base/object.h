@@ -29,8 +29,8 @@ class Object {
   virtual std::string DebugName() const;
 
   static Object* Find(ObjectId id) {
-    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): every ObjectId starts at 0; the analyzer loses that in a
-    // coroutine's frame and behind a dynamic_cast.
+    // Every ObjectId starts at 0, which the analyzer loses sight of in a coroutine's frame and behind a dynamic_cast.
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
     const Slot& slot = slots[id.index];
     return slot.generation == id.generation ? slot.object : nullptr;
   }
