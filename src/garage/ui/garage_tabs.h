@@ -7,7 +7,7 @@
 #include "engine/base/color.h"
 #include "engine/base/event.h"
 #include "engine/render/sprite.h"
-#include "garage/ui/boulder_view.h"
+#include "garage/ui/boulder_positioner.h"
 #include "garage/ui/garage_tab_screen.h"
 #include "ui/buttons/base_button.h"
 

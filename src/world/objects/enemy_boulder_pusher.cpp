@@ -10,7 +10,6 @@
 namespace sv {
 
 SV_COMPONENT(EnemyBoulderPusher);
-SV_COMPONENT(EnemySpawnPoint);
 
 void EnemyBoulderPusher::Describe(Fields& fields) {
   fields("pusherRb", pusherRb);
@@ -48,19 +47,6 @@ void EnemyBoulderPusher::CheckGoal() {
   if (pusherRb->position().x <= goal->transform().position().x) return;
   Log::Info("[EnemyBoulderPusher] The rival is through the gate: the race is lost.");
   player->SetDead(true, LOSS_DELAY, DeathCondition::Explode);
-}
-
-void EnemySpawnPoint::Describe(Fields& fields) {
-  fields("eBoulder", eBoulder);
-  fields("launchForce", launchForce);
-}
-
-void EnemySpawnPoint::Start() {
-  Body* body = eBoulder ? eBoulder->GetComponentInChildren<Body>() : nullptr;
-  if (!body) return Log::Warning("[EnemySpawnPoint] {} has no rival to launch", node().name());
-  body->SetVelocity(Vec2(0));
-  body->AddForce(transform().up() * launchForce * body->mass());
-  body->SetSpin(LAUNCH_SPIN);
 }
 
 }  // namespace sv

@@ -26,6 +26,8 @@
 #include "world/objects/building_manager.h"
 #include "world/objects/collected_coin.h"
 #include "world/objects/health_bar.h"
+#include "world/objects/hinge_spring.h"
+#include "world/objects/parent_reference.h"
 
 namespace sv {
 namespace {
@@ -52,8 +54,6 @@ float ValueOr(const std::shared_ptr<FloatVariable>& variable, float fallback) {
 }  // namespace
 
 SV_COMPONENT(Zombie);
-SV_COMPONENT(ParentReference);
-SV_COMPONENT(HingeSpring);
 
 void Zombie::Describe(Fields& fields) {
   fields("healthPoints", healthPoints);
@@ -403,31 +403,6 @@ void Zombie::Wiggle() {
     part->transform().SetLocalRotation(angle);
     part->transform().SetLocalPosition({angle / 1000, 0});
   }
-}
-
-void ParentReference::Describe(Fields& fields) { fields("parentZombie", parentZombie); }
-
-void HingeSpring::Describe(Fields& fields) {
-  fields("hinge", hinge);
-  fields("maxPower", maxPower);
-  fields("motorSpeedCoeff", motorSpeedCoeff);
-}
-
-void HingeSpring::Start() {
-  if (!hinge) hinge = node().GetComponent<HingeJoint>();
-  if (hinge) initialAngle = hinge->angle();
-}
-
-void HingeSpring::OnEnable() { AddToUpdater(this); }
-
-void HingeSpring::OnDisable() { RemoveUpdater(this); }
-
-void HingeSpring::OnDestroy() {
-  if (hinge) hinge->StopMotor();
-}
-
-void HingeSpring::OnUpdate() {
-  if (hinge) hinge->SetMotor((initialAngle - hinge->angle()) * motorSpeedCoeff, maxPower);
 }
 
 }  // namespace sv

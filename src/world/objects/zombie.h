@@ -15,7 +15,6 @@ class Animator;
 class Body;
 class BuildingManager;
 class FloatVariable;
-class HingeJoint;
 class SpriteRenderer;
 
 /// A ragdoll zombie standing on the hill. The boulder runs into it; it then clings to the boulder and is chewed, or is
@@ -118,30 +117,6 @@ class Zombie : public BoulderDestroyable, public IExplosionAffected, public IUpd
   float _currentDifficultyMultiplier = 1;
   bool _isDead = false;
   bool _hasSpawnedHealthBar = false;
-};
-
-/// On a body part: the zombie that owns it.
-class ParentReference : public Component {
- public:
-  void Describe(Fields& fields) override;
-
-  Ref<Zombie> parentZombie;
-};
-
-/// Drives a limb's hinge back to the angle it started at, so that a standing zombie keeps its pose.
-class HingeSpring : public Component, public IUpdatable {
- public:
-  void Describe(Fields& fields) override;
-  void Start() override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
-  void OnUpdate() override;
-
-  Ref<HingeJoint> hinge;
-  float initialAngle = 0;
-  float maxPower = 20;
-  float motorSpeedCoeff = 5;
 };
 
 }  // namespace sv

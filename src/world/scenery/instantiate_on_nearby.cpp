@@ -11,7 +11,6 @@
 namespace sv {
 
 SV_COMPONENT(InstantiateOnNearby);
-SV_COMPONENT(PropInstantiator);
 
 void InstantiateOnNearby::Describe(Fields& fields) {
   fields("objectToInstantiate", objectToInstantiate);

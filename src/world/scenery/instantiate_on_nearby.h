@@ -20,7 +20,4 @@ class InstantiateOnNearby : public Component {
   FloatReference enableDistance{40};
 };
 
-/// The same for a prop.
-class PropInstantiator : public InstantiateOnNearby {};
-
 }  // namespace sv

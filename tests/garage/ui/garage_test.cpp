@@ -9,6 +9,7 @@
 #include "garage/ui/item_slot.h"
 #include "garage/ui/item_widgets.h"
 #include "garage/ui/machine_stat_list.h"
+#include "garage/ui/weapon_slot_ui.h"
 #include "ui/transitions/scale_transition.h"
 
 namespace sv {

@@ -5,6 +5,7 @@
 #include "world/boulder/boulder.h"
 #include "world/objects/drone_boss.h"
 #include "world/objects/enemy_boulder_pusher.h"
+#include "world/objects/enemy_spawn_point.h"
 #include "world_fixture.h"
 
 namespace sv {

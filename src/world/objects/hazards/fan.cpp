@@ -7,7 +7,6 @@
 namespace sv {
 
 SV_COMPONENT(Fan);
-SV_COMPONENT(GravityWell);
 
 void Fan::Describe(Fields& fields) { fields("fanImpactModifier", fanImpactModifier); }
 
@@ -15,16 +14,6 @@ void Fan::OnInside(Collider& other) {
   if (other.node().tag() != "Player") return;
   Log::Info("Detected player");
   if (Body* body = other.body()) body->AddForce(transform().up() * fanImpactModifier * Time::fixedDeltaTime());
-}
-
-void GravityWell::Describe(Fields& fields) { fields("pullForce", pullForce); }
-
-void GravityWell::OnInside(Collider& other) {
-  if (other.node().tag() != "Player") return;
-  Log::Info("Detected player");
-  if (Body* body = other.body()) {
-    body->AddForce((transform().position() - body->position()) * pullForce * Time::fixedDeltaTime());
-  }
 }
 
 }  // namespace sv

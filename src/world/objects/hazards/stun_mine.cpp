@@ -12,7 +12,6 @@
 namespace sv {
 
 SV_COMPONENT(StunMine);
-SV_COMPONENT(Trapdoor);
 
 void StunMine::Describe(Fields& fields) { fields("bombForce", bombForce); }
 
@@ -24,18 +23,6 @@ void StunMine::OnTouched(const Contact& contact) {
   Body& body = boulder->rigid2d();
   body.SetVelocity({0, 0});
   body.AddForce(Vec2(-1, 0) * bombForce * body.mass());
-}
-
-void Trapdoor::Describe(Fields& fields) {
-  fields("doorL", doorL);
-  fields("doorR", doorR);
-  fields.Action("EnableDoorGravity", [this] { EnableDoorGravity(); });
-}
-
-void Trapdoor::EnableDoorGravity() {
-  for (const Ref<Body>& door : {doorL, doorR}) {
-    if (door) door->SetGravityScale(1);
-  }
 }
 
 }  // namespace sv

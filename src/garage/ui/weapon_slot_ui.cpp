@@ -1,4 +1,4 @@
-#include "garage/ui/boulder_view.h"
+#include "garage/ui/weapon_slot_ui.h"
 
 #include <cmath>
 
@@ -35,9 +35,6 @@
 namespace sv {
 
 SV_COMPONENT(WeaponSlotUI);
-SV_COMPONENT(BoulderGrid);
-SV_COMPONENT(BoulderPositioner);
-SV_COMPONENT(BoulderUI);
 
 namespace {
 
@@ -201,172 +198,6 @@ void WeaponSlotUI::PulseWeapon() {
   Tweens::Kill(target);
   target.transform().SetLocalScale(1);
   Tweens::Scale(target, 1.15f, 0.175f).SetLoops(2, Loop::Yoyo);
-}
-
-void BoulderGrid::Describe(Fields& fields) { fields("grids", _grids); }
-
-void BoulderGrid::UpdateGrid() {
-  const Machine* machine = Inventory::activeInventory().equippedMachine().get();
-  const MachineVariable* template_ = machine ? machine->variable().get() : nullptr;
-  const int n = template_ ? std::max(template_->numSlots, 0) : 0;
-  if (n > static_cast<int>(_grids.size())) {
-    Log::Warning("[BoulderGrid] {} outlines for a machine of {} slots.", _grids.size(), n);
-  }
-  _activeGrids.clear();
-  for (int i = 0; i < static_cast<int>(_grids.size()); ++i) {
-    Image* grid = _grids[i].get();
-    if (!grid) continue;
-    if (i < n) {
-      grid->SetSprite(template_->slotOutline);
-      // Whole degrees, as the spokes of the outline art are drawn.
-      const int spoke = 360 / n;
-      grid->node().transform().SetLocalRotation(static_cast<float>(i * spoke));
-      _activeGrids.push_back(grid);
-    } else {
-      grid->node().SetActive(false);
-    }
-  }
-  HideGrid();
-}
-
-void BoulderGrid::ShowUnlockedSlots() {
-  const Machine* machine = Inventory::activeInventory().equippedMachine().get();
-  const std::vector<int> open = machine ? machine->unlockedSlots() : std::vector<int>{};
-  for (int i = 0; i < static_cast<int>(_activeGrids.size()); ++i) {
-    if (Image* grid = _activeGrids[i].get()) grid->node().SetActive(std::ranges::find(open, i) != open.end());
-  }
-}
-
-void BoulderGrid::HideGrid() {
-  for (const Ref<Image>& grid : _activeGrids) {
-    if (grid) grid->node().SetActive(false);
-  }
-}
-
-void BoulderPositioner::Describe(Fields& fields) {
-  fields("boulderContainer", _boulderContainer);
-  fields("centered", _centered);
-  fields("up", _up);
-  fields("expectedHorizontalSpace", _expectedHorizontalSpace);
-}
-
-void BoulderPositioner::SetPosition(Position pos, bool animate) {
-  if (!node().activeInHierarchy()) return;
-  StartRoutine(PlaceNextFrame(pos, animate, ++_requests));
-}
-
-Routine BoulderPositioner::PlaceNextFrame(Position pos, bool animate, int request) {
-  co_await NextFrame();
-  if (request != _requests) co_return;
-  RectTransform* container = _boulderContainer.get();
-  RectTransform* target = pos == Position::Up ? _up.get() : _centered.get();
-  if (!container || !target) co_return;
-  float scale = 1;
-  if (pos == Position::Up) {
-    const float width = target->size().x;
-    scale = _expectedHorizontalSpace > 0 && width < _expectedHorizontalSpace ? width / _expectedHorizontalSpace : -1;
-  }
-  // The middle of the mark, wherever its pivot lies.
-  const Vec2 place = target->transform().ToWorld(target->rect().center());
-  Node& moved = container->node();
-  if (!animate) {
-    moved.transform().SetPosition(place);
-    moved.transform().SetLocalScale(scale > 0 ? scale : 1);
-    co_return;
-  }
-  Tweens::Kill(moved);
-  Tweens::Move(moved, place, DURATION);
-  if (scale > 0) Tweens::Scale(moved, scale, DURATION);
-}
-
-BoulderUI* BoulderUI::Instance() {
-  GarageScreen* garage = GarageScreen::Current();
-  return garage ? garage->node().GetComponentInChildren<BoulderUI>(Include::Inactive) : nullptr;
-}
-
-void BoulderUI::Describe(Fields& fields) {
-  fields("grid", _grid);
-  fields("underpoweredText", _underpoweredText);
-  fields("slotsParent", _slotsParent);
-  fields("machineImage", _machineImage);
-  fields("slotPrefab", _slotPrefab);
-}
-
-void BoulderUI::OnEnable() {
-  Inventory::activeInventory().EventInventoryChange.Unsubscribe(this);
-  Inventory::activeInventory().EventInventoryChange.Subscribe(this, &BoulderUI::UpdateWeaponSlots);
-  StartRoutine(UpdateNextFrame());
-}
-
-void BoulderUI::OnDisable() {
-  for (Inventory* inventory : Inventory::GetInventories()) {
-    if (inventory) inventory->EventInventoryChange.Unsubscribe(this);
-  }
-}
-
-Routine BoulderUI::UpdateNextFrame() {
-  co_await NextFrame();
-  UpdateWeaponSlots();
-}
-
-void BoulderUI::UpdateWeaponSlots() {
-  Inventory& inventory = Inventory::activeInventory();
-  if (!inventory.equippedMachine()) inventory.ForceCheckEquippedMachine();
-  const std::shared_ptr<Machine>& machine = inventory.equippedMachine();
-  if (machine && machine != _machine && machine->variable()) {
-    _machine = machine;
-    if (_machineImage) _machineImage->SetSprite(machine->variable()->chassis);
-    const int count = std::max(machine->variable()->numSlots, 0);
-    while (static_cast<int>(_slots.size()) > count) {
-      if (WeaponSlotUI* slot = _slots.back().get()) Destroy(slot->node());
-      _slots.pop_back();
-    }
-    while (static_cast<int>(_slots.size()) < count && _slotPrefab && _slotsParent) {
-      WeaponSlotUI& created = Instantiate(*_slotPrefab, {.parent = _slotsParent.get()});
-      created.node().SetActive(true);
-      _slots.push_back(&created);
-    }
-    for (int i = 0; i < static_cast<int>(_slots.size()); ++i) {
-      WeaponSlotUI* slot = _slots[i].get();
-      if (!slot) continue;
-      slot->index = i;
-      slot->node().transform().SetLocalRotation(360.f / static_cast<float>(_slots.size()) * static_cast<float>(i));
-    }
-  }
-  for (const Ref<WeaponSlotUI>& slot : _slots) {
-    if (slot) slot->UpdateEquippedWeapon();
-  }
-  if (_underpoweredText) _underpoweredText->node().SetActive(false);
-  if (BoulderGrid* grid = _grid.get()) grid->UpdateGrid();
-}
-
-void BoulderUI::SetWeaponSlotsNew(bool isNew) {
-  for (const Ref<WeaponSlotUI>& slot : _slots) {
-    if (slot) slot->isNewSlot = isNew;
-  }
-}
-
-std::vector<WeaponSlotUI*> BoulderUI::GetWeaponSlotsOfWeapon(const Weapon& weapon) const {
-  std::vector<WeaponSlotUI*> found;
-  for (const Ref<WeaponSlotUI>& slot : _slots) {
-    if (slot && slot->currentWeapon && slot->currentWeapon->IsSameWeapon(weapon)) found.push_back(slot.get());
-  }
-  return found;
-}
-
-WeaponSlotUI* BoulderUI::GetWeaponSlotByIndex(int index) const {
-  for (const Ref<WeaponSlotUI>& slot : _slots) {
-    if (slot && slot->index == index) return slot.get();
-  }
-  return nullptr;
-}
-
-std::vector<WeaponSlotUI*> BoulderUI::weaponSlots() const {
-  std::vector<WeaponSlotUI*> slots;
-  for (const Ref<WeaponSlotUI>& slot : _slots) {
-    if (slot) slots.push_back(slot.get());
-  }
-  return slots;
 }
 
 }  // namespace sv
