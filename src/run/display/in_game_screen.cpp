@@ -17,7 +17,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "map/saga_map_screen.h"
 #include "run/course/level_manager.h"
-#include "run/display/run_widgets.h"
+#include "run/display/combo_text.h"
 #include "run/level_controller.h"
 #include "run/prompts/on_screen_prompt.h"
 #include "ui/localization/localization_variable.h"

@@ -2,8 +2,8 @@
 
 #include "engine/prelude.h"
 #include "engine/scene/wait.h"
+#include "run/display/black_bars.h"
 #include "run/display/in_game_screen.h"
-#include "run/display/run_widgets.h"
 #include "ui/screens/ui_controller.h"
 #include "world/boulder/camera_follow.h"
 

@@ -13,7 +13,7 @@
 #include "engine/text/text_block.h"
 #include "liveops/missions/mission_tracker.h"
 #include "run/course/level_manager.h"
-#include "run/display/run_widgets.h"
+#include "run/display/damage_mover.h"
 #include "run/level_controller.h"
 #include "ui/sound/sound_manager.h"
 #include "world/boulder/boulder.h"
