@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/scenery/parallax_layer.h"
 #include "engine/render/sprite_renderer.h"
+#include "map/cargo_drop.h"
 #include "run/level_controller.h"
 #include "run/levels/simple_level_set.h"
 #include "ui/sound/sound_manager.h"
@@ -19,18 +20,9 @@
 
 namespace sv {
 
-SV_COMPONENT(SagaLevelReference);
-SV_COMPONENT(SagaBoulder);
-SV_COMPONENT(MoveableCamera);
 SV_COMPONENT(SagaHill);
-SV_COMPONENT(CargoDrop);
 
 namespace {
-
-template <class T>
-void Shuffle(std::vector<T>& list) {
-  for (int i = static_cast<int>(list.size()) - 1; i > 0; --i) std::swap(list[i], list[Random::Range(0, i + 1)]);
-}
 
 constexpr float SKY_FADE_SECONDS = 0.3f;
 constexpr float SPRING_SETTLE_DISTANCE = 0.1f;
@@ -51,70 +43,6 @@ bool IsCompleted(int levelNumber) {
 }
 
 }  // namespace
-
-// The anchors.
-
-void SagaLevelReference::Describe(Fields& fields) {
-  fields("index", index);
-  fields("hillIndex", hillIndex);
-}
-
-void SagaLevelReference::OnCreate() {
-  checkpointReferences.clear();
-  for (Node* child : node().children()) checkpointReferences.push_back(child);
-}
-
-SagaLevelReference* SagaLevelReference::GetFirstLevelInBranch() {
-  SagaLevelReference* at = this;
-  while (at->previous.size() == 1 && at->previous[0]->next.size() < 2) at = at->previous[0].get();
-  return at;
-}
-
-Vec2 SagaLevelReference::position() const { return transform().position(); }
-
-void SagaBoulder::Describe(Fields& fields) { fields("tnt", tnt); }
-
-// The camera.
-
-void MoveableCamera::Describe(Fields& fields) {
-  fields("shakeAmount", shakeAmount);
-  fields("shakeRotation", shakeRotation);
-  fields("shakeDecayRate", shakeDecayRate);
-  fields("shakeSpeedMultiplier", shakeSpeedMultiplier);
-  fields("shakeTrauma", _shakeTrauma);
-}
-
-void MoveableCamera::OnCreate() {
-  _camera = node().GetComponent<Camera>();
-  unmodifiedPosition = transform().position();
-}
-
-Camera& MoveableCamera::camera() const {
-  if (!_camera) throw ContentError("the hub's camera has no Camera");
-  return *_camera;
-}
-
-void MoveableCamera::SetShakeTrauma(float trauma) { _shakeTrauma = Clamp01(trauma); }
-
-void MoveableCamera::SetPosition(Vec2 position) {
-  unmodifiedPosition = position;
-  transform().SetPosition(position + shakeOffset);
-}
-
-void MoveableCamera::Update() {
-  if (_shakeTrauma <= 0) return;
-  const float t = _shakeTrauma;
-  const float now = Time::time() * shakeSpeedMultiplier;
-  const float strength = t * t;
-  shakeOffset = {shakeAmount.x * strength * (2 * PerlinNoise(100, now) - 1),
-                 shakeAmount.y * strength * (2 * PerlinNoise(200, now) - 1)};
-  transform().SetLocalRotation(shakeRotation * strength * (2 * PerlinNoise(400, now) - 1));
-  _shakeTrauma = std::max(t - Time::deltaTime() * shakeDecayRate, 0.0f);
-  if (_shakeTrauma <= 0) {
-    shakeOffset = Vec2(0);
-    transform().SetLocalRotation(0);
-  }
-}
 
 // The hill.
 
@@ -697,70 +625,6 @@ Routine SagaHill::DropCargo(int unlockedLevelIndex) {
     co_return;
   }
   co_await cargoDrops[ordinal]->StartRoutine(cargoDrops[ordinal]->PlayDropCargoAnimation());
-}
-
-// A drop-off site.
-
-void CargoDrop::Describe(Fields& fields) {
-  fields("boxes", boxes);
-  fields("emoji", emoji);
-  fields("droppedSprite", droppedSprite);
-  fields("emojiSprites", emojiSprites);
-}
-
-void CargoDrop::Validate() {
-  if (emojiSprites.size() < emoji.size())
-    throw ContentError("a cargo drop needs at least as many emojiSprites as emoji");
-}
-
-void CargoDrop::Start() {
-  for (const Ref<SpriteRenderer>& face : emoji) {
-    if (face) face->node().SetActive(false);
-  }
-}
-
-void CargoDrop::SetDropped() {
-  if (isDropped) return;
-  for (const Ref<SpriteRenderer>& box : boxes) {
-    if (box) box->SetSprite(droppedSprite);
-  }
-  isDropped = true;
-}
-
-Routine CargoDrop::PlayDropCargoAnimation() {
-  if (isDropped) co_return;
-  isDropped = true;
-  for (const Ref<SpriteRenderer>& box : boxes) {
-    SoundManager::PlaySound("dropcargo", true);
-    if (box) box->SetSprite(droppedSprite);
-    co_await Seconds(0.2f);
-  }
-  std::vector<SpriteRenderer*> faces;
-  for (const Ref<SpriteRenderer>& face : emoji) {
-    if (face) faces.push_back(face.get());
-  }
-  std::vector<Sprite> sprites = emojiSprites;
-  Shuffle(faces);
-  Shuffle(sprites);
-  const int n = static_cast<int>(faces.size());
-  const float siteY = transform().position().y;
-  for (int j = 0; j < n && j < static_cast<int>(sprites.size()); ++j) {
-    SpriteRenderer& face = *faces[j];
-    Node& faceNode = face.node();
-    const float delay = 2.0f / n * j;
-    face.SetSprite(sprites[j]);
-    faceNode.transform().SetLocalRotation(0);
-    faceNode.transform().SetLocalScale(0);
-    Tweens::Sequence(faceNode)
-        .AppendInterval(delay)
-        .AppendCallback([] { SoundManager::PlaySound("Collectable", true); })
-        .Append(Tweens::Scale(faceNode, 1, 1).SetEase(Ease::OutElastic));
-    Tweens::MoveY(faceNode, siteY + 8, 2.5f).SetEase(Ease::Linear).SetDelay(delay);
-    Tweens::Scale(faceNode, 0, 0.25f).SetEase(Ease::InCirc).SetDelay(delay + 2);
-    faceNode.SetActive(true);
-  }
-  SoundManager::PlaySound("cheer", true);
-  co_await Seconds(1);
 }
 
 }  // namespace sv

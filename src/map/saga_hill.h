@@ -7,66 +7,16 @@
 #include "engine/base/event.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
+#include "map/moveable_camera.h"
+#include "map/saga_level_reference.h"
 
 namespace sv {
 
 class Camera;
 class CargoDrop;
 class ParallaxLayer;
-class SagaLevel;
 class SpriteRenderer;
 struct LevelNode;
-
-/// One level's place on the hub's hill. Its children, in order, are where its checkpoint dots sit.
-class SagaLevelReference : public Component {
- public:
-  void Describe(Fields& fields) override;
-  void OnCreate() override;
-
-  /// Back along a straight run: as long as there is exactly one anchor before, and that one does not branch.
-  SagaLevelReference* GetFirstLevelInBranch();
-  Vec2 position() const;
-
-  /// From 0, for level index + 1.
-  int index = 0;
-  /// The area.
-  int hillIndex = 0;
-  /// The older node view on this anchor; a node display that takes the anchor over lets it go.
-  Ref<SagaLevel> button;
-  std::vector<Ref<Node>> checkpointReferences;
-  std::vector<Ref<SagaLevelReference>> previous, next;
-};
-
-/// A placed mark on the hill; it does nothing by itself.
-class SagaBoulder : public Component {
- public:
-  void Describe(Fields& fields) override;
-  Ref<Node> tnt;
-};
-
-/// The hub's camera. It shakes with its trauma, which nothing in the hub raises.
-class MoveableCamera : public Component {
- public:
-  void Describe(Fields& fields) override;
-  void OnCreate() override;
-  void Update() override;
-
-  void SetPosition(Vec2 position);
-  Camera& camera() const;
-  float shakeTrauma() const { return _shakeTrauma; }
-  void SetShakeTrauma(float trauma);
-
-  Vec2 shakeAmount{1, 1};
-  float shakeRotation = 10;
-  float shakeDecayRate = 1;
-  float shakeSpeedMultiplier = 5;
-  Vec2 shakeOffset{0};
-  Vec2 unmodifiedPosition{0};
-
- private:
-  Ref<Camera> _camera;
-  float _shakeTrauma = 0;
-};
 
 /// The scrolling hill of level nodes, one anchor a level, grouped into areas that each have a sky and colours.
 class SagaHill : public Component {
@@ -184,22 +134,6 @@ class SagaHill : public Component {
   bool _isCameraAnimating = false;
   Vec2 _animationCameraPosition{0};
   bool isSpawnedObjects = false;
-};
-
-/// A drop-off site on the hill: its crates show delivered once the player has reached its level.
-class CargoDrop : public Component {
- public:
-  void Describe(Fields& fields) override;
-  void Validate() override;
-  void Start() override;
-
-  void SetDropped();
-  Routine PlayDropCargoAnimation();
-
-  std::vector<Ref<SpriteRenderer>> boxes, emoji;
-  Sprite droppedSprite;
-  std::vector<Sprite> emojiSprites;
-  bool isDropped = false;
 };
 
 }  // namespace sv

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "liveops/chain/chain_reward_popup.h"
+#include "map/cargo_drop.h"
 #include "map/hub_level_display.h"
 #include "map/hub_widgets.h"
 #include "map/level_checkpoint_reward_icon.h"
