@@ -5,7 +5,7 @@
 #include "economy/rewards/items_obtained_popup.h"
 #include "engine/prelude.h"
 #include "ui/popups/popup_controller.h"
-#include "weapons/model/weapon_controller.h"
+#include "weapons/mount/weapon_controller.h"
 
 namespace sv {
 namespace {

@@ -12,7 +12,7 @@
 #include "run/levels/level_set_loader.h"
 #include "ui/popups/popup_controller.h"
 #include "ui/screens/ui_controller.h"
-#include "weapons/model/weapon_controller.h"
+#include "weapons/mount/weapon_controller.h"
 
 namespace sv {
 

@@ -30,8 +30,8 @@
 #include "ui/widgets/drag_trigger.h"
 #include "ui/widgets/ui_helper.h"
 #include "weapons/model/weapon.h"
-#include "weapons/model/weapon_controller.h"
 #include "weapons/model/weapon_variable.h"
+#include "weapons/mount/weapon_controller.h"
 
 namespace sv {
 

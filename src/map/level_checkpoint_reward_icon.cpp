@@ -10,7 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "garage/model/inventory.h"
-#include "garage/ui/popups/weapon_purchase_popup.h"
+#include "garage/screen/popups/weapon_purchase_popup.h"
 #include "liveops/pass/battlepass_popup.h"
 #include "map/saga_hill.h"
 #include "ui/fitting/dpi_helper.h"
@@ -20,8 +20,8 @@
 #include "ui/sound/sound_manager.h"
 #include "ui/widgets/drag_trigger.h"
 #include "weapons/model/weapon.h"
-#include "weapons/model/weapon_controller.h"
 #include "weapons/model/weapon_variable.h"
+#include "weapons/mount/weapon_controller.h"
 
 namespace sv {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/prelude.h"
 #include "engine/render/effects/particle_system.h"
 #include "garage/model/inventory.h"
-#include "garage/ui/boulder_ui.h"
-#include "garage/ui/weapon_slot_ui.h"
+#include "garage/screen/boulder_ui.h"
+#include "garage/screen/weapon_slot_ui.h"
 #include "liveops/missions/mission_tracker.h"
 #include "map/hub_widgets.h"
 #include "run/course/level_manager.h"
@@ -16,8 +16,8 @@
 #include "run/progress/level_hand_over.h"
 #include "run/progress/streaks.h"
 #include "services/analytics/analytics_controller.h"
+#include "world/enemies/zombie.h"
 #include "world/objects/destructible.h"
-#include "world/objects/zombie.h"
 
 namespace sv {
 

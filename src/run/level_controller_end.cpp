@@ -30,13 +30,13 @@
 #include "services/analytics/analytics_controller.h"
 #include "ui/screens/ui_controller.h"
 #include "ui/sound/sound_manager.h"
-#include "weapons/model/boulder_weapon_controller.h"
-#include "weapons/model/weapon_controller.h"
+#include "weapons/mount/boulder_weapon_controller.h"
+#include "weapons/mount/weapon_controller.h"
 #include "world/boulder/boulder.h"
 #include "world/boulder/boulder_motor.h"
 #include "world/boulder/camera_follow.h"
+#include "world/enemies/drone_boss.h"
 #include "world/objects/doomwall.h"
-#include "world/objects/drone_boss.h"
 
 namespace sv {
 

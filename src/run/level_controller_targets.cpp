@@ -7,9 +7,9 @@
 #include "run/course/level_manager.h"
 #include "run/level_controller.h"
 #include "world/boulder/boulder.h"
+#include "world/enemies/zombie.h"
 #include "world/objects/building_manager.h"
 #include "world/objects/destructible.h"
-#include "world/objects/zombie.h"
 
 namespace sv {
 

@@ -13,9 +13,9 @@
 #include "ui/localization/sv_localization.h"
 #include "ui/popups/popup_controller.h"
 #include "ui/screens/ui_controller.h"
-#include "weapons/model/weapon_controller.h"
 #include "weapons/model/weapon_type.h"
 #include "weapons/model/weapon_variable.h"
+#include "weapons/mount/weapon_controller.h"
 
 namespace sv {
 namespace {

@@ -10,8 +10,8 @@
 #include "run/level_controller.h"
 #include "support/game_test.h"
 #include "ui/popups/popup_controller.h"
-#include "weapons/model/weapon_controller.h"
 #include "weapons/model/weapon_variable.h"
+#include "weapons/mount/weapon_controller.h"
 
 namespace sv {
 namespace {

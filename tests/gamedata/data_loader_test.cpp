@@ -17,7 +17,7 @@
 #include "server/operations.h"
 #include "support/game_test.h"
 #include "support/loopback_service.h"
-#include "weapons/model/weapon_controller.h"
+#include "weapons/mount/weapon_controller.h"
 
 namespace sv {
 namespace {

@@ -23,9 +23,9 @@
 #include "ui/localization/localization_variable.h"
 #include "ui/popups/popup_controller.h"
 #include "weapons/model/weapon.h"
-#include "weapons/model/weapon_controller.h"
 #include "weapons/model/weapon_type.h"
 #include "weapons/model/weapon_variable.h"
+#include "weapons/mount/weapon_controller.h"
 
 namespace sv {
 namespace {

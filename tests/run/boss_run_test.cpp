@@ -7,7 +7,7 @@
 #include "support/game_test.h"
 #include "ui/screens/ui_controller.h"
 #include "world/boulder/boulder.h"
-#include "world/objects/drone_boss.h"
+#include "world/enemies/drone_boss.h"
 
 namespace sv {
 namespace {

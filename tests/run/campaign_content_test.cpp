@@ -16,8 +16,8 @@
 #include "run/level_controller.h"
 #include "run/levels/simple_level_set.h"
 #include "support/game_test.h"
-#include "weapons/model/weapon_controller.h"
 #include "weapons/model/weapon_variable.h"
+#include "weapons/mount/weapon_controller.h"
 
 namespace sv {
 namespace {

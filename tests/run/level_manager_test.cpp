@@ -13,8 +13,8 @@
 #include "run/levels/simple_level_set.h"
 #include "support/engine_test.h"
 #include "world/boulder/boulder.h"
+#include "world/enemies/zombie.h"
 #include "world/objects/instantiate_on_start.h"
-#include "world/objects/zombie.h"
 
 namespace sv {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/prelude.h"
 #include "run/level_controller.h"
 #include "support/engine_test.h"
-#include "world/objects/zombie.h"
+#include "world/enemies/zombie.h"
 
 namespace sv {
 namespace {

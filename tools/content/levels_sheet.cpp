@@ -3,8 +3,8 @@
 #include "engine/base/strings.h"
 #include "engine/prelude.h"
 #include "run/levels/simple_level_set.h"
-#include "weapons/model/weapon_controller.h"
 #include "weapons/model/weapon_variable.h"
+#include "weapons/mount/weapon_controller.h"
 
 namespace sv {
 namespace {

@@ -8,8 +8,8 @@
 #include "levels_sheet.h"
 #include "run/levels/simple_level_set.h"
 #include "weapons/model/weapon.h"
-#include "weapons/model/weapon_controller.h"
 #include "weapons/model/weapon_variable.h"
+#include "weapons/mount/weapon_controller.h"
 
 namespace sv {
 namespace {

@@ -9,8 +9,8 @@
 #include "garage/model/machine.h"
 #include "garage/model/machine_variable.h"
 #include "weapons/model/weapon.h"
-#include "weapons/model/weapon_controller.h"
 #include "weapons/model/weapon_variable.h"
+#include "weapons/mount/weapon_controller.h"
 
 namespace sv {
 

@@ -12,7 +12,7 @@
 #include "run/levels/simple_level_set.h"
 #include "run/progress/level_progress.h"
 #include "weapons/model/weapon.h"
-#include "weapons/model/weapon_controller.h"
+#include "weapons/mount/weapon_controller.h"
 
 namespace sv {
 namespace {

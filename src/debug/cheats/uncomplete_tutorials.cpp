@@ -3,7 +3,7 @@
 #include "core/save/save_controller.h"
 #include "debug/cheats/progress_cheats.h"
 #include "engine/prelude.h"
-#include "garage/ui/garage_screen.h"
+#include "garage/screen/garage_screen.h"
 #include "ui/tutorials/tutorial_checker.h"
 #include "ui/tutorials/tutorial_conditions.h"
 

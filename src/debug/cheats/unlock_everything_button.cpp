@@ -8,7 +8,7 @@
 #include "run/level_controller.h"
 #include "run/levels/simple_level_set.h"
 #include "weapons/model/weapon.h"
-#include "weapons/model/weapon_controller.h"
+#include "weapons/mount/weapon_controller.h"
 
 namespace sv {
 namespace {

@@ -37,8 +37,8 @@
 #include "ui/screens/ui_controller.h"
 #include "ui/sound/sound_manager.h"
 #include "weapons/model/weapon.h"
-#include "weapons/model/weapon_controller.h"
 #include "weapons/model/weapon_variable.h"
+#include "weapons/mount/weapon_controller.h"
 
 namespace sv {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/prelude.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
-#include "garage/ui/item_widgets.h"
+#include "garage/screen/item_widgets.h"
 #include "weapons/model/weapon_variable.h"
 
 namespace sv {

@@ -2,9 +2,9 @@
 
 #include "engine/base/strings.h"
 #include "engine/prelude.h"
-#include "weapons/model/weapon_controller.h"
 #include "weapons/model/weapon_tier_info.h"
 #include "weapons/model/weapon_variable.h"
+#include "weapons/mount/weapon_controller.h"
 
 namespace sv {
 

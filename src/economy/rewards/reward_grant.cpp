@@ -11,8 +11,8 @@
 #include "run/level_controller.h"
 #include "services/analytics/analytics_controller.h"
 #include "weapons/model/weapon.h"
-#include "weapons/model/weapon_controller.h"
 #include "weapons/model/weapon_variable.h"
+#include "weapons/mount/weapon_controller.h"
 
 namespace sv {
 namespace {

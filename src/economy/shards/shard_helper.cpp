@@ -4,8 +4,8 @@
 #include "economy/shards/shard.h"
 #include "engine/prelude.h"
 #include "garage/model/inventory.h"
-#include "weapons/model/weapon_controller.h"
 #include "weapons/model/weapon_variable.h"
+#include "weapons/mount/weapon_controller.h"
 
 namespace sv {
 namespace {

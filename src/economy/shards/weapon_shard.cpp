@@ -2,8 +2,8 @@
 
 #include "core/json.h"
 #include "gamedata/json_node_extensions.h"
-#include "weapons/model/weapon_controller.h"
 #include "weapons/model/weapon_variable.h"
+#include "weapons/mount/weapon_controller.h"
 
 namespace sv {
 namespace {

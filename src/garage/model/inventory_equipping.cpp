@@ -5,7 +5,7 @@
 #include "garage/model/machine.h"
 #include "run/level_controller.h"
 #include "weapons/model/weapon.h"
-#include "weapons/model/weapon_controller.h"
+#include "weapons/mount/weapon_controller.h"
 
 namespace sv {
 namespace {

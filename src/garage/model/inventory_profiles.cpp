@@ -11,7 +11,7 @@
 #include "run/progress/weapon_slot_unlocks.h"
 #include "ui/localization/localization_variable.h"
 #include "weapons/model/weapon.h"
-#include "weapons/model/weapon_controller.h"
+#include "weapons/mount/weapon_controller.h"
 
 namespace sv {
 namespace {

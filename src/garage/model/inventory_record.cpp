@@ -10,7 +10,7 @@
 #include "garage/model/machine_stat.h"
 #include "garage/model/machine_stat_variable.h"
 #include "weapons/model/weapon.h"
-#include "weapons/model/weapon_controller.h"
+#include "weapons/mount/weapon_controller.h"
 
 namespace sv {
 namespace {

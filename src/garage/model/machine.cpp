@@ -6,7 +6,7 @@
 #include "garage/model/inventory.h"
 #include "liveops/missions/mission_tracker.h"
 #include "ui/localization/sv_localization.h"
-#include "weapons/model/weapon_controller.h"
+#include "weapons/mount/weapon_controller.h"
 
 namespace sv {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/prelude.h"
 #include "gamedata/json_node_extensions.h"
 #include "garage/model/machine_stat_variable.h"
-#include "weapons/model/weapon_controller.h"
+#include "weapons/mount/weapon_controller.h"
 
 namespace sv {
 

@@ -16,7 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
 #include "garage/model/inventory.h"
-#include "garage/ui/item_widgets.h"
+#include "garage/screen/item_widgets.h"
 #include "liveops/chain/chain_reward_popup.h"
 #include "liveops/rewards_helpers.h"
 #include "services/ads/ad_counter_listener.h"
@@ -27,8 +27,8 @@
 #include "ui/screens/ui_controller.h"
 #include "ui/sound/sound_manager.h"
 #include "weapons/model/weapon.h"
-#include "weapons/model/weapon_controller.h"
 #include "weapons/model/weapon_variable.h"
+#include "weapons/mount/weapon_controller.h"
 
 namespace sv {
 

@@ -18,8 +18,8 @@
 #include "ui/localization/sv_localization.h"
 #include "ui/popups/popup_controller.h"
 #include "weapons/model/weapon.h"
-#include "weapons/model/weapon_controller.h"
 #include "weapons/model/weapon_variable.h"
+#include "weapons/mount/weapon_controller.h"
 
 namespace sv {
 

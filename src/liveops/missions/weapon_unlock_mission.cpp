@@ -8,8 +8,8 @@
 #include "liveops/missions/mission_tracker.h"
 #include "ui/localization/localization_variable.h"
 #include "ui/localization/sv_localization.h"
-#include "weapons/model/weapon_controller.h"
 #include "weapons/model/weapon_variable.h"
+#include "weapons/mount/weapon_controller.h"
 
 namespace sv {
 

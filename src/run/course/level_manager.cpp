@@ -19,12 +19,12 @@
 #include "run/levels/game_level.h"
 #include "world/boulder/boulder.h"
 #include "world/boulder/boulder_animator.h"
+#include "world/enemies/drone_boss.h"
+#include "world/enemies/zombie.h"
+#include "world/enemies/zombie_wall.h"
 #include "world/objects/building_manager.h"
 #include "world/objects/destructible.h"
-#include "world/objects/drone_boss.h"
 #include "world/objects/level_cargo_pickup.h"
-#include "world/objects/zombie.h"
-#include "world/objects/zombie_wall.h"
 #include "world/themes/sky_controller.h"
 
 namespace sv {

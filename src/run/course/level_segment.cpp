@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/prelude.h"
+#include "world/enemies/zombie.h"
+#include "world/enemies/zombie_wall.h"
 #include "world/objects/building_manager.h"
 #include "world/objects/destructible.h"
 #include "world/objects/instantiate_on_start.h"
-#include "world/objects/zombie.h"
-#include "world/objects/zombie_wall.h"
 
 namespace sv {
 namespace {

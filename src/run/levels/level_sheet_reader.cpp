@@ -5,8 +5,8 @@
 #include "gamedata/parse_helper.h"
 #include "garage/model/machine_variable.h"
 #include "run/levels/simple_level_set.h"
-#include "weapons/model/weapon_controller.h"
 #include "weapons/model/weapon_variable.h"
+#include "weapons/mount/weapon_controller.h"
 
 namespace sv {
 namespace {

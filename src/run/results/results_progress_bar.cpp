@@ -17,8 +17,8 @@
 #include "run/levels/game_level.h"
 #include "ui/localization/sv_localization.h"
 #include "weapons/model/weapon.h"
-#include "weapons/model/weapon_controller.h"
 #include "weapons/model/weapon_variable.h"
+#include "weapons/mount/weapon_controller.h"
 
 namespace sv {
 namespace {

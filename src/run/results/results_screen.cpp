@@ -12,7 +12,7 @@
 #include "engine/render/effects/particle_system.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
-#include "garage/ui/garage_screen.h"
+#include "garage/screen/garage_screen.h"
 #include "run/course/level_chest.h"
 #include "run/course/level_manager.h"
 #include "run/level_controller.h"
@@ -23,8 +23,8 @@
 #include "ui/popups/popup_controller.h"
 #include "ui/screens/ui_controller.h"
 #include "ui/sound/sound_manager.h"
-#include "weapons/model/weapon_controller.h"
 #include "weapons/model/weapon_variable.h"
+#include "weapons/mount/weapon_controller.h"
 
 namespace sv {
 namespace {

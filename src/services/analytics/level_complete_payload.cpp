@@ -15,8 +15,8 @@
 #include "run/levels/simple_level_set.h"
 #include "services/analytics/scarvale_analytics_tracker.h"
 #include "weapons/model/weapon.h"
-#include "weapons/model/weapon_controller.h"
 #include "weapons/model/weapon_variable.h"
+#include "weapons/mount/weapon_controller.h"
 
 namespace sv {
 namespace {

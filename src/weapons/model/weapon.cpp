@@ -6,8 +6,8 @@
 #include "garage/model/inventory.h"
 #include "liveops/missions/mission_tracker.h"
 #include "ui/screens/ui_controller.h"
-#include "weapons/model/weapon_controller.h"
 #include "weapons/model/weapon_variable.h"
+#include "weapons/mount/weapon_controller.h"
 
 namespace sv {
 namespace {

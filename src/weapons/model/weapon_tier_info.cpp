@@ -6,8 +6,8 @@
 #include "run/level_controller.h"
 #include "ui/screens/ui_controller.h"
 #include "weapons/model/weapon.h"
-#include "weapons/model/weapon_controller.h"
 #include "weapons/model/weapon_variable.h"
+#include "weapons/mount/weapon_controller.h"
 
 namespace sv {
 

@@ -17,7 +17,7 @@
 #include "ui/localization/sv_localization.h"
 #include "ui/screens/ui_controller.h"
 #include "ui/sound/sound_manager.h"
-#include "weapons/model/boulder_weapon_controller.h"
+#include "weapons/mount/boulder_weapon_controller.h"
 #include "world/boulder/boulder_animator.h"
 #include "world/boulder/boulder_input_controller.h"
 #include "world/boulder/boulder_motor.h"

@@ -12,15 +12,15 @@
 #include "run/level_controller.h"
 #include "run/slowmo/slow_mo_controller.h"
 #include "ui/sound/sound_manager.h"
-#include "weapons/model/weapon_targets.h"
+#include "weapons/mount/weapon_targets.h"
 #include "world/boulder/boulder.h"
 #include "world/boulder/boulder_animator.h"
 #include "world/boulder/boulder_input_controller.h"
 #include "world/boulder/boulder_zombie_handler.h"
 #include "world/boulder/machine_stats.h"
+#include "world/enemies/zombie.h"
 #include "world/objects/destructible.h"
 #include "world/objects/doomwall.h"
-#include "world/objects/zombie.h"
 
 namespace sv {
 namespace {

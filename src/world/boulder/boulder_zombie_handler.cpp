@@ -10,7 +10,7 @@
 #include "world/boulder/boulder.h"
 #include "world/boulder/boulder_animator.h"
 #include "world/boulder/machine_stats.h"
-#include "world/objects/zombie.h"
+#include "world/enemies/zombie.h"
 
 namespace sv {
 namespace {

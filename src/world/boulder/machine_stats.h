@@ -1,7 +1,7 @@
 #pragma once
 
 #include "garage/model/machine_stat_variable.h"
-#include "weapons/model/weapon_controller.h"
+#include "weapons/mount/weapon_controller.h"
 
 namespace sv {
 

@@ -3,8 +3,8 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/prelude.h"
+#include "world/enemies/zombie.h"
 #include "world/objects/destructible.h"
-#include "world/objects/zombie.h"
 
 namespace sv {
 

@@ -8,8 +8,8 @@
 #include "liveops/missions/mission_tracker.h"
 #include "run/course/level_segment.h"
 #include "run/slowmo/slow_mo_controller.h"
+#include "world/enemies/zombie.h"
 #include "world/objects/destructible.h"
-#include "world/objects/zombie.h"
 
 namespace sv {
 

@@ -18,10 +18,10 @@
 #include "ui/sound/sound_manager.h"
 #include "world/boulder/boulder.h"
 #include "world/boulder/boulder_motor.h"
+#include "world/enemies/health_bar.h"
+#include "world/enemies/zombie.h"
 #include "world/objects/building_manager.h"
 #include "world/objects/collected_coin.h"
-#include "world/objects/health_bar.h"
-#include "world/objects/zombie.h"
 
 namespace sv {
 namespace {

@@ -6,8 +6,8 @@
 #include "garage/model/inventory.h"
 #include "ui/sound/sound_manager.h"
 #include "weapons/model/weapon.h"
-#include "weapons/model/weapon_controller.h"
 #include "weapons/model/weapon_variable.h"
+#include "weapons/mount/weapon_controller.h"
 #include "world/boulder/boulder.h"
 
 namespace sv {

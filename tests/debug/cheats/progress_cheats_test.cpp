@@ -13,7 +13,7 @@
 #include "run/level_controller.h"
 #include "support/game_test.h"
 #include "weapons/model/weapon.h"
-#include "weapons/model/weapon_controller.h"
+#include "weapons/mount/weapon_controller.h"
 
 namespace sv {
 namespace {

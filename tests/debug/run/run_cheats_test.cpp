@@ -17,9 +17,9 @@
 #include "world/boulder/boulder.h"
 #include "world/boulder/boulder_motor.h"
 #include "world/boulder/camera_follow.h"
+#include "world/enemies/zombie_wall.h"
 #include "world/objects/doomwall.h"
 #include "world/objects/hazards/heavy_fuel_wall.h"
-#include "world/objects/zombie_wall.h"
 
 namespace sv {
 namespace {

@@ -5,8 +5,8 @@
 #include "garage/model/machine.h"
 #include "support/game_test.h"
 #include "weapons/model/weapon.h"
-#include "weapons/model/weapon_controller.h"
 #include "weapons/model/weapon_variable.h"
+#include "weapons/mount/weapon_controller.h"
 
 namespace sv {
 

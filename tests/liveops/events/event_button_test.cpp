@@ -4,7 +4,7 @@
 #include "core/save/save_controller.h"
 #include "engine/content/content.h"
 #include "engine/text/label.h"
-#include "garage/ui/garage_screen.h"
+#include "garage/screen/garage_screen.h"
 #include "liveops/events/event_info_popup.h"
 #include "liveops/events/events_controller.h"
 #include "map/saga_map_screen.h"

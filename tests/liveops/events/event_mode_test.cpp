@@ -5,8 +5,8 @@
 #include "support/game_test.h"
 #include "ui/screens/ui_controller.h"
 #include "weapons/model/weapon.h"
-#include "weapons/model/weapon_controller.h"
 #include "weapons/model/weapon_type.h"
+#include "weapons/mount/weapon_controller.h"
 
 namespace sv {
 namespace {

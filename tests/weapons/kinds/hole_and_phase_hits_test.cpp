@@ -4,16 +4,16 @@
 #include "run/level_controller.h"
 #include "support/game_test.h"
 #include "ui/screens/ui_controller.h"
-#include "weapons/kinds/phase_ball_controller.h"
-#include "weapons/kinds/phase_ball_weapon.h"
-#include "weapons/kinds/portable_black_hole_controller.h"
-#include "weapons/kinds/portable_black_hole_weapon.h"
-#include "weapons/model/boulder_weapon_controller.h"
-#include "weapons/model/boulder_weapon_slot.h"
+#include "weapons/kinds/launchers/phase_ball_controller.h"
+#include "weapons/kinds/launchers/phase_ball_weapon.h"
+#include "weapons/kinds/launchers/portable_black_hole_controller.h"
+#include "weapons/kinds/launchers/portable_black_hole_weapon.h"
 #include "weapons/model/weapon.h"
+#include "weapons/mount/boulder_weapon_controller.h"
+#include "weapons/mount/boulder_weapon_slot.h"
 #include "world/boulder/boulder.h"
+#include "world/enemies/zombie.h"
 #include "world/objects/destructible.h"
-#include "world/objects/zombie.h"
 
 namespace sv {
 namespace {

@@ -1,17 +1,17 @@
-#include "weapons/kinds/lance.h"
+#include "weapons/kinds/melee/lance.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/physics/joints/distance_joint.h"
 #include "engine/render/sprite_renderer.h"
 #include "garage/model/inventory.h"
-#include "weapons/kinds/lance_controller.h"
-#include "weapons/model/boulder_weapon_controller.h"
-#include "weapons/model/boulder_weapon_slot.h"
+#include "weapons/kinds/melee/lance_controller.h"
 #include "weapons/model/weapon.h"
+#include "weapons/mount/boulder_weapon_controller.h"
+#include "weapons/mount/boulder_weapon_slot.h"
 #include "world/boulder/boulder_fixture.h"
+#include "world/enemies/zombie.h"
 #include "world/objects/destructible.h"
-#include "world/objects/zombie.h"
 
 namespace sv {
 namespace {

@@ -3,15 +3,15 @@
 #include "engine/render/effects/line_laser.h"
 #include "engine/scene/scenes.h"
 #include "garage/model/inventory.h"
-#include "weapons/kinds/laser_controller.h"
-#include "weapons/kinds/laser_weapon.h"
-#include "weapons/model/boulder_weapon_controller.h"
-#include "weapons/model/boulder_weapon_slot.h"
+#include "weapons/kinds/guns/laser_controller.h"
+#include "weapons/kinds/guns/laser_weapon.h"
 #include "weapons/model/weapon.h"
 #include "weapons/model/weapon_upgrade_level.h"
+#include "weapons/mount/boulder_weapon_controller.h"
+#include "weapons/mount/boulder_weapon_slot.h"
 #include "world/boulder/boulder_fixture.h"
+#include "world/enemies/zombie.h"
 #include "world/objects/destructible.h"
-#include "world/objects/zombie.h"
 
 namespace sv {
 namespace {

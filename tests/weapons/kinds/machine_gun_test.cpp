@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "garage/model/inventory.h"
-#include "weapons/kinds/machine_gun_particles.h"
-#include "weapons/kinds/machine_gun_weapon.h"
-#include "weapons/model/boulder_weapon_controller.h"
-#include "weapons/model/boulder_weapon_slot.h"
+#include "weapons/kinds/guns/machine_gun_particles.h"
+#include "weapons/kinds/guns/machine_gun_weapon.h"
 #include "weapons/model/weapon.h"
 #include "weapons/model/weapon_upgrade_level.h"
+#include "weapons/mount/boulder_weapon_controller.h"
+#include "weapons/mount/boulder_weapon_slot.h"
 #include "world/boulder/boulder_fixture.h"
+#include "world/enemies/zombie.h"
 #include "world/objects/boulder_destroyable.h"
 #include "world/objects/destructible.h"
-#include "world/objects/zombie.h"
 
 namespace sv {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "garage/model/inventory.h"
+#include "weapons/kinds/guns/shotgun_damage_cone.h"
+#include "weapons/kinds/melee/phase_saber_controller.h"
+#include "weapons/kinds/motors/shockwave.h"
 #include "weapons/kinds/mounted_weapon_fixture.h"
-#include "weapons/kinds/phase_saber_controller.h"
-#include "weapons/kinds/shockwave.h"
-#include "weapons/kinds/shotgun_damage_cone.h"
 
 namespace sv {
 namespace {

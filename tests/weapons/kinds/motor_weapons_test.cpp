@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "garage/model/inventory.h"
-#include "weapons/kinds/dash_weapon.h"
+#include "weapons/kinds/motors/dash_weapon.h"
+#include "weapons/kinds/motors/overdrive_weapon.h"
+#include "weapons/kinds/motors/slam_weapon.h"
 #include "weapons/kinds/mounted_weapon_fixture.h"
-#include "weapons/kinds/overdrive_weapon.h"
-#include "weapons/kinds/slam_weapon.h"
 #include "weapons/model/weapon_upgrade_level.h"
 #include "world/objects/destructible.h"
 

@@ -8,7 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "garage/model/inventory.h"
 #include "weapons/kinds/mounted_weapon_fixture.h"
-#include "weapons/model/sub_weapon.h"
+#include "weapons/mount/sub_weapon.h"
 
 namespace sv {
 namespace {

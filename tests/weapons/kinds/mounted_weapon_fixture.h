@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "garage/model/inventory.h"
-#include "weapons/model/base_weapon.h"
-#include "weapons/model/boulder_weapon_controller.h"
-#include "weapons/model/boulder_weapon_slot.h"
 #include "weapons/model/weapon.h"
+#include "weapons/mount/base_weapon.h"
+#include "weapons/mount/boulder_weapon_controller.h"
+#include "weapons/mount/boulder_weapon_slot.h"
 #include "world/boulder/boulder_fixture.h"
-#include "world/objects/zombie.h"
+#include "world/enemies/zombie.h"
 
 namespace sv {
 

@@ -3,12 +3,12 @@
 #include "core/controllers/state_controller.h"
 #include "engine/audio/audio_source.h"
 #include "garage/model/inventory.h"
+#include "weapons/kinds/launchers/phase_ball_controller.h"
+#include "weapons/kinds/launchers/phase_ball_weapon.h"
 #include "weapons/kinds/mounted_weapon_fixture.h"
-#include "weapons/kinds/phase_ball_controller.h"
-#include "weapons/kinds/phase_ball_weapon.h"
 #include "weapons/model/weapon_upgrade_level.h"
+#include "world/enemies/zombie.h"
 #include "world/objects/destructible.h"
-#include "world/objects/zombie.h"
 
 namespace sv {
 namespace {

@@ -5,9 +5,9 @@
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "garage/model/inventory.h"
+#include "weapons/kinds/motors/phase_engine_controller.h"
+#include "weapons/kinds/motors/phase_engine_weapon.h"
 #include "weapons/kinds/mounted_weapon_fixture.h"
-#include "weapons/kinds/phase_engine_controller.h"
-#include "weapons/kinds/phase_engine_weapon.h"
 #include "weapons/model/weapon_upgrade_level.h"
 
 namespace sv {

@@ -3,9 +3,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "garage/model/inventory.h"
+#include "weapons/kinds/melee/phase_saber_controller.h"
+#include "weapons/kinds/melee/phase_sabers_weapon.h"
 #include "weapons/kinds/mounted_weapon_fixture.h"
-#include "weapons/kinds/phase_saber_controller.h"
-#include "weapons/kinds/phase_sabers_weapon.h"
 #include "weapons/model/weapon_upgrade_level.h"
 #include "world/objects/destructible.h"
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "garage/model/inventory.h"
+#include "weapons/kinds/launchers/portable_black_hole_controller.h"
+#include "weapons/kinds/launchers/portable_black_hole_weapon.h"
 #include "weapons/kinds/mounted_weapon_fixture.h"
-#include "weapons/kinds/portable_black_hole_controller.h"
-#include "weapons/kinds/portable_black_hole_weapon.h"
 #include "weapons/model/weapon_upgrade_level.h"
 #include "world/boulder/boulder_zombie_handler.h"
+#include "world/enemies/zombie.h"
 #include "world/objects/destructible.h"
-#include "world/objects/zombie.h"
 
 namespace sv {
 namespace {

@@ -1,11 +1,11 @@
-#include "weapons/kinds/shockwave.h"
+#include "weapons/kinds/motors/shockwave.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "weapons/kinds/motors/shockwave_weapon.h"
 #include "weapons/kinds/mounted_weapon_fixture.h"
-#include "weapons/kinds/shockwave_weapon.h"
 #include "weapons/model/weapon_upgrade_level.h"
 #include "world/objects/destructible.h"
 

@@ -3,9 +3,9 @@
 #include "engine/physics/collider.h"
 #include "engine/render/effects/particle_system.h"
 #include "garage/model/inventory.h"
+#include "weapons/kinds/guns/shotgun_damage_cone.h"
+#include "weapons/kinds/guns/shotgun_weapon.h"
 #include "weapons/kinds/mounted_weapon_fixture.h"
-#include "weapons/kinds/shotgun_damage_cone.h"
-#include "weapons/kinds/shotgun_weapon.h"
 #include "weapons/model/weapon_upgrade_level.h"
 #include "world/objects/destructible.h"
 

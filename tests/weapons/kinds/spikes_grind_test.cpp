@@ -1,9 +1,9 @@
 #include "garage/model/inventory.h"
-#include "weapons/kinds/spikes_controller.h"
-#include "weapons/model/base_weapon.h"
-#include "weapons/model/boulder_weapon_controller.h"
-#include "weapons/model/boulder_weapon_slot.h"
+#include "weapons/kinds/melee/spikes_controller.h"
 #include "weapons/model/weapon.h"
+#include "weapons/mount/base_weapon.h"
+#include "weapons/mount/boulder_weapon_controller.h"
+#include "weapons/mount/boulder_weapon_slot.h"
 #include "world/boulder/boulder_fixture.h"
 #include "world/objects/destructible.h"
 

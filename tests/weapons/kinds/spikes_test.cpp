@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "weapons/kinds/spikes_controller.h"
+#include "weapons/kinds/melee/spikes_controller.h"
 
 namespace sv {
 namespace {

@@ -4,13 +4,13 @@
 
 #include "engine/scene/scenes.h"
 #include "garage/model/inventory.h"
-#include "weapons/kinds/static_discharge_weapon.h"
-#include "weapons/model/boulder_weapon_controller.h"
-#include "weapons/model/boulder_weapon_slot.h"
+#include "weapons/kinds/guns/static_discharge_weapon.h"
 #include "weapons/model/weapon.h"
+#include "weapons/mount/boulder_weapon_controller.h"
+#include "weapons/mount/boulder_weapon_slot.h"
 #include "world/boulder/boulder_fixture.h"
 #include "world/boulder/boulder_zombie_handler.h"
-#include "world/objects/zombie.h"
+#include "world/enemies/zombie.h"
 
 namespace sv {
 namespace {

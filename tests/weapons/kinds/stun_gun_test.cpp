@@ -1,16 +1,16 @@
-#include "weapons/kinds/stun_gun.h"
+#include "weapons/kinds/guns/stun_gun.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/scene/scenes.h"
 #include "garage/model/inventory.h"
-#include "weapons/model/boulder_weapon_controller.h"
-#include "weapons/model/boulder_weapon_slot.h"
 #include "weapons/model/weapon.h"
 #include "weapons/model/weapon_upgrade_level.h"
+#include "weapons/mount/boulder_weapon_controller.h"
+#include "weapons/mount/boulder_weapon_slot.h"
 #include "world/boulder/boulder_fixture.h"
+#include "world/enemies/zombie.h"
 #include "world/objects/destructible.h"
-#include "world/objects/zombie.h"
 
 namespace sv {
 namespace {

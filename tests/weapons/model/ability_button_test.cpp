@@ -1,14 +1,14 @@
-#include "weapons/model/ability_button.h"
+#include "weapons/mount/ability_button.h"
 
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "garage/model/inventory.h"
-#include "weapons/kinds/spikes_weapon.h"
-#include "weapons/model/base_weapon.h"
-#include "weapons/model/boulder_weapon_controller.h"
-#include "weapons/model/boulder_weapon_slot.h"
+#include "weapons/kinds/melee/spikes_weapon.h"
 #include "weapons/model/launch_type_extensions.h"
 #include "weapons/model/weapon.h"
+#include "weapons/mount/base_weapon.h"
+#include "weapons/mount/boulder_weapon_controller.h"
+#include "weapons/mount/boulder_weapon_slot.h"
 #include "world/boulder/boulder_fixture.h"
 
 namespace sv {

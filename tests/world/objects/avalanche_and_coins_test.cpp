@@ -1,7 +1,7 @@
 #include "core/tunables/variables.h"
 #include "run/course/level_manager.h"
 #include "run/levels/death_condition.h"
-#include "weapons/model/explode_force.h"
+#include "weapons/mount/explode_force.h"
 #include "world/boulder/boulder.h"
 #include "world/boulder/boulder_motor.h"
 #include "world/objects/collectible.h"

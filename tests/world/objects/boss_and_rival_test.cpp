@@ -3,9 +3,9 @@
 #include "engine/animation/animator.h"
 #include "run/course/level_manager.h"
 #include "world/boulder/boulder.h"
-#include "world/objects/drone_boss.h"
-#include "world/objects/enemy_boulder_pusher.h"
-#include "world/objects/enemy_spawn_point.h"
+#include "world/enemies/drone_boss.h"
+#include "world/enemies/enemy_boulder_pusher.h"
+#include "world/enemies/enemy_spawn_point.h"
 #include "world_fixture.h"
 
 namespace sv {

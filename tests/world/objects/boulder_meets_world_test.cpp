@@ -2,8 +2,8 @@
 #include "run/level_controller.h"
 #include "world/boulder/boulder_fixture.h"
 #include "world/boulder/boulder_zombie_handler.h"
+#include "world/enemies/zombie.h"
 #include "world/objects/destructible.h"
-#include "world/objects/zombie.h"
 
 namespace sv {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/audio/audio.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/world_label.h"
-#include "world/objects/health_bar.h"
+#include "world/enemies/health_bar.h"
 #include "world_fixture.h"
 
 namespace sv {

@@ -1,4 +1,4 @@
-#include "weapons/model/shared_weapon_effects.h"
+#include "weapons/mount/shared_weapon_effects.h"
 #include "world/boulder/boulder_fixture.h"
 
 namespace sv {

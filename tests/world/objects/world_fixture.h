@@ -8,8 +8,8 @@
 #include "run/levels/game_level.h"
 #include "run/levels/simple_level_set.h"
 #include "support/engine_test.h"
+#include "world/enemies/zombie.h"
 #include "world/objects/destructible.h"
-#include "world/objects/zombie.h"
 
 namespace sv {
 

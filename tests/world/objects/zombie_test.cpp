@@ -1,6 +1,6 @@
 #include "engine/physics/joints/distance_joint.h"
 #include "engine/render/sprite_renderer.h"
-#include "world/objects/health_bar.h"
+#include "world/enemies/health_bar.h"
 #include "world_fixture.h"
 
 namespace sv {

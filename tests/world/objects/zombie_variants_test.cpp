@@ -1,10 +1,10 @@
 #include "core/tunables/variables.h"
 #include "run/level_controller.h"
 #include "world/boulder/boulder_fixture.h"
+#include "world/enemies/zombie.h"
+#include "world/enemies/zombie_instantiator.h"
+#include "world/enemies/zombie_wall.h"
 #include "world/objects/doomwall.h"
-#include "world/objects/zombie.h"
-#include "world/objects/zombie_instantiator.h"
-#include "world/objects/zombie_wall.h"
 
 namespace sv {
 namespace {

@@ -6,7 +6,7 @@
 #include "garage/model/inventory.h"
 #include "garage/model/machine.h"
 #include "garage/model/machine_variable.h"
-#include "garage/ui/garage_screen.h"
+#include "garage/screen/garage_screen.h"
 #include "ui/widgets/boulder_overlay.h"
 
 namespace sv {

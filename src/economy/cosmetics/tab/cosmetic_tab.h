@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "garage/ui/i_tab_listener.h"
+#include "garage/screen/i_tab_listener.h"
 
 namespace sv {
 

@@ -5,9 +5,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_tweens.h"
 #include "run/slowmo/slow_mo_controller.h"
-#include "weapons/model/ability_button.h"
-#include "weapons/model/base_weapon.h"
 #include "weapons/model/weapon.h"
+#include "weapons/mount/ability_button.h"
+#include "weapons/mount/base_weapon.h"
 #include "world/boulder/controls/player_ui_controls.h"
 
 namespace sv {

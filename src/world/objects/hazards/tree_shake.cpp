@@ -4,7 +4,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/prelude.h"
-#include "weapons/model/explode_force.h"
+#include "weapons/mount/explode_force.h"
 #include "world/boulder/boulder.h"
 
 namespace sv {
