@@ -142,7 +142,7 @@ void Stage::DrawQueued(size_t first, DrawList& list) {
   Masking masking = Masking::None;
   for (size_t i = first; i < queue.size(); ++i) {
     Renderer& renderer = *queue[i].renderer;
-    SwitchMasking(std::exchange(masking, renderer.masking()), renderer.masking(), list);
+    if (renderer.masking() != masking) SwitchMasking(std::exchange(masking, renderer.masking()), masking, list);
     Faults::Guard(&renderer, [&] { renderer.Draw(list); });
   }
   SwitchMasking(masking, Masking::None, list);

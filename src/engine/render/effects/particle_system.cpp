@@ -202,25 +202,28 @@ void ParticleSystem::Draw(DrawList& list) {
   // A particle far out of sight is passed over before its size is worked out, by a bound on its reach over its
   // whole life, with room for rounding. A stretched one reaches as far as its speed takes it.
   const float largest = stretch > 0 ? UNLIMITED : LargestOf(_sizeOverLife) * (1 + BOUND_MARGIN);
-  // Most particles show the same sprite as the one before.
-  const Sprite* sprite = nullptr;
-  const Texture* texture = nullptr;
-  Rect rect, uv;
-  float across = 0, up = 0, reachPerSize = 0;
+  // Particles take their sprites at random, so each sprite's measures are worked out when the first particle that
+  // shows it comes, and kept for the rest. The last place is for a particle whose sprite has gone: it shows plain
+  // white.
+  const size_t shapes = _sprites.size();
+  measures.assign(shapes + 1, {});
   for (const Particle& particle : particles) {
-    const Sprite& shown = particle.sprite < std::ssize(_sprites) ? _sprites[particle.sprite] : Sprite::White();
-    if (&shown != sprite) {
-      sprite = &shown;
-      rect = shown.bounds();
+    const size_t which = std::min(static_cast<size_t>(particle.sprite), shapes);
+    SpriteMeasures& measured = measures[which];
+    if (!measured.texture) {
+      const Sprite& shown = which < shapes ? _sprites[which] : Sprite::White();
+      measured.rect = shown.bounds();
       // An empty sprite draws as plain white.
       const Sprite& painted = shown ? shown : Sprite::White();
-      texture = &painted.texture();
-      uv = painted.uv();
+      measured.texture = &painted.texture();
+      measured.uv = painted.uv();
       // Nothing of the quad lies further from the particle than these, times its scale.
-      across = std::max(std::abs(rect.min.x), std::abs(rect.max.x));
-      up = std::max(std::abs(rect.min.y), std::abs(rect.max.y));
-      reachPerSize = (across + up) * largest / std::abs(rect.width()) * (1 + BOUND_MARGIN);
+      const Rect& rect = measured.rect;
+      measured.across = std::max(std::abs(rect.min.x), std::abs(rect.max.x));
+      measured.up = std::max(std::abs(rect.min.y), std::abs(rect.max.y));
+      measured.reachPerSize = (measured.across + measured.up) * largest / std::abs(rect.width()) * (1 + BOUND_MARGIN);
     }
+    const auto& [texture, rect, uv, across, up, reachPerSize] = measured;
     const float bound = std::abs(particle.size) * reachPerSize;
     if (mayCull && std::isfinite(bound) && bound >= std::numeric_limits<float>::min() &&
         !seen.Overlaps(Rect::FromCenter(particle.position, Vec2(2 * bound)))) {
@@ -235,7 +238,9 @@ void ParticleSystem::Draw(DrawList& list) {
     }
     const Vec2 axis = (speed > 0 ? particle.velocity / speed : Direction(particle.rotation)) * scale;
     const Affine frame{axis * (1 + speed * stretch), Perpendicular(axis), particle.position};
-    const Paint paint{.tint = particle.color * _colorOverLife.Evaluate(life), .isAdditive = _additive};
+    // No colour over life leaves the particle's own, as white would.
+    const Color tint = _colorOverLife.keys.empty() ? particle.color : particle.color * _colorOverLife.Evaluate(life);
+    const Paint paint{.tint = tint, .isAdditive = _additive};
     list.AddQuad(*texture, _local ? space * frame : frame, rect, uv, paint);
   }
 }

@@ -63,6 +63,14 @@ class ParticleSystem : public Renderer {
     int sprite;
   };
 
+  /// What a particle that shows a sprite needs of it to be drawn.
+  struct SpriteMeasures {
+    /// Null until worked out.
+    const Texture* texture = nullptr;
+    Rect rect, uv;
+    float across = 0, up = 0, reachPerSize = 0;
+  };
+
   void Begin();
   void Advance(float seconds);
   void Move(float seconds);
@@ -116,6 +124,8 @@ class ParticleSystem : public Renderer {
 
   RandomStream random;
   std::vector<Particle> particles;
+  /// Kept from frame to frame for its room, and worked out afresh in each drawing.
+  std::vector<SpriteMeasures> measures;
   bool isRunning = false;
   bool isBurstDue = false;
   bool isEndingDue = false;
