@@ -30,7 +30,6 @@ class Random {
   static float Value() { return stream().Value(); }
   static float Range(float min, float max) { return stream().Range(min, max); }
   static int Range(int min, int max) { return stream().Range(min, max); }
-  static Vec2 InsideUnitCircle() { return stream().InsideUnitCircle(); }
 
   /// One element of a list that is not empty.
   template <class List>

@@ -45,7 +45,6 @@ void Application::SetDevelopment(bool isDevelopment) { state().isDevelopment = i
 int Application::targetFrameRate() { return state().targetFrameRate; }
 void Application::SetTargetFrameRate(int framesPerSecond) { state().targetFrameRate = framesPerSecond; }
 
-bool Application::hasFocus() { return state().focus.value; }
 bool Application::isPaused() { return state().pause.value; }
 Event<bool>& Application::focusChanged() { return state().focus.changed; }
 Event<bool>& Application::pauseChanged() { return state().pause.changed; }

@@ -23,7 +23,6 @@ class Application {
   static int targetFrameRate();
   static void SetTargetFrameRate(int framesPerSecond);
 
-  static bool hasFocus();
   /// In the background. The frame that raises `pauseChanged(true)` is the last until the game returns, and the first
   /// one after that is as long, in unscaled time, as the absence.
   static bool isPaused();

@@ -67,10 +67,6 @@ void Collider::SetTrigger(bool isTrigger) {
   if (std::exchange(_trigger, isTrigger) != isTrigger) Rebuild();
 }
 
-void Collider::SetOffset(Vec2 offset) {
-  if (std::exchange(_offset, offset) != offset) Rebuild();
-}
-
 void Collider::SetFriction(float friction) {
   if (std::exchange(_friction, friction) == friction || !host) return;
   for (b2Fixture* fixture : fixtures) fixture->SetFriction(Coefficient(friction));

@@ -33,7 +33,6 @@ class Collider : public Component {
   bool isTrigger() const { return _trigger; }
   void SetTrigger(bool isTrigger);
   Vec2 offset() const { return _offset; }
-  void SetOffset(Vec2 offset);
   /// A contact has the geometric mean of its two sides, so 0 on either gives 0. Changes present contacts too.
   float friction() const { return _friction; }
   void SetFriction(float friction);

@@ -88,8 +88,6 @@ void Physics::CircleCast(Vec2 center, float radius, Vec2 direction, float distan
   });
 }
 
-Vec2 Physics::gravity() { return FromBox2D(PhysicsWorld::Get().box2d.GetGravity()); }
-
 bool Physics::LayersCollide(Layer a, Layer b) { return PhysicsWorld::Get().layers.Collide(a, b); }
 
 void Physics::SetLayersCollide(Layer a, Layer b, bool collide) { PhysicsWorld::Get().SetLayersCollide(a, b, collide); }

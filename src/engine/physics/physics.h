@@ -37,7 +37,6 @@ class Physics {
     CircleCast(center, radius, Vec2(0), 0, layers, hits);
   }
 
-  static Vec2 gravity();
   static bool LayersCollide(Layer a, Layer b);
   /// Holds for contacts and triggers, present ones included, and outlasts the scene.
   static void SetLayersCollide(Layer a, Layer b, bool collide);

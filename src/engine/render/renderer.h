@@ -39,7 +39,6 @@ class Renderer : public Component {
   /// An overlay is drawn once, after all cameras, with the world measured in screen pixels.
   virtual bool isOverlay() const { return false; }
 
-  SortingLayer sortingLayer() const { return _sortingLayer; }
   int sortingOrder() const { return _order; }
   void SetSortingOrder(int order) { _order = order; }
   Masking masking() const { return _masking; }

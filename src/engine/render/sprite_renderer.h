@@ -25,7 +25,6 @@ class SpriteRenderer : public Renderer {
   /// Covers the picture with a colour, as strongly as that colour's alpha. `Color::Clear()` ends it.
   void SetFlash(Color flash) { _paint.flash = flash; }
   Color flash() const { return _paint.flash; }
-  bool flipX() const { return _flipX; }
   /// In metres. A sprite with borders is sliced to it, a `tiled` one repeated, and any other stretched.
   void SetSize(Vec2 size) {
     _size = size;

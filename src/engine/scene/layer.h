@@ -34,7 +34,6 @@ class LayerMask {
   static LayerMask Of(std::initializer_list<std::string_view> names);
 
   constexpr bool Contains(Layer layer) const { return set >> layer.index() & 1; }
-  constexpr uint32_t bits() const { return set; }
   constexpr LayerMask operator|(LayerMask other) const { return LayerMask(set | other.set); }
   constexpr LayerMask operator&(LayerMask other) const { return LayerMask(set & other.set); }
   constexpr LayerMask operator~() const { return LayerMask(~set); }

@@ -15,10 +15,8 @@ class WorldLabel : public Renderer, public TextBlock {
   void Draw(DrawList& list) override;
   bool MayShowIn(const Rect& area) override;
 
-  Color color() const { return _color; }
   void SetColor(Color color) { _color = color; }
   float alpha() const { return _color.a; }
-  void SetAlpha(float alpha) { _color.a = alpha; }
 
  private:
   Rect textBox() const override { return Rect::FromCenter(Vec2(0), _size); }

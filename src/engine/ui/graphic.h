@@ -27,7 +27,6 @@ class Graphic : public Widget {
   void SetAlpha(float alpha) { _color.a = Clamp01(alpha); }
   /// From 0, full colour, to 1.
   float greyscale() const { return _greyscale; }
-  void SetGreyscale(float amount) { _greyscale = amount; }
 
   /// Whether a finger on its rectangle hits it rather than what lies behind, however transparent it is.
   bool blocksPointer() const { return _blocksPointer; }

@@ -34,7 +34,6 @@ class Image : public Graphic {
   void SetSprite(const Sprite& sprite) { _sprite = sprite; }
   /// Shown in place of the sprite, for pixels made at run time such as a video's. Null goes back to the sprite.
   void SetTexture(std::shared_ptr<const Texture> pixels) { texture = std::move(pixels); }
-  void SetMode(ImageMode mode) { _mode = mode; }
   /// Null draws the sprite as it is.
   void SetMaterial(std::shared_ptr<const ImageMaterial> material) { _material = std::move(material); }
   const std::shared_ptr<const ImageMaterial>& material() const { return _material; }

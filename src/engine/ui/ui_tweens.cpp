@@ -35,12 +35,6 @@ Tweener UiTweens::Tint(Graphic& graphic, const Color& color, float seconds) {
       seconds);
 }
 
-Tweener UiTweens::Fill(Image& image, float amount, float seconds) {
-  return Tweens::To(
-      image, [&image] { return image.fillAmount(); }, [&image](float value) { image.SetFillAmount(value); }, amount,
-      seconds);
-}
-
 Tweener UiTweens::AnchoredMove(Node& node, Vec2 position, float seconds) {
   return Tweens::To(
       node, [&node] { return node.transform().anchoredPosition(); },

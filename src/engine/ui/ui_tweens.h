@@ -15,7 +15,6 @@ class UiTweens {
   static Tweener Fade(Graphic& graphic, float alpha, float seconds);
   static Tweener Fade(CanvasGroup& group, float alpha, float seconds);
   static Tweener Tint(Graphic& graphic, const Color& color, float seconds);
-  static Tweener Fill(Image& image, float amount, float seconds);
 
   static Tweener AnchoredMove(Node& node, Vec2 position, float seconds);
   static Tweener AnchoredMoveX(Node& node, float x, float seconds);

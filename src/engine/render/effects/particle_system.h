@@ -40,7 +40,6 @@ class ParticleSystem : public Renderer {
 
   /// While off, a playing system throws nothing of its own accord.
   void SetEmitting(bool isEmitting) { _emitting = isEmitting; }
-  bool isEmitting() const { return _emitting; }
   float rate() const { return _rate; }
   void SetRate(float perSecond) { _rate = perSecond; }
   void SetStartSpeed(float speed) { _speed = Vec2(speed); }

@@ -14,7 +14,6 @@ class TrailRenderer : public Ribbon {
 
   /// While off, what is there fades away. Switching it on again starts a new trail.
   void SetEmitting(bool isEmitting);
-  bool isEmitting() const { return _emitting; }
   /// Call it after a teleport.
   void Clear() { marks.clear(); }
 

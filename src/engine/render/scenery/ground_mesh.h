@@ -27,7 +27,6 @@ class GroundMesh : public Renderer {
   const Sprite& surface() const { return _surface; }
   /// The fill must tile both ways. The surface must tile sideways, with its pivot on the ground line.
   void SetSprites(const Sprite& fill, const Sprite& surface);
-  void SetColor(Color color) { _color = color; }
 
  private:
   void DrawFill(DrawList& list, size_t first, size_t end, float viewBottom);

@@ -27,7 +27,6 @@ class VideoPlayer : public Component {
   void Update() override;
   void OnDisable() override;
 
-  const std::string& video() const { return _video; }
   /// Stops the video before, and unloads it.
   void SetVideo(std::string resourcePath);
   void SetLoop(bool loop) { _loop = loop; }
