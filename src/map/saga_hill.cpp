@@ -185,6 +185,7 @@ void SagaHill::ResetSnapBackTimer() { _timeOfLastInput = Time::time(); }
 std::vector<SagaLevelReference*> SagaHill::GetCenteredReferences(int numToGet) const {
   const Vec2 camera = _moveableCamera->unmodifiedPosition;
   std::vector<SagaLevelReference*> sorted;
+  sorted.reserve(_levelReferences.size());
   for (const Ref<SagaLevelReference>& anchor : _levelReferences) sorted.push_back(anchor.get());
   std::stable_sort(sorted.begin(), sorted.end(), [&](SagaLevelReference* a, SagaLevelReference* b) {
     return SqrLength(a->position() - camera) < SqrLength(b->position() - camera);
