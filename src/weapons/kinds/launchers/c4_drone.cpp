@@ -6,6 +6,7 @@
 #include "engine/prelude.h"
 #include "run/level_controller.h"
 #include "ui/sound/sound_manager.h"
+#include "weapons/kinds/launchers/launch_flight.h"
 #include "weapons/model/weapon_upgrade_level.h"
 #include "weapons/mount/explode_force.h"
 #include "weapons/mount/weapon_targets.h"
@@ -48,8 +49,7 @@ void C4Drone::FixedUpdate() {
   switch (state) {
     case State::Init: {
       state = State::FlyUp;
-      const Vec2 start = boulder ? boulder->rigid2d().velocity() : Vec2{};
-      const Vec2 v = start + Vec2{20, 5} + Vec2{Random::Range(0.f, 5.f), Random::Range(0.f, 5.f)};
+      const Vec2 v = LaunchFlight::LaunchVelocity({20, 5});
       movementVelocity = v;
       lifeTime = 0;
       rb->SetVelocity(v);
@@ -57,10 +57,7 @@ void C4Drone::FixedUpdate() {
       break;
     }
     case State::FlyUp:
-      movementVelocity *= 0.9f;
-      rb->SetVelocity(movementVelocity);
-      flyTimer += step;
-      if (flyTimer >= _flyUpSeconds) {
+      if (LaunchFlight::Climb(*rb, movementVelocity, flyTimer, step, _flyUpSeconds)) {
         rb->SetDrag(0);
         state = State::Target;
       }

@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "run/level_controller.h"
 #include "ui/sound/sound_manager.h"
+#include "weapons/kinds/launchers/launch_flight.h"
 #include "weapons/model/weapon.h"
 #include "weapons/model/weapon_upgrade_level.h"
 #include "weapons/mount/base_weapon.h"
@@ -80,9 +81,7 @@ void MissileController::FixedUpdate() {
     case State::Init: {
       UpgradeVisuals();
       state = State::FlyUp;
-      const Boulder* boulder = Boulder::Instance();
-      const Vec2 start = boulder ? boulder->rigid2d().velocity() : Vec2{};
-      const Vec2 v = start + Vec2{40, 10} + Vec2{Random::Range(0.f, 5.f), Random::Range(0.f, 5.f)};
+      const Vec2 v = LaunchFlight::LaunchVelocity({40, 10});
       movementVelocity = v;
       lifeTime = 0;
       rb->SetVelocity(v);
@@ -90,10 +89,7 @@ void MissileController::FixedUpdate() {
       break;
     }
     case State::FlyUp:
-      movementVelocity *= 0.9f;
-      rb->SetVelocity(movementVelocity);
-      flyTimer += step;
-      if (flyTimer >= FLY_UP_SECONDS) {
+      if (LaunchFlight::Climb(*rb, movementVelocity, flyTimer, step, FLY_UP_SECONDS)) {
         rb->SetDrag(0);
         _target = FindClosestZombie();
         if (_target) ShowCrosshair(true);
